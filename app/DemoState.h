@@ -1,0 +1,62 @@
+// The state every handler and drawing routine of the program shares.
+// One instance (`Demo`) lives for the whole run; tests make their own.
+#pragma once
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <cstdint>
+
+struct DemoState {
+    // Which example is shown: 1 = 10.1, 11 = 10.2, 21 = 10.3, 0 = none chosen yet.
+    std::uint8_t ExampleCase = 0;
+
+    bool MovementOn = true;
+    bool RotationChosen = false;
+    bool AxesOn = false;
+    // The program starts with the parallel projection although the radio group
+    // shows "Perspektivprojektion": the first frames must compute ViewWidth and
+    // ViewHeight, which the curve drag of example 10.2 depends on.
+    bool PerspectiveOn = false;
+    bool Dragging = false;
+
+    std::int32_t Speed = 0;
+    std::int32_t Value1 = 0;
+    std::int32_t Value2 = 0;
+    std::int32_t Value3 = 0;
+
+    GLint Viewport[4] = {0, 0, 0, 0};
+
+    double OrthoLeft = 0.0, OrthoRight = 0.0;
+    double OrthoBottom = 0.0, OrthoTop = 0.0;
+    double OrthoNear = 0.0, OrthoFar = 0.0;
+    float ViewWidth = 0.0f;
+    float ViewHeight = 0.0f;
+
+    GLuint FontSmall = 0;
+    GLuint FontMedium = 0;
+    GLuint FontLarge = 0;
+
+    float Angle = 0.0f;
+    float RotAxis[3] = {0.0f, 0.0f, 0.0f};
+    float Eye[3] = {0.0f, 0.0f, 0.0f};
+
+    float BaseCtrlPoints[16][4] = {};
+    float EditCtrlPoints[16][4] = {};
+    float Knots[20] = {};
+    float UniformKnots[20] = {};
+
+    GLUnurbs* Nurb1 = nullptr;
+    GLUnurbs* Nurb2 = nullptr;
+
+    std::uint32_t PickedPoint = 0;
+    GLenum PassMode = 0;
+
+    // GLX hands out TrueColor visuals, so no colour map is ever built for the
+    // context; the field stays 0 and nothing reads it.
+    unsigned long Palette = 0;
+};
+
+extern DemoState Demo;
+
+// The start values FormCreate gives Angle, RotAxis and Eye.
+void SetStartView(DemoState& state);

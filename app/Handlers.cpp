@@ -1,0 +1,94 @@
+#include "app/Handlers.h"
+
+#include <cfenv>
+#include <cmath>
+
+namespace {
+void setVec(float v[3], float x, float y, float z)
+{
+    v[0] = x;
+    v[1] = y;
+    v[2] = z;
+}
+} // namespace
+
+void RadioGroup1Select(DemoState& state, int index)
+{
+    switch (index) {
+    case 0:
+        state.RotationChosen = false;
+        setVec(state.RotAxis, 0, 0, 0);
+        state.Angle = 0.0f;
+        break;
+    case 1: state.RotationChosen = true; setVec(state.RotAxis, 1, 0, 0); break;
+    case 2: state.RotationChosen = true; setVec(state.RotAxis, 0, 1, 0); break;
+    case 3: state.RotationChosen = true; setVec(state.RotAxis, 0, 0, 1); break;
+    case 4: state.RotationChosen = true; setVec(state.RotAxis, 1, 1, 1); break;
+    default: break;
+    }
+}
+
+void RadioGroup2Select(DemoState& state, int index)
+{
+    if (index == 0)
+        state.PerspectiveOn = true;
+    else if (index == 1)
+        state.PerspectiveOn = false;
+}
+
+void RadioGroup3Select(DemoState& state, int index)
+{
+    switch (index) {
+    case 0: setVec(state.Eye, 0, 0, 30); break;
+    case 1: setVec(state.Eye, 10, 0, 30); break;
+    case 2: setVec(state.Eye, 0, 10, 30); break;
+    case 3: setVec(state.Eye, 10, 10, 30); break;
+    default: break;
+    }
+}
+
+bool ToggleAxes(DemoState& state)
+{
+    state.AxesOn = !state.AxesOn;
+    return state.AxesOn;
+}
+
+void ToggleMovement(DemoState& state)
+{
+    state.MovementOn = !state.MovementOn;
+}
+
+void ChooseExample(DemoState& state, ExampleItem item)
+{
+    switch (item) {
+    case ExampleItem::Picking: state.ExampleCase = 1; break;
+    case ExampleItem::NurbsCurves: state.ExampleCase = 11; break;
+    case ExampleItem::Feedback: state.ExampleCase = 21; break;
+    }
+}
+
+float AdvanceAngle(float angle, std::int32_t speed)
+{
+    // |angle| <= 1e10 and |speed| < 2^31, so the double sum is exact.
+    const double sum = static_cast<double>(speed) + static_cast<double>(angle);
+    const int saved = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double whole = std::nearbyint(sum);
+    std::fesetround(saved);
+    return static_cast<float>(whole);
+}
+
+void TimerStep(DemoState& state)
+{
+    if (state.MovementOn && state.RotationChosen)
+        state.Angle = AdvanceAngle(state.Angle, state.Speed);
+    if (std::fabs(static_cast<double>(state.Angle)) > 1e10)
+        state.Angle = 0.0f;
+}
+
+std::int32_t SpinTextValue(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    return ok ? value : 0;
+}

@@ -1,0 +1,121 @@
+// The main window "Projekt QUELVORN": the GL view filling the client area, the
+// menu, and the controls lying over the view at fixed places.
+#pragma once
+
+#include <QLocale>
+#include <QMainWindow>
+#include <QStringList>
+#include <memory>
+
+class GLView;
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QMouseEvent;
+class QOpenGLContext;
+class QPlainTextEdit;
+class QSpinBox;
+class QTimer;
+class QWindow;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    TForm1();
+    ~TForm1() override;
+
+    // Sets the geometry to the screen's work area, then asks for the maximised
+    // state: without a window manager the request alone does nothing.
+    void ShowMaximisedOnWorkArea();
+
+    // The components, named as the user and the handlers know them.
+    QTimer* Timer1 = nullptr;
+    QGroupBox* RadioGroup1 = nullptr;
+    QGroupBox* RadioGroup2 = nullptr;
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* Fall1bis = nullptr;
+    QAction* Fall1 = nullptr;
+    QAction* Ende1 = nullptr;
+    QMenu* Fall11bis = nullptr;
+    QAction* Fall11 = nullptr;
+    QMenu* Fall21bis = nullptr;
+    QAction* Fall21 = nullptr;
+    QAction* Fall51bis = nullptr;
+    QFrame* Panel1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QSpinBox* SpinEdit1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QFrame* Panel2 = nullptr;
+    QSpinBox* Wert1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label4 = nullptr;
+    QSpinBox* Wert2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QSpinBox* Wert3 = nullptr;
+    QLabel* Panel = nullptr;
+    QGroupBox* RadioGroup3 = nullptr;
+    QPlainTextEdit* FBText = nullptr;
+    QFrame* Panel4 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+
+    // The rendering context and the native window it draws on. RC is empty
+    // when no context could be made; no frame then calls GL.
+    std::unique_ptr<QOpenGLContext> RC;
+    QWindow* DC = nullptr;
+
+    GLView* View = nullptr;
+    QButtonGroup* RadioGroup1Items = nullptr;
+    QButtonGroup* RadioGroup2Items = nullptr;
+    QButtonGroup* RadioGroup3Items = nullptr;
+
+    // Why the context could not be made; empty when it was.
+    QString ContextError;
+
+    // Handlers.
+    void FormCreate();
+    void FormDestroy();
+    void FormPaint();
+    void FormMouseDown(QMouseEvent* event);
+    void FormMouseMove(QMouseEvent* event);
+    void FormMouseUp(QMouseEvent* event);
+    void Timer1Timer();
+    void RadioGroup1Click();
+    void RadioGroup2Click();
+    void RadioGroup3Click();
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void Fall1Click(QObject* sender);
+    void Fall1bisClick();
+    void Fall11bisClick();
+    void Fall21bisClick();
+    void Ende1Click();
+
+    void DrawScene();
+
+    // The client area in device pixels, which is what GL counts in.
+    QSize ClientPixels() const;
+    // How often FormDestroy has run over the life of the process.
+    static int FormDestroyRuns();
+
+private:
+    void buildMenu();
+    void buildControls();
+    void resetValueFields();
+    void showFeedbackListing(const QStringList& lines);
+
+    QLocale m_locale = QLocale::system();
+    QStringList m_feedbackLines;
+    bool m_painting = false;
+    bool m_destroyed = false;
+};
+
+// The one main window of the process.
+extern TForm1* Form1;

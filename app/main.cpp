@@ -1,0 +1,19 @@
+// Projekt QUELVORN: three fixed-function OpenGL interaction techniques to try
+// by mouse (selection, NURBS control points, feedback mode).
+#include "app/MainWindow.h"
+#include "app/Startup.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    if (!PrepareProcess("quelvorn"))
+        return 1;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("quelvorn"));
+    InitGlut();
+
+    TForm1 form;
+    form.ShowMaximisedOnWorkArea();
+    return QApplication::exec();
+}

@@ -1,0 +1,117 @@
+#include "examples/Feedback.h"
+
+#include "app/DemoState.h"
+#include "render/DrawingAids.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+void drawFigures(const DemoState& s, bool markers)
+{
+    // 32-bit product first, as the value field is an integer of that width.
+    const auto turns = static_cast<std::int32_t>(10u * static_cast<std::uint32_t>(s.Value1));
+    glRotatef(static_cast<GLfloat>(turns), 1.0f, 0.0f, 0.0f);
+    if (markers)
+        glPassThrough(1.0f);
+    glColor3f(1.0f, 0.0f, 0.0f);
+    glBegin(GL_TRIANGLES);
+    glVertex3f(-2.5f, -2.5f, 0.0f);
+    glVertex3f(2.5f, -2.5f, 0.0f);
+    glVertex3f(2.5f, 2.5f, 0.0f);
+    glEnd();
+    if (markers)
+        glPassThrough(2.0f);
+    glColor3f(0.0f, 0.0f, 1.0f);
+    glLineWidth(3.0f);
+    glBegin(GL_LINES);
+    glVertex3f(0.0f, 0.0f, 0.0f);
+    glVertex3f(-5.0f, 5.0f, 0.0f);
+    glEnd();
+}
+
+// printf's "%.*f" with the locale's decimal separator in place of the point.
+QString fixed(const char* format, double value, const QLocale& locale)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    QString result = QString::fromLatin1(text);
+    result.replace(QLatin1Char('.'), locale.decimalPoint());
+    return result;
+}
+
+} // namespace
+
+std::optional<QStringList> DrawFeedbackScene(DemoState& s, const QLocale& locale)
+{
+    PrintGLText(s.FontSmall, "Beispiel 10.3: Feedback-Modus", -4.0, -10.0);
+    glDisable(GL_LIGHTING);
+    glRotatef(s.Angle, s.RotAxis[0], s.RotAxis[1], s.RotAxis[2]);
+
+    std::array<GLfloat, 1024> feedback{};
+    glFeedbackBuffer(static_cast<GLsizei>(feedback.size()), GL_3D_COLOR, feedback.data());
+    // The modelview is not saved between the passes: the listed figure is
+    // turned twice as far about x as the one on the screen.
+    for (GLenum mode : {GLenum(GL_RENDER), GLenum(GL_FEEDBACK)}) {
+        s.PassMode = mode;
+        glRenderMode(s.PassMode);
+        drawFigures(s, s.PassMode == GL_FEEDBACK);
+    }
+    const GLint count = glRenderMode(GL_RENDER);
+    if (count <= 0)
+        return std::nullopt;
+    return FeedbackListing(feedback.data(), std::min<GLint>(count, feedback.size()), locale);
+}
+
+QStringList FeedbackListing(const GLfloat* buffer, GLint count, const QLocale& locale)
+{
+    QStringList lines;
+    GLint at = 0;
+    // A vertex is seven values: window x, y, depth, then red, green, blue, alpha.
+    const auto vertexLine = [&]() -> bool {
+        if (count - at < 7)
+            return false;
+        QString line = QStringLiteral("  ");
+        for (int k = 0; k < 7; ++k)
+            line += fixed("%4.2f ", buffer[at + k], locale);
+        at += 7;
+        lines << line;
+        return true;
+    };
+
+    while (at < count) {
+        const GLfloat token = buffer[at++];
+        if (token == GL_PASS_THROUGH_TOKEN) {
+            if (at >= count)
+                break;
+            lines << QString();
+            lines << QStringLiteral("Passthrough: ") + fixed("%.2f", buffer[at++], locale);
+        } else if (token == GL_POLYGON_TOKEN) {
+            if (at >= count)
+                break;
+            const double rounded = std::nearbyint(static_cast<double>(buffer[at++]));
+            const long long n = std::isfinite(rounded)
+                                    ? static_cast<long long>(std::clamp(rounded, -1e15, 1e15))
+                                    : 0;
+            lines << QStringLiteral("Dreieck - %1 Vertices, xyz- und RGBA-Werte):").arg(n);
+            // A count larger than what is left ends with the buffer.
+            for (long long v = 0; v < n; ++v)
+                if (!vertexLine())
+                    return lines;
+        } else if (token == GL_POINT_TOKEN) {
+            lines << QStringLiteral("Vertex - (XYZ RGBA):");
+            if (!vertexLine())
+                break;
+        } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
+            lines << QStringLiteral("Linie - 2 Vertices, xyz- und RGBA-Werte):");
+            if (!vertexLine() || !vertexLine())
+                break;
+        }
+        // Any other value is skipped on its own.
+    }
+    return lines;
+}

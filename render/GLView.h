@@ -1,0 +1,44 @@
+// The GL view: a native child window that the GL context draws into directly.
+// The panels lying over it are native children of it, so the window system
+// clips the GL drawing around them and a press reaches the view only where no
+// control lies.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QMouseEvent;
+
+class GLView : public QWidget {
+    Q_OBJECT
+public:
+    explicit GLView(QWidget* parent = nullptr);
+    ~GLView() override;
+
+    // Qt must not paint this widget: GL owns every pixel.
+    QPaintEngine* paintEngine() const override { return nullptr; }
+
+    std::function<void()> onPaint;
+    std::function<void(QMouseEvent*)> onPress;
+    std::function<void(QMouseEvent*)> onMove;
+    std::function<void(QMouseEvent*)> onRelease;
+
+    // True from a left-button press on the view until that button's release.
+    bool leftCaptured() const { return m_leftCaptured; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Qt grabs the pointer for every button it sees pressed on a widget. Only
+    // the left button captures here: outside a left press, moves and releases
+    // count only over the uncovered part of the view.
+    bool reachesView(const QPoint& pos) const;
+
+    bool m_leftCaptured = false;
+    bool m_watchingForWindow = false;
+};
