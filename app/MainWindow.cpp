@@ -3,6 +3,7 @@
 #include "app/DemoState.h"
 #include "app/Handlers.h"
 #include "app/Layout.h"
+#include "app/Startup.h"
 #include "examples/Feedback.h"
 #include "examples/NurbsCurves.h"
 #include "examples/Picking.h"
@@ -311,6 +312,7 @@ void TForm1::FormCreate()
         ContextError = QString::fromUtf8(error.what());
     }
     if (RC) {
+        InitGlut();
         MakeFonts(Demo);
         SetStartView(Demo);
         SetFixedGLState();
@@ -349,6 +351,13 @@ void TForm1::FormPaint()
     if (!RC || m_painting)
         return;
     m_painting = true;
+    RenderFrame();
+    RC->swapBuffers(DC);
+    m_painting = false;
+}
+
+void TForm1::RenderFrame()
+{
     if (Demo.ExampleCase != 11) {
         Panel4->setEnabled(false);
         Panel4->setVisible(false);
@@ -365,8 +374,6 @@ void TForm1::FormPaint()
     Demo.Value2 = SpinTextValue(Wert2->cleanText());
     Demo.Value3 = SpinTextValue(Wert3->cleanText());
     DrawScene();
-    RC->swapBuffers(DC);
-    m_painting = false;
 }
 
 void TForm1::DrawScene()

@@ -99,6 +99,9 @@ public:
     void Ende1Click();
 
     void DrawScene();
+    // FormPaint without the swap: the finished frame stays in the back buffer,
+    // where it can be read. Needs a context.
+    void RenderFrame();
 
     // The client area in device pixels, which is what GL counts in.
     QSize ClientPixels() const;

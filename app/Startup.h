@@ -7,5 +7,6 @@
 bool PrepareProcess(const char* programName);
 
 // freeglut draws the solids of example 10.1 in our context, but refuses to
-// before glutInit. Runs once; later calls do nothing.
+// before glutInit. Runs once, once a GL context exists (freeglut needs GLX
+// and exits without it); later calls do nothing.
 void InitGlut();

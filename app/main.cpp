@@ -11,7 +11,6 @@ int main(int argc, char* argv[])
         return 1;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quelvorn"));
-    InitGlut();
 
     TForm1 form;
     form.ShowMaximisedOnWorkArea();

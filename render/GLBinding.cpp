@@ -1,7 +1,22 @@
 #include "render/GLBinding.h"
 
+#include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QWindow>
+#include <X11/Xlib.h>
+
+namespace {
+// Qt would fall back to EGL on a server without GLX, but freeglut, which draws
+// the solids, needs GLX and ends the process without it.
+bool serverHasGlx()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->display())
+        return false;
+    int opcode = 0, event = 0, error = 0;
+    return XQueryExtension(x11->display(), "GLX", &opcode, &event, &error);
+}
+} // namespace
 
 QSurfaceFormat ViewSurfaceFormat()
 {
@@ -25,6 +40,8 @@ std::unique_ptr<QOpenGLContext> CreateGLContext(QWindow* window)
 {
     if (!window || window->surfaceType() != QSurface::OpenGLSurface)
         throw GLContextError("Das Fenster bietet keine OpenGL-Zeichenfläche.");
+    if (!serverHasGlx())
+        throw GLContextError("Der X-Server bietet die Erweiterung GLX nicht an.");
     auto context = std::make_unique<QOpenGLContext>();
     context->setFormat(ViewSurfaceFormat());
     if (!context->create())

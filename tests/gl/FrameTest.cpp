@@ -1,0 +1,165 @@
+// Frames as the user sees them: background, title, projection, axes, and the
+// GL state a frame must leave behind.
+#include "gl/Support.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+const auto black = [](const std::array<GLubyte, 3>& p) { return isColour(p, 0, 0, 0, 60); };
+}
+
+TEST(Frame, BackgroundTitleAndCleanState)
+{
+    resetScene();
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    const QSize px = form().ClientPixels();
+    EXPECT_EQ(Demo.Viewport[2], px.width());
+    EXPECT_EQ(Demo.Viewport[3], px.height());
+    const auto bg = pixelAt(px.width() - 3, 3);
+    EXPECT_TRUE(isColour(bg, 255, 255, 230, 2)) << int(bg[0]) << "," << int(bg[1]) << "," << int(bg[2]);
+
+    // The title starts at world (-4, 10) and runs to the right.
+    const float title[3] = {-4.0f, 10.0f, 0.0f};
+    const QPointF at = project(title);
+    EXPECT_TRUE(anyPixelNear(int(at.x()) + 40, int(at.y()) + 7, 9, black));
+    EXPECT_FALSE(anyPixelNear(int(at.x()) - 30, int(at.y()) + 7, 9, black));
+
+    GLint depth = -1;
+    glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &depth);
+    EXPECT_EQ(depth, 0);
+    glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &depth);
+    EXPECT_EQ(depth, 1);
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
+    EXPECT_EQ(depth, 1);
+    EXPECT_TRUE(glIsEnabled(GL_LIGHTING)) << "the frame restores what it changed";
+}
+
+TEST(Frame, NurbsRenderersAreMadeOnce)
+{
+    resetScene();
+    renderFrame();
+    GLUnurbs* first = Demo.Nurb1;
+    GLUnurbs* second = Demo.Nurb2;
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    renderFrame();
+    EXPECT_EQ(Demo.Nurb1, first);
+    EXPECT_EQ(Demo.Nurb2, second);
+}
+
+TEST(FrameSize, ParallelBoundsFollowTheClientAreaAndSurvivePerspective)
+{
+    resetScene();
+    TForm1& f = form();
+    const qreal ratio = f.View->devicePixelRatioF();
+    f.showNormal();
+    f.setGeometry(QRect(QPoint(0, 0), QSize(qRound(1000 / ratio), qRound(500 / ratio) + f.menuBar()->height())));
+    pump(100);
+    ASSERT_EQ(f.ClientPixels(), QSize(1000, 500));
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    EXPECT_EQ(Demo.OrthoLeft, -20.0);
+    EXPECT_EQ(Demo.OrthoRight, 20.0);
+    EXPECT_EQ(Demo.OrthoBottom, -10.0);
+    EXPECT_EQ(Demo.OrthoTop, 10.0);
+    EXPECT_EQ(Demo.OrthoNear, 1.0);
+    EXPECT_EQ(Demo.OrthoFar, 100.0);
+    EXPECT_EQ(Demo.ViewWidth, 40.0f);
+    EXPECT_EQ(Demo.ViewHeight, 20.0f);
+    GLdouble m[16];
+    glGetDoublev(GL_PROJECTION_MATRIX, m);
+    EXPECT_NEAR(m[0], 2.0 / 40.0, 1e-7);
+    EXPECT_NEAR(m[5], 2.0 / 20.0, 1e-7);
+
+    // Perspective leaves the parallel bounds of the last parallel frame alone.
+    f.RadioGroup2Items->button(0)->click();
+    ASSERT_TRUE(Demo.PerspectiveOn);
+    f.setGeometry(QRect(QPoint(0, 0), QSize(qRound(800 / ratio), qRound(600 / ratio) + f.menuBar()->height())));
+    pump(100);
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    EXPECT_EQ(Demo.OrthoBottom, -10.0);
+    EXPECT_EQ(Demo.ViewHeight, 20.0f);
+    glGetDoublev(GL_PROJECTION_MATRIX, m);
+    EXPECT_NEAR(m[0] * 800.0 / 600.0, m[5], 1e-9) << "aspect from the viewport";
+    resetScene();
+}
+
+TEST(FrameSize, EmptyClientAreaStillDrawsAndLeavesNoNaN)
+{
+    resetScene();
+    TForm1& f = form();
+    const QSize full = f.View->size();
+    struct Case { bool perspective; QSize size; };
+    const Case cases[] = {{false, {full.width(), 0}}, {false, {0, full.height()}}, {false, {0, 0}},
+                          {true, {full.width(), 0}}, {true, {0, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.perspective ? "perspective " : "parallel ")
+                                        << c.size.width() << "x" << c.size.height());
+        f.RadioGroup2Items->button(c.perspective ? 0 : 1)->click();
+        // The main window's layout never gives its centre a zero size, so the
+        // view is squeezed directly; the paint follows before any relayout.
+        f.View->resize(c.size);
+        ASSERT_EQ(f.ClientPixels(), c.size);
+        f.FormPaint();
+        EXPECT_EQ(Demo.Viewport[2], c.size.width());
+        EXPECT_EQ(Demo.Viewport[3], c.size.height());
+        for (double v : {Demo.OrthoLeft, Demo.OrthoRight, Demo.OrthoBottom, Demo.OrthoTop,
+                         double(Demo.ViewWidth), double(Demo.ViewHeight)})
+            EXPECT_TRUE(std::isfinite(v));
+        GLdouble m[16];
+        glGetDoublev(GL_PROJECTION_MATRIX, m);
+        for (double v : m)
+            EXPECT_TRUE(std::isfinite(v));
+        GLint depth = -1;
+        glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &depth);
+        EXPECT_EQ(depth, 0);
+    }
+    f.View->resize(full);
+    resetScene();
+    EXPECT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    EXPECT_EQ(Demo.ViewWidth, 40.0f);
+}
+
+TEST(Frame, AxesShowOnlyWhenSwitchedOnAndNeverInSelection)
+{
+    resetScene();
+    TForm1& f = form();
+    // From the right and above, all three axes have length on the screen.
+    f.RadioGroup3Items->button(3)->click();
+    const float xTip[3] = {3.5f, 0, 0}, yTip[3] = {0, 3.5f, 0}, zTip[3] = {0, 0, 3.5f};
+    const auto red = [](const std::array<GLubyte, 3>& p) { return isColour(p, 255, 0, 0); };
+    const auto green = [](const std::array<GLubyte, 3>& p) { return isColour(p, 0, 255, 0); };
+    const auto blue = [](const std::array<GLubyte, 3>& p) { return isColour(p, 0, 0, 255); };
+
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    QPointF x = project(xTip), y = project(yTip), z = project(zTip);
+    EXPECT_FALSE(anyPixelNear(int(x.x()), int(x.y()), 2, red));
+    EXPECT_FALSE(anyPixelNear(int(y.x()), int(y.y()), 2, green));
+    EXPECT_FALSE(anyPixelNear(int(z.x()), int(z.y()), 2, blue));
+
+    QTest::mouseClick(f.CheckBox1, Qt::LeftButton);
+    ASSERT_TRUE(Demo.AxesOn);
+    EXPECT_TRUE(f.CheckBox1->isChecked());
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    EXPECT_TRUE(anyPixelNear(int(x.x()), int(x.y()), 2, red));
+    EXPECT_TRUE(anyPixelNear(int(y.x()), int(y.y()), 2, green));
+    EXPECT_TRUE(anyPixelNear(int(z.x()), int(z.y()), 2, blue));
+
+    const Hits onAxis = pickAt(x);
+    EXPECT_EQ(onAxis.count, 0) << "the axes are no pick target";
+
+    QTest::mouseClick(f.CheckBox1, Qt::LeftButton);
+    EXPECT_FALSE(Demo.AxesOn);
+    EXPECT_FALSE(f.CheckBox1->isChecked());
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    EXPECT_FALSE(anyPixelNear(int(x.x()), int(x.y()), 2, red));
+    resetScene();
+}

@@ -1,0 +1,129 @@
+// Example 10.2: picking control points through the real press and dragging
+// them with the real mouse handlers.
+#include "gl/Support.h"
+
+#include "examples/NurbsCurves.h"
+#include "render/GLView.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTest>
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace {
+
+QPointF pointOnScreen(int index)
+{
+    return project(Demo.EditCtrlPoints[index]);
+}
+
+void showCurves()
+{
+    resetScene();
+    InitCurveData(Demo);
+    form().Edit1->clear();
+    form().Edit2->clear();
+    Demo.ExampleCase = 11;
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+}
+
+const auto green = [](const std::array<GLubyte, 3>& p) { return isColour(p, 0, 255, 0, 60); };
+
+} // namespace
+
+TEST(NurbsEdit, PressOnAPointPicksItAndDragMovesOnlyItsXAndY)
+{
+    showCurves();
+    TForm1& f = form();
+    EXPECT_TRUE(f.Panel4->isVisible());
+    float before[16][4];
+    std::memcpy(before, Demo.EditCtrlPoints, sizeof before);
+
+    QTest::mousePress(f.View, Qt::LeftButton, {}, toPointer(pointOnScreen(7)));
+    EXPECT_TRUE(Demo.Dragging);
+    EXPECT_EQ(Demo.PickedPoint, 7u);
+    EXPECT_EQ(f.Edit1->text(), "  TrefferNr = 7");
+    EXPECT_EQ(std::memcmp(before, Demo.EditCtrlPoints, sizeof before), 0) << "no move before the first move";
+
+    // A place well away from both curves, so that green there is new.
+    const float target[3] = {0.0f, 8.0f, 0.0f};
+    const QPointF goal = project(target);
+    EXPECT_FALSE(anyPixelNear(int(goal.x()), int(goal.y()), 4, green));
+    QTest::mouseMove(f.View, toPointer(goal));
+    QTest::mouseRelease(f.View, Qt::LeftButton, {}, toPointer(goal));
+    EXPECT_FALSE(Demo.Dragging);
+
+    EXPECT_NEAR(Demo.EditCtrlPoints[7][0], 0.0f, 0.1f);
+    EXPECT_NEAR(Demo.EditCtrlPoints[7][1], 8.0f, 0.1f);
+    EXPECT_EQ(Demo.EditCtrlPoints[7][2], 0.0f);
+    EXPECT_EQ(Demo.EditCtrlPoints[7][3], 1.0f);
+    for (int i = 0; i < 16; ++i) {
+        if (i != 7)
+            EXPECT_EQ(std::memcmp(before[i], Demo.EditCtrlPoints[i], sizeof before[i]), 0) << i;
+    }
+    EXPECT_EQ(f.Edit2->text(), PositionText(Demo.EditCtrlPoints[7][0], Demo.EditCtrlPoints[7][1], QLocale::system()));
+
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    EXPECT_TRUE(anyPixelNear(int(goal.x()), int(goal.y()), 6, green));
+}
+
+TEST(NurbsEdit, TwoPointsInTheRegionPickTheLowerIndex)
+{
+    showCurves();
+    Demo.EditCtrlPoints[12][0] = Demo.EditCtrlPoints[11][0];
+    Demo.EditCtrlPoints[12][1] = Demo.EditCtrlPoints[11][1];
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    const Hits hits = pickAt(pointOnScreen(11));
+    ASSERT_GE(hits.count, 2);
+    EXPECT_EQ(hits.names[0], 11u);
+    EXPECT_EQ(hits.names[1], 12u);
+}
+
+TEST(NurbsEdit, PressInEmptySpaceOrOnTheCurveMovesNothing)
+{
+    showCurves();
+    TForm1& f = form();
+    float before[16][4];
+    std::memcpy(before, Demo.EditCtrlPoints, sizeof before);
+
+    const float empty[3] = {-15.0f, 10.0f, 0.0f};
+    QTest::mousePress(f.View, Qt::LeftButton, {}, toPointer(project(empty)));
+    EXPECT_FALSE(Demo.Dragging);
+    EXPECT_TRUE(f.Edit1->text().isEmpty());
+    QTest::mouseMove(f.View, QPoint(400, 300));
+    QTest::mouseRelease(f.View, Qt::LeftButton, {}, QPoint(400, 300));
+    EXPECT_EQ(std::memcmp(before, Demo.EditCtrlPoints, sizeof before), 0);
+
+    // Half way along the polygon edge 9-10 lies the name 1000, no point.
+    const float edge[3] = {2.0f, -2.0f, 0.0f};
+    QTest::mousePress(f.View, Qt::LeftButton, {}, toPointer(project(edge)));
+    EXPECT_EQ(f.Edit1->text(), "  TrefferNr = 1000");
+    QTest::mouseMove(f.View, QPoint(400, 300));
+    QTest::mouseRelease(f.View, Qt::LeftButton, {}, QPoint(400, 300));
+    EXPECT_EQ(std::memcmp(before, Demo.EditCtrlPoints, sizeof before), 0);
+    EXPECT_TRUE(f.Edit2->text().isEmpty());
+}
+
+TEST(NurbsEdit, EditsAndTextsSurviveAnotherExample)
+{
+    showCurves();
+    TForm1& f = form();
+    QTest::mousePress(f.View, Qt::LeftButton, {}, toPointer(pointOnScreen(4)));
+    QTest::mouseMove(f.View, QPoint(500, 200));
+    QTest::mouseRelease(f.View, Qt::LeftButton, {}, QPoint(500, 200));
+    float edited[16][4];
+    std::memcpy(edited, Demo.EditCtrlPoints, sizeof edited);
+    const QString edit1 = f.Edit1->text(), edit2 = f.Edit2->text();
+    ASSERT_FALSE(edit2.isEmpty());
+
+    f.Fall1->trigger();
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    EXPECT_FALSE(f.Panel4->isVisible());
+    f.Fall11->trigger();
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    EXPECT_TRUE(f.Panel4->isVisible());
+    EXPECT_EQ(std::memcmp(edited, Demo.EditCtrlPoints, sizeof edited), 0);
+    EXPECT_EQ(f.Edit1->text(), edit1);
+    EXPECT_EQ(f.Edit2->text(), edit2);
+}

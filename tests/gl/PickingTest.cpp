@@ -1,0 +1,141 @@
+// Example 10.1: what a press on the view selects, as hit data, and the report
+// the user gets.
+#include "gl/Support.h"
+
+#include "render/GLView.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const float kSphere[3] = {-4, 3, 6};
+const float kCube[3] = {0, 3, 6};
+const float kTorusRing[3] = {7, 3, 6};  // on the ring, right of the hole
+
+QPointF onScreen(const float centre[3])
+{
+    return project(centre, [] { glRotatef(Demo.Angle, Demo.RotAxis[0], Demo.RotAxis[1], Demo.RotAxis[2]); });
+}
+
+void showPicking()
+{
+    resetScene();
+    Demo.ExampleCase = 1;
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+}
+
+} // namespace
+
+TEST(Picking, EachSolidAnswersWithItsName)
+{
+    showPicking();
+    struct Case { const char* what; const float* point; GLuint name; };
+    const Case cases[] = {{"sphere", kSphere, 1}, {"cube", kCube, 2}, {"torus", kTorusRing, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Hits hits = pickAt(onScreen(c.point));
+        ASSERT_EQ(hits.count, 1);
+        EXPECT_EQ(hits.names, std::vector<GLuint>{c.name});
+        EXPECT_LE(0.0, hits.depths[0].first);
+        EXPECT_LE(hits.depths[0].first, hits.depths[0].second);
+        EXPECT_LE(hits.depths[0].second, 1.0);
+    }
+}
+
+TEST(Picking, BackgroundHitsNothingAndTitleHitsNameZeroFirst)
+{
+    showPicking();
+    const float empty[3] = {-15, -3, 0};
+    EXPECT_EQ(pickAt(project(empty)).count, 0);
+
+    const float title[3] = {-4, 10, 0};
+    const Hits hits = pickAt(project(title));
+    ASSERT_GE(hits.count, 1);
+    EXPECT_EQ(hits.names.front(), 0u);
+}
+
+TEST(Picking, OverlappingSolidsAreAllReportedInDrawingOrder)
+{
+    showPicking();
+    // Turned a quarter about y, the three solids line up along the view axis
+    // at the screen point of (6, 3): the sphere in front, the torus at the back.
+    Demo.RotAxis[1] = 1.0f;
+    Demo.Angle = 90.0f;
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    const float lineOfSight[3] = {6, 3, 0};
+    const Hits hits = pickAt(project(lineOfSight));
+    ASSERT_EQ(hits.count, 3);
+    EXPECT_EQ(hits.names, (std::vector<GLuint>{1, 2, 3}));
+    EXPECT_LT(hits.depths[0].first, hits.depths[2].first) << "the sphere is nearest";
+}
+
+TEST(Picking, APressLeavesTheNextFrameAsItWas)
+{
+    showPicking();
+    const QSize px = form().ClientPixels();
+    const auto grab = [&] {
+        std::vector<GLubyte> frame(size_t(px.width()) * px.height() * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, px.width(), px.height(), GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
+        return frame;
+    };
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    const auto before = grab();
+    GLdouble projectionBefore[16], projectionAfter[16];
+    glGetDoublev(GL_PROJECTION_MATRIX, projectionBefore);
+    pickAt(onScreen(kSphere));
+    glGetDoublev(GL_PROJECTION_MATRIX, projectionAfter);
+    EXPECT_TRUE(std::equal(std::begin(projectionBefore), std::end(projectionBefore), projectionAfter));
+    GLint mode = 0;
+    glGetIntegerv(GL_RENDER_MODE, &mode);
+    EXPECT_EQ(mode, GL_RENDER);
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    EXPECT_TRUE(grab() == before);
+}
+
+TEST(Picking, AnyButtonOnTheViewShowsTheReport)
+{
+    showPicking();
+    TForm1& f = form();
+    // The scaled run must really scale, or it proves nothing about the mapping.
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") == "2")
+        ASSERT_EQ(f.View->devicePixelRatioF(), 2.0);
+    const QPoint pointer = toPointer(onScreen(kCube));
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(int(button));
+        QString report;
+        QTimer::singleShot(50, [&report] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                report = box->text();
+                box->accept();
+            }
+        });
+        QTest::mousePress(f.View, button, Qt::ShiftModifier, pointer);
+        QTest::mouseRelease(f.View, button, Qt::ShiftModifier, pointer);
+        ASSERT_FALSE(report.isEmpty());
+        EXPECT_TRUE(report.startsWith("Hits= 1\r\n\r\nAnzahl der Treffer = 1\r\nzmin = "))
+            << report.toStdString();
+        EXPECT_TRUE(report.endsWith("\r\nName(s): 2 \r\n")) << report.toStdString();
+    }
+}
+
+TEST(Picking, OtherExamplesShowNoReport)
+{
+    resetScene();
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    TForm1& f = form();
+    bool boxShown = false;
+    QTimer::singleShot(50, [&boxShown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxShown = true;
+            box->accept();
+        }
+    });
+    QTest::mouseClick(f.View, Qt::LeftButton, {}, QPoint(300, 300));
+    pump(100);
+    EXPECT_FALSE(boxShown);
+}

@@ -1,0 +1,168 @@
+// The window as it comes up: places, texts, visibility, and the GL state and
+// fonts that every frame relies on.
+#include "gl/Support.h"
+
+#include "app/Layout.h"
+#include "render/DrawingAids.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+TEST(Startup, WindowIsMaximisedWithItsCaptionAndMenu)
+{
+    TForm1& f = form();
+    EXPECT_EQ(f.windowTitle(), "Projekt QUELVORN");
+    EXPECT_EQ(f.frameGeometry().size(), f.screen()->availableGeometry().size());
+    QStringList bar;
+    for (QAction* a : f.MainMenu1->actions())
+        bar << a->text();
+    EXPECT_EQ(bar, (QStringList{"Beispiel 10.1  ||", "Beispiel 10.2  ||", "Beispiel 10.3  ||", "",
+                                "Ende"}));
+    EXPECT_EQ(f.Fall1bis->actions().value(0)->text(), "Beispiel 10.1 (Selektion Kugel,Quader,Torus)");
+    EXPECT_EQ(f.Fall11bis->actions().value(0)->text(), "Beispiel 10.2 (Verschiebung Punkte NURBS-Kurve)");
+    EXPECT_EQ(f.Fall21bis->actions().value(0)->text(), "Beispiel 10.3 Feedback-Modus) ");
+    EXPECT_EQ(f.Fall51bis->menu(), nullptr);
+}
+
+TEST(Startup, ControlsLieWhereTheLayoutPutsThemAndShowAsTheyShould)
+{
+    TForm1& f = form();
+    const QSize outer = f.screen()->availableGeometry().size();
+    const ControlLayout l = LayoutForOuterSize(outer.width(), outer.height());
+    const std::pair<QWidget*, QRect> places[] = {
+        {f.Panel1, l.Panel1}, {f.Panel2, l.Panel2}, {f.Panel4, l.Panel4}, {f.FBText, l.FBText},
+        {f.RadioGroup1, l.RadioGroup1}, {f.RadioGroup2, l.RadioGroup2}, {f.RadioGroup3, l.RadioGroup3}};
+    for (const auto& [widget, rect] : places) {
+        SCOPED_TRACE(widget->objectName().toStdString());
+        EXPECT_EQ(widget->parentWidget(), f.View);
+        EXPECT_EQ(widget->geometry(), rect);
+        // Native and opaque, so GL drawing is clipped around them.
+        EXPECT_TRUE(widget->internalWinId() != 0);
+    }
+    EXPECT_FALSE(f.FBText->isVisible());
+    EXPECT_FALSE(f.Panel4->isVisible());
+    for (QWidget* w : {static_cast<QWidget*>(f.Panel1), static_cast<QWidget*>(f.Panel2),
+                       static_cast<QWidget*>(f.RadioGroup1), static_cast<QWidget*>(f.RadioGroup2),
+                       static_cast<QWidget*>(f.RadioGroup3)})
+        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    EXPECT_EQ(f.View->windowHandle()->surfaceType(), QSurface::OpenGLSurface);
+}
+
+TEST(Startup, ControlTextsAndStartValues)
+{
+    TForm1& f = form();
+    EXPECT_EQ(f.RadioGroup1->title(), "Bewegungen");
+    EXPECT_EQ(f.RadioGroup2->title(), "Projektionsart");
+    EXPECT_EQ(f.RadioGroup3->title(), "Blickpunkt");
+    EXPECT_EQ(f.RadioGroup1Items->button(4)->text(), "Bewegung, alle Achsen");
+    EXPECT_EQ(f.RadioGroup3Items->button(3)->text(), "Blick von vorn, rechts, oben");
+    EXPECT_EQ(f.CheckBox1->text(), "Koordinatenachsen ein / aus");
+    EXPECT_EQ(f.CheckBox2->text(), "Bewegung aus / ein");
+    EXPECT_EQ(f.Label1->text(), "Geschwindigkeit");
+    EXPECT_EQ(f.Label2->text(), "Value1= ");
+    EXPECT_EQ(f.Label3->text(), "Value2=");
+    EXPECT_EQ(f.Label4->text(), "Value3=");
+    EXPECT_EQ(f.Panel->text(), "Panel");
+    EXPECT_EQ(f.SpinEdit1->minimum(), INT_MIN);
+    EXPECT_EQ(f.SpinEdit1->maximum(), INT_MAX);
+    EXPECT_TRUE(f.FBText->isReadOnly());
+    EXPECT_EQ(f.FBText->font().pixelSize(), 11);
+    EXPECT_EQ(f.Edit1->geometry(), QRect(16, 17, 121, 24));
+    EXPECT_EQ(f.Edit2->geometry(), QRect(16, 57, 121, 24));
+}
+
+TEST(Startup, FixedLightingState)
+{
+    form().RC->makeCurrent(form().DC);
+    EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+    EXPECT_TRUE(glIsEnabled(GL_LIGHT0));
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_FALSE(glIsEnabled(GL_LIGHT1));
+    EXPECT_FALSE(glIsEnabled(GL_LIGHT2));
+    GLboolean twoSided = GL_FALSE;
+    glGetBooleanv(GL_LIGHT_MODEL_TWO_SIDE, &twoSided);
+    EXPECT_TRUE(twoSided);
+    GLboolean doubleBuffered = GL_FALSE;
+    glGetBooleanv(GL_DOUBLEBUFFER, &doubleBuffered);
+    EXPECT_TRUE(doubleBuffered);
+
+    struct Expect { GLenum light, what; std::array<float, 4> value; };
+    const Expect cases[] = {
+        {GL_LIGHT1, GL_AMBIENT, {1, 1, 1, 1}},  {GL_LIGHT1, GL_DIFFUSE, {1, 1, 1, 1}},
+        {GL_LIGHT1, GL_SPECULAR, {1, 1, 1, 1}}, {GL_LIGHT1, GL_POSITION, {-10, 10, 30, 1}},
+        {GL_LIGHT2, GL_AMBIENT, {1, 1, 1, 1}},  {GL_LIGHT2, GL_DIFFUSE, {1, 1, 1, 1}},
+        {GL_LIGHT2, GL_SPECULAR, {1, 1, 1, 1}}, {GL_LIGHT2, GL_POSITION, {-10, 10, 30, 0}}};
+    for (const Expect& c : cases) {
+        std::array<float, 4> got{};
+        glGetLightfv(c.light, c.what, got.data());
+        EXPECT_EQ(got, c.value) << "light " << c.light - GL_LIGHT0 << " param " << c.what;
+    }
+}
+
+namespace {
+// Draws `text` at the window's lower left in black on white and returns how
+// many pixels are black and where the raster position ended.
+std::pair<int, float> drawText(GLuint base, const char* text)
+{
+    const QSize px = form().ClientPixels();
+    glViewport(0, 0, px.width(), px.height());
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0, px.width(), 0, px.height(), -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glColor3f(0, 0, 0);
+    PrintGLText(base, text, 10.0, 10.0);
+    GLfloat raster[4];
+    glGetFloatv(GL_CURRENT_RASTER_POSITION, raster);
+    std::vector<GLubyte> pixels(100 * 60 * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 100, 60, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    int black = 0;
+    for (size_t i = 0; i < pixels.size(); i += 3)
+        black += pixels[i] < 100;
+    return {black, raster[0] - 10.0f};
+}
+} // namespace
+
+TEST(Startup, FontBlocksDrawGlyphsAndAdvance)
+{
+    form().RC->makeCurrent(form().DC);
+    struct Case { GLuint base; int pixels; };
+    const Case fonts[] = {{Demo.FontSmall, 15}, {Demo.FontMedium, 20}, {Demo.FontLarge, 30}};
+    for (const Case& c : fonts) {
+        SCOPED_TRACE(c.pixels);
+        ASSERT_NE(c.base, 0u);
+        const auto [inkA, advanceA] = drawText(c.base, "A");
+        EXPECT_GT(inkA, c.pixels) << "an A leaves some ink";
+        EXPECT_GT(advanceA, c.pixels / 3.0f);
+        // A blank draws nothing but still moves on.
+        const auto [inkBlank, advanceBlank] = drawText(c.base, " ");
+        EXPECT_EQ(inkBlank, 0);
+        EXPECT_GT(advanceBlank, 1.0f);
+        const auto [inkTwo, advanceTwo] = drawText(c.base, "A A");
+        EXPECT_EQ(inkTwo, 2 * inkA);
+        EXPECT_FLOAT_EQ(advanceTwo, 2 * advanceA + advanceBlank);
+        EXPECT_TRUE(glIsList(c.base + 255));
+    }
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_LT(drawText(Demo.FontSmall, "A").first, drawText(Demo.FontLarge, "A").first);
+}

@@ -1,0 +1,56 @@
+// Shared by the GL tests: one real main window for the whole run (the program
+// has exactly one), frames rendered into the back buffer and read back there.
+#pragma once
+
+#include "app/DemoState.h"
+#include "app/MainWindow.h"
+#include "render/GLView.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <QColor>
+#include <QOpenGLContext>
+#include <QWindow>
+#include <QPoint>
+#include <QPointF>
+#include <array>
+#include <functional>
+
+TForm1& form();
+
+// Lets Qt deliver what is pending (expose, resize, layout) for `ms` milliseconds.
+void pump(int ms = 0);
+
+// Puts DemoState and the controls back to a known, quiet state: no example,
+// no movement, parallel projection, front view, axes off, window maximised.
+void resetScene();
+
+// Renders one frame into the back buffer (no swap) and returns glGetError.
+GLenum renderFrame();
+
+// Colour of the back-buffer pixel at window coordinates (origin bottom left).
+std::array<GLubyte, 3> pixelAt(int x, int y);
+// Whether any pixel within `radius` of (x, y) satisfies `pred`.
+bool anyPixelNear(int x, int y, int radius, const std::function<bool(const std::array<GLubyte, 3>&)>& pred);
+
+// Where a world point lands in window coordinates (origin bottom left, device
+// pixels) under the last frame's projection, the camera and `model`.
+QPointF project(const float world[3], const std::function<void()>& model = {});
+
+// The pointer position (logical pixels on the view, y down) for a window point.
+QPoint toPointer(QPointF window);
+
+// Runs the selection pass a press at the window point would run, and returns
+// its hit count and the names of the records, in record order.
+struct Hits {
+    GLint count = 0;
+    std::vector<GLuint> names;
+    std::vector<std::pair<double, double>> depths;
+};
+Hits pickAt(QPointF window);
+
+inline bool isColour(const std::array<GLubyte, 3>& p, int r, int g, int b, int tolerance = 40)
+{
+    return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance
+           && std::abs(p[2] - b) <= tolerance;
+}

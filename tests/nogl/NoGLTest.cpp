@@ -1,0 +1,53 @@
+// On a display without GLX the window still comes up, says why the view stays
+// empty, never calls GL, and closes normally.
+#include "app/MainWindow.h"
+#include "app/Startup.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+TEST(NoGL, WindowExplainsAndStillWorks)
+{
+    const int destroyedBefore = TForm1::FormDestroyRuns();
+    QString message;
+    {
+        TForm1 window;
+        EXPECT_EQ(window.RC, nullptr);
+        EXPECT_FALSE(window.ContextError.isEmpty());
+        window.ShowMaximisedOnWorkArea();
+        QTimer::singleShot(200, [&message] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                message = box->text();
+                box->accept();
+            }
+        });
+        QTest::qWait(400);
+        EXPECT_TRUE(message.startsWith("Es konnte kein OpenGL-Kontext erzeugt werden."))
+            << message.toStdString();
+        EXPECT_TRUE(window.isVisible());
+
+        // Frames and presses must not reach GL, which has no context here.
+        window.Timer1Timer();
+        window.Fall1->trigger();
+        QTest::mouseClick(window.centralWidget(), Qt::LeftButton, {}, QPoint(200, 200));
+        window.FormPaint();
+
+        window.Ende1->trigger();
+        QTest::qWait(50);
+        EXPECT_FALSE(window.isVisible());
+    }
+    EXPECT_EQ(TForm1::FormDestroyRuns(), destroyedBefore + 1);
+}
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (!PrepareProcess("nogl_tests"))
+        return 1;
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    return RUN_ALL_TESTS();
+}

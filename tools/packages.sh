@@ -1,0 +1,17 @@
+# Installs Debian packages that are missing, with sudo when not root.
+# Usage: . tools/packages.sh; install_packages pkg...
+install_packages() {
+    local missing=()
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libglu1-mesa-dev
+    freeglut3-dev libx11-dev libgl1-mesa-dri fonts-liberation2 fontconfig)
+TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool x11-utils)
