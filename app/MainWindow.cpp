@@ -63,7 +63,7 @@ QGroupBox* makeRadioGroup(QWidget* parent, const char* name, const QString& capt
     lieOverView(box);
     group = new QButtonGroup(box);
     auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(8, 2, 8, 2);
+    layout->setContentsMargins(4, 0, 2, 0);
     layout->setSpacing(0);
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items[i], box);
