@@ -1,6 +1,5 @@
 #include "app/Handlers.h"
 
-#include <cfenv>
 #include <cmath>
 
 namespace {
@@ -69,13 +68,12 @@ void ChooseExample(DemoState& state, ExampleItem item)
 
 float AdvanceAngle(float angle, std::int32_t speed)
 {
-    // |angle| <= 1e10 and |speed| < 2^31, so the double sum is exact.
+    // |angle| <= 1e10 and |speed| < 2^31, so the double sum is exact and
+    // already whole. The program never leaves round-to-nearest, so nearbyint
+    // rounds halves to even and the narrowing picks the nearest float, ties
+    // to even.
     const double sum = static_cast<double>(speed) + static_cast<double>(angle);
-    const int saved = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double whole = std::nearbyint(sum);
-    std::fesetround(saved);
-    return static_cast<float>(whole);
+    return static_cast<float>(std::nearbyint(sum));
 }
 
 void TimerStep(DemoState& state)

@@ -102,8 +102,9 @@ TEST(Picking, AnyButtonOnTheViewShowsTheReport)
     showPicking();
     TForm1& f = form();
     // The scaled run must really scale, or it proves nothing about the mapping.
-    if (qEnvironmentVariable("QT_SCALE_FACTOR") == "2")
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") == "2") {
         ASSERT_EQ(f.View->devicePixelRatioF(), 2.0);
+    }
     const QPoint pointer = toPointer(onScreen(kCube));
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         SCOPED_TRACE(int(button));

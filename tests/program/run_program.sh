@@ -18,14 +18,25 @@ read -r W H < <(xdotool getwindowgeometry "$wid" | awk '/Geometry/ {split($2, s,
 echo "window $wid is ${W}x${H}"
 [ "$W" -gt 1000 ] || fail "window not maximised (${W}x${H})"
 
+wait_for() {  # condition command...; up to 10 s
+    for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
+    return 1
+}
+report_box() { xdotool search --onlyvisible --name '^quelvorn$' >/dev/null 2>&1; }
+no_report_box() { ! report_box; }
+
 # Menu bar items are found by their text width; open each pull-down and take its item.
 menu_pick() {  # x of the bar item
-    xdotool mousemove "$1" 9 click 1; sleep 0.4
-    xdotool mousemove $(( $1 + 40 )) 32 click 1; sleep 0.6
+    xdotool mousemove "$1" 9 click 1; sleep 0.8
+    xdotool mousemove $(( $1 + 40 )) 32 click 1; sleep 0.8
 }
-menu_pick 47       # Beispiel 10.2 ... 10.1 first
-xdotool mousemove 640 300 click 3; sleep 0.6   # a press over background: hit report box
-xdotool key Return; sleep 0.4
+menu_pick 47       # Beispiel 10.1
+# A press with the right button over the background: the hit report comes up.
+xdotool mousemove 640 300 click 3
+wait_for report_box || fail "no hit report after a press in example 10.1"
+box=$(xdotool search --onlyvisible --name '^quelvorn$' | head -n1)
+xdotool windowfocus --sync "$box" key Return
+wait_for no_report_box || fail "the hit report did not close"
 menu_pick 150      # Beispiel 10.2
 xdotool mousemove 640 500 mousedown 1 mousemove 700 450 mousemove 720 440 mouseup 1; sleep 0.4
 menu_pick 255      # Beispiel 10.3

@@ -1,0 +1,412 @@
+// Drives the real main window with a seeded stream of what a user can do —
+// menus, controls, spin edit texts, presses, drags and releases of every
+// button anywhere, resizes down to nothing, timer ticks, message boxes — and
+// checks after every step that nothing the program promises has broken.
+//
+//   random_input --seed S --steps N     the random run; a failure names seed and step
+//   random_input --soak FRAMES          frames through all examples, resident memory
+#include "app/DemoState.h"
+#include "app/MainWindow.h"
+#include "app/Startup.h"
+#include "render/GLView.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QOpenGLContext>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <GL/gl.h>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Failure {
+    std::string what;
+};
+
+// What the run got to do, so that a green run shows it did something.
+struct {
+    int boxesClosed = 0;
+    int pointMoves = 0;
+} Seen;
+
+class RandomUser {
+public:
+    RandomUser(TForm1& form, unsigned seed)
+        : m_form(form), m_random(seed)
+    {
+        std::memcpy(m_points, Demo.EditCtrlPoints, sizeof m_points);
+    }
+
+    void step(int index)
+    {
+        m_step = index;
+        switch (pick(13)) {
+        case 0: openPullDown(); break;
+        case 1: chooseItem(); break;
+        case 2: clickRadio(); break;
+        case 3: clickCheckBox(); break;
+        case 4: setSpinEdit(); break;
+        case 5: press(); break;
+        case 6: move(); break;
+        case 7: release(); break;
+        case 8: drag(); break;
+        case 9: resize(); break;
+        case 10: tick(); break;
+        case 11: dragControlPoint(); break;
+        default: pressOnControl(); break;
+        }
+        check();
+    }
+
+private:
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+    bool coin() { return pick(2) == 0; }
+
+    Qt::MouseButton button()
+    {
+        static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+        return buttons[pick(3)];
+    }
+
+    Qt::KeyboardModifiers modifiers()
+    {
+        static const Qt::KeyboardModifiers mods[] = {Qt::NoModifier, Qt::ShiftModifier,
+                                                     Qt::ControlModifier, Qt::AltModifier};
+        return mods[pick(4)];
+    }
+
+    // Anywhere on the view, a little beyond it now and then.
+    QPoint point()
+    {
+        const QSize s = m_form.View->size();
+        const int margin = coin() ? 0 : 40;
+        return {pick(std::max(1, s.width() + 2 * margin)) - margin,
+                pick(std::max(1, s.height() + 2 * margin)) - margin};
+    }
+
+    // A message box shown by the next press is closed with its OK button.
+    void closeBoxesSoon()
+    {
+        QTimer::singleShot(pick(3) * 60, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                ++Seen.boxesClosed;
+            }
+        });
+    }
+
+    void openPullDown()
+    {
+        QMenu* menus[] = {m_form.Fall1bis, m_form.Fall11bis, m_form.Fall21bis};
+        QMenu* menu = menus[pick(3)];
+        menu->popup(m_form.mapToGlobal(QPoint(10, 20)));
+        QTest::qWait(pick(3) * 20);
+        if (coin() && !menu->actions().isEmpty())
+            menu->actions().first()->trigger();
+        menu->close();
+    }
+
+    void chooseItem()
+    {
+        QAction* items[] = {m_form.Fall1, m_form.Fall11, m_form.Fall21, m_form.Fall51bis};
+        items[pick(4)]->trigger();
+    }
+
+    void clickRadio()
+    {
+        QButtonGroup* groups[] = {m_form.RadioGroup1Items, m_form.RadioGroup2Items, m_form.RadioGroup3Items};
+        const auto buttons = groups[pick(3)]->buttons();
+        QTest::mouseClick(buttons[pick(int(buttons.size()))], Qt::LeftButton);
+    }
+
+    void clickCheckBox()
+    {
+        QTest::mouseClick(coin() ? m_form.CheckBox1 : m_form.CheckBox2, Qt::LeftButton);
+    }
+
+    void setSpinEdit()
+    {
+        QSpinBox* edits[] = {m_form.SpinEdit1, m_form.Wert1, m_form.Wert2, m_form.Wert3};
+        QSpinBox* edit = edits[pick(4)];
+        static const char* texts[] = {"2147483647", "-2147483647", "-2147483648", "0", "abc",
+                                      "-", "", "12x", "99999999999", "2000000000", "-2000000000"};
+        if (coin()) {
+            edit->findChild<QLineEdit*>()->setText(QString::fromLatin1(texts[pick(int(std::size(texts)))]));
+        } else {
+            edit->setValue(std::uniform_int_distribution<int>(-1000, 1000)(m_random));
+        }
+    }
+
+    void press()
+    {
+        closeBoxesSoon();
+        QTest::mousePress(m_form.View, button(), modifiers(), point());
+    }
+
+    void move()
+    {
+        QTest::mouseMove(m_form.View, point());
+    }
+
+    void release()
+    {
+        QTest::mouseRelease(m_form.View, button(), modifiers(), point());
+    }
+
+    void drag()
+    {
+        closeBoxesSoon();
+        const Qt::MouseButton b = button();
+        QTest::mousePress(m_form.View, b, {}, point());
+        for (int i = pick(6); i >= 0; --i)
+            QTest::mouseMove(m_form.View, point());
+        QTest::mouseRelease(m_form.View, b, {}, point());
+    }
+
+    // Random points rarely meet a control point; aim at one now and then. The
+    // aim holds for the parallel front view and misses elsewhere, as a user's would.
+    void dragControlPoint()
+    {
+        if (Demo.ExampleCase != 11 || Demo.Viewport[2] <= 0 || Demo.ViewWidth <= 0.0f)
+            return;
+        const float* p = Demo.EditCtrlPoints[pick(16)];
+        const double ratio = m_form.View->devicePixelRatioF();
+        const double W = Demo.Viewport[2], H = Demo.Viewport[3];
+        const QPoint at(qRound((p[0] * W / Demo.ViewWidth + W / 2) / ratio),
+                        qRound((H / 2 - p[1] * H / Demo.ViewHeight) / ratio));
+        const Qt::MouseButton b = button();
+        QTest::mousePress(m_form.View, b, {}, at);
+        for (int i = pick(5); i >= 0; --i)
+            QTest::mouseMove(m_form.View, point());
+        QTest::mouseRelease(m_form.View, b, {}, point());
+    }
+
+    void pressOnControl()
+    {
+        QWidget* controls[] = {m_form.Panel1, m_form.Panel2, m_form.RadioGroup1, m_form.Label1,
+                               m_form.Panel, m_form.FBText, m_form.Panel4};
+        QWidget* control = controls[pick(int(std::size(controls)))];
+        if (!control->isVisible())
+            return;
+        const QPoint at(pick(std::max(1, control->width())), pick(std::max(1, control->height())));
+        const bool wasDragging = Demo.Dragging;
+        const auto hitsBefore = m_form.Edit1->text();
+        QTest::mouseClick(control, button(), {}, at);
+        // A press on a control never reaches the view.
+        if (Demo.Dragging != wasDragging || m_form.Edit1->text() != hitsBefore)
+            throw Failure{"a press on " + control->objectName().toStdString() + " reached the view"};
+    }
+
+    void resize()
+    {
+        const QRect work = m_form.screen()->availableGeometry();
+        switch (pick(3)) {
+        case 0:
+            m_form.ShowMaximisedOnWorkArea();
+            break;
+        case 1:
+            m_form.showNormal();
+            m_form.setGeometry(work.x(), work.y(), 1 + pick(work.width()), 1 + pick(work.height()));
+            break;
+        default:
+            // The layout never gives the view zero size by itself.
+            m_form.View->resize(pick(3) == 0 ? 0 : pick(work.width()), pick(3) == 0 ? 0 : pick(work.height()));
+            m_form.FormPaint();
+            break;
+        }
+        QTest::qWait(pick(2) * 30);
+    }
+
+    void tick()
+    {
+        for (int i = pick(4); i >= 0; --i)
+            m_form.Timer1Timer();
+    }
+
+    void fail(const std::string& what) { throw Failure{what}; }
+
+    void check()
+    {
+        // A frame of our own, then the GL state it must leave behind.
+        m_form.RenderFrame();
+        const QSize client = m_form.ClientPixels();
+        const GLenum error = glGetError();
+        if (client.width() > 0 && client.height() > 0 && error != GL_NO_ERROR)
+            fail("GL error " + std::to_string(error));
+        GLint depth = -1;
+        glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &depth);
+        if (depth != 0)
+            fail("attribute stack depth " + std::to_string(depth));
+        glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
+        if (depth != 1)
+            fail("modelview stack depth " + std::to_string(depth));
+        glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &depth);
+        if (depth != 1)
+            fail("projection stack depth " + std::to_string(depth));
+        GLint mode = 0;
+        glGetIntegerv(GL_RENDER_MODE, &mode);
+        if (mode != GL_RENDER)
+            fail("render mode left at " + std::to_string(mode));
+
+        if (!(std::fabs(double(Demo.Angle)) <= 1e10))
+            fail("angle " + std::to_string(Demo.Angle));
+        if (m_form.Panel4->isVisible() != (Demo.ExampleCase == 11))
+            fail("Panel4 shown out of its example");
+        if (m_form.FBText->isVisible() != (Demo.ExampleCase == 21))
+            fail("FBText shown out of its example");
+
+        for (int i = 0; i < 16; ++i) {
+            const float* now = Demo.EditCtrlPoints[i];
+            if (now[2] != 0.0f || now[3] != 1.0f)
+                fail("point " + std::to_string(i) + " left the plane z = 0 or w = 1");
+            if (std::memcmp(now, m_points[i], 2 * sizeof(float)) != 0) {
+                if (unsigned(i) != Demo.PickedPoint)
+                    fail("point " + std::to_string(i) + " moved though " + std::to_string(Demo.PickedPoint)
+                         + " was picked");
+                if (!std::isfinite(now[0]) || !std::isfinite(now[1]))
+                    fail("point " + std::to_string(i) + " is not finite");
+                ++Seen.pointMoves;
+            }
+        }
+        std::memcpy(m_points, Demo.EditCtrlPoints, sizeof m_points);
+    }
+
+    TForm1& m_form;
+    std::mt19937 m_random;
+    float m_points[16][4];
+    int m_step = 0;
+};
+
+long residentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long value = 0;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            status >> value;
+            return value;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return -1;
+}
+
+int runRandom(TForm1& form, unsigned seed, int steps)
+{
+    RandomUser user(form, seed);
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < steps; ++i) {
+        try {
+            user.step(i);
+        } catch (const Failure& failure) {
+            std::printf("FAIL seed %u step %d: %s\n", seed, i, failure.what.c_str());
+            return 1;
+        }
+        QCoreApplication::processEvents();
+    }
+    std::printf("random input: seed %u, %d steps, every invariant held after each (%.1f s); "
+                "%d hit reports closed, %d control point moves\n",
+                seed, steps, clock.elapsed() / 1000.0, Seen.boxesClosed, Seen.pointMoves);
+    return 0;
+}
+
+// Frames with the rotation running, switching examples every 50 frames in the
+// order given; resident memory after the first 1000 frames and at the end.
+long soakGrowthKiB(TForm1& form, int frames, const std::vector<QAction*>& examples)
+{
+    form.RadioGroup1Items->button(4)->click();
+    form.SpinEdit1->setValue(7);
+    long afterWarmUp = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (int frame = 1; frame <= frames; ++frame) {
+        if (frame % 50 == 1)
+            examples[size_t(frame / 50) % examples.size()]->trigger();
+        form.Timer1Timer();
+        QCoreApplication::processEvents();
+        if (frame == 1000)
+            afterWarmUp = residentKiB();
+    }
+    const long end = residentKiB();
+    std::printf("  %d frames in %.1f s; resident %ld KiB after 1000 frames, %ld KiB at the end, "
+                "growth %ld KiB\n",
+                frames, clock.elapsed() / 1000.0, afterWarmUp, end, end - afterWarmUp);
+    return end - afterWarmUp;
+}
+
+// Each example on its own must keep its memory. Switching between them is
+// measured and printed: Mesa 22.3 keeps about 200 KiB each time large
+// immediate-mode drawing follows feedback mode (bench/feedback_switch_growth
+// shows it without any of our code), which no code of ours can give back.
+int runSoak(TForm1& form, int frames)
+{
+    int failures = 0;
+    const std::pair<const char*, QAction*> alone[] = {
+        {"10.1", form.Fall1}, {"10.2", form.Fall11}, {"10.3", form.Fall21}};
+    for (const auto& [name, item] : alone) {
+        std::printf("soak, example %s alone:\n", name);
+        if (soakGrowthKiB(form, frames, {item}) >= 1024) {
+            std::printf("FAIL: example %s grew by 1 MiB or more\n", name);
+            ++failures;
+        }
+    }
+    std::printf("soak, cycling 10.1, 10.2, 10.3 every 50 frames (measured only):\n");
+    soakGrowthKiB(form, frames, {form.Fall1, form.Fall11, form.Fall21});
+    return failures == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    unsigned seed = 1;
+    int steps = 1000;
+    int soakFrames = 0;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string flag = argv[i];
+        if (flag == "--seed")
+            seed = unsigned(std::stoul(argv[i + 1]));
+        else if (flag == "--steps")
+            steps = std::stoi(argv[i + 1]);
+        else if (flag == "--soak")
+            soakFrames = std::stoi(argv[i + 1]);
+    }
+    if (!PrepareProcess("random_input"))
+        return 1;
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    TForm1 form;
+    form.ShowMaximisedOnWorkArea();
+    // Ticks come from the run itself, so that a seed replays the same way.
+    form.Timer1->stop();
+    QTest::qWait(200);
+    if (!form.RC) {
+        std::printf("FAIL: no GL context: %s\n", qPrintable(form.ContextError));
+        return 1;
+    }
+    return soakFrames > 0 ? runSoak(form, soakFrames) : runRandom(form, seed, steps);
+}
