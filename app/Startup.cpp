@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/HeapTuning.h"
 #include "render/GLBinding.h"
 
 #include <GL/freeglut.h>
@@ -8,15 +9,14 @@
 #include <QSurfaceFormat>
 #include <X11/Xlib.h>
 #include <cstdio>
-#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 bool PrepareProcess(const char* programName)
 {
-    // glibc would hand the freed top of the heap back to the kernel after every
-    // frame, and Mesa would fault it in again in the next: half the frame cost
-    // on software GL.
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    mallopt(M_TOP_PAD, 16 << 20);
+    TuneHeap();
 
     // The view draws through GLX, so the program is an X client, through
     // XWayland on a Wayland desktop.
@@ -51,4 +51,11 @@ void InitGlut()
     static char* argv[] = {name, nullptr};
     int argc = 1;
     glutInit(&argc, argv);
+}
+
+void CheckLeaksWhileDriverIsLoaded()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
 }

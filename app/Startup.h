@@ -10,3 +10,8 @@ bool PrepareProcess(const char* programName);
 // before glutInit. Runs once, once a GL context exists (freeglut needs GLX
 // and exits without it); later calls do nothing.
 void InitGlut();
+
+// In a build with LeakSanitizer: looks for leaks now, while the GL driver is
+// still loaded, so that a report can name the library it comes from (the
+// driver is unloaded before the check at exit would run). Elsewhere nothing.
+void CheckLeaksWhileDriverIsLoaded();

@@ -14,5 +14,7 @@ int main(int argc, char* argv[])
 
     TForm1 form;
     form.ShowMaximisedOnWorkArea();
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    CheckLeaksWhileDriverIsLoaded();
+    return code;
 }

@@ -59,8 +59,9 @@ TEST(NurbsEdit, PressOnAPointPicksItAndDragMovesOnlyItsXAndY)
     EXPECT_EQ(Demo.EditCtrlPoints[7][2], 0.0f);
     EXPECT_EQ(Demo.EditCtrlPoints[7][3], 1.0f);
     for (int i = 0; i < 16; ++i) {
-        if (i != 7)
+        if (i != 7) {
             EXPECT_EQ(std::memcmp(before[i], Demo.EditCtrlPoints[i], sizeof before[i]), 0) << i;
+        }
     }
     EXPECT_EQ(f.Edit2->text(), PositionText(Demo.EditCtrlPoints[7][0], Demo.EditCtrlPoints[7][1], QLocale::system()));
 

@@ -147,5 +147,7 @@ int main(int argc, char** argv)
         fprintf(stderr, "no GL context: %s\n", qPrintable(window.ContextError));
         return 1;
     }
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    CheckLeaksWhileDriverIsLoaded();
+    return result;
 }

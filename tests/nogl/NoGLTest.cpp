@@ -49,5 +49,7 @@ int main(int argc, char** argv)
         return 1;
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    CheckLeaksWhileDriverIsLoaded();
+    return result;
 }

@@ -408,5 +408,7 @@ int main(int argc, char** argv)
         std::printf("FAIL: no GL context: %s\n", qPrintable(form.ContextError));
         return 1;
     }
-    return soakFrames > 0 ? runSoak(form, soakFrames) : runRandom(form, seed, steps);
+    const int result = soakFrames > 0 ? runSoak(form, soakFrames) : runRandom(form, seed, steps);
+    CheckLeaksWhileDriverIsLoaded();
+    return result;
 }
