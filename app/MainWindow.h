@@ -2,8 +2,12 @@
 // menu, and the controls lying over the view at fixed places.
 #pragma once
 
+#include <QList>
 #include <QLocale>
 #include <QMainWindow>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QStringList>
 #include <memory>
 
@@ -113,9 +117,20 @@ private:
     void buildControls();
     void resetValueFields();
     void showFeedbackListing(const QStringList& lines);
+    // Rewrites only the lines of the memo that changed; false when the whole
+    // text must be set again instead.
+    bool rewriteChangedLines(const QStringList& lines);
 
     QLocale m_locale = QLocale::system();
     QStringList m_feedbackLines;
+    // Where each line of the memo lies, for the size and scroll position of
+    // the memo it was measured at; empty after a full refill.
+    struct MemoLines {
+        QList<QRect> rects;
+        QSize area;
+        QPoint scroll;
+    };
+    MemoLines m_memoLines;
     bool m_painting = false;
     bool m_destroyed = false;
 };

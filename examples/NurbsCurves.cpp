@@ -90,6 +90,16 @@ void DrawNurbsScene(const DemoState& s)
     DrawControlPolygon3(s.BaseCtrlPoints, Red);
     gluNurbsProperty(s.Nurb1, GLU_SAMPLING_TOLERANCE, 5.0f);
     gluNurbsProperty(s.Nurb2, GLU_SAMPLING_TOLERANCE, 5.0f);
+    // GLU samples the curves to 5 pixels under the matrices in force. In a
+    // selection pass those include the pick matrix, which blows the 4 x 4 pixel
+    // pick region up to the whole viewport: each curve would go out as one
+    // strip some 300 times finer than on the screen, about 5 ms a press, and
+    // Mesa loses half a megabyte on every such strip in selection mode. With
+    // culling GLU drops the pieces of a curve whose control points lie wholly
+    // outside the view volume before it samples them; the pieces inside are
+    // sampled as before, so frames and hit records stay the same.
+    gluNurbsProperty(s.Nurb1, GLU_CULLING, GL_TRUE);
+    gluNurbsProperty(s.Nurb2, GLU_CULLING, GL_TRUE);
 
     // GLU takes non-const pointers but does not write through them.
     auto* knots = const_cast<GLfloat*>(s.Knots);

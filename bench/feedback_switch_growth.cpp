@@ -5,16 +5,16 @@
  * grows by about 180 KiB at every switch and is given back only with the
  * context; either kind of frame alone keeps it flat.
  *
- *   feedback_switch_growth          alternate every 50 frames
+  *   feedback_switch_growth          alternate every 50 frames
  *   feedback_switch_growth strip    the line strip only
  *   feedback_switch_growth feedback the feedback pass only
  */
 #include <GL/gl.h>
 #include <GL/glx.h>
-#include <stdio.h>
-#include <string.h>
+#include <cstdio>
+#include <cstring>
 
-static long residentKiB(void)
+static long residentKiB()
 {
     FILE* status = fopen("/proc/self/status", "r");
     char line[256];
@@ -27,7 +27,7 @@ static long residentKiB(void)
     return kib;
 }
 
-static void feedbackPass(void)
+static void feedbackPass()
 {
     static GLfloat buffer[1024];
     glFeedbackBuffer(1024, GL_3D_COLOR, buffer);
@@ -41,7 +41,7 @@ static void feedbackPass(void)
     glRenderMode(GL_RENDER);
 }
 
-static void longStrip(void)
+static void longStrip()
 {
     glBegin(GL_LINE_STRIP);
     for (int k = 0; k < 600; ++k)
@@ -60,7 +60,7 @@ int main(int argc, char** argv)
     }
     int attributes[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_DEPTH_SIZE, 24, None};
     XVisualInfo* visual = glXChooseVisual(display, DefaultScreen(display), attributes);
-    XSetWindowAttributes swa = {0};
+    XSetWindowAttributes swa{};
     swa.colormap = XCreateColormap(display, RootWindow(display, visual->screen), visual->visual, AllocNone);
     Window window = XCreateWindow(display, RootWindow(display, visual->screen), 0, 0, 640, 480, 0,
                                   visual->depth, InputOutput, visual->visual, CWColormap, &swa);

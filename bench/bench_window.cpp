@@ -1,0 +1,145 @@
+// The program's side of the benchmark: the real main window of quelvorn, built
+// from the same library and started as main() starts it, shown maximised. The
+// benchmark then does what a user would: opens the example's pull-down and
+// chooses its item, and turns on the rotation about x (speed 1, the start
+// value). The window's own timer draws the frames; this file only watches.
+//
+// Frames are counted, and the first one timed, where every frame ends: at
+// glXSwapBuffers, which Qt's GLX integration calls at the end of FormPaint.
+// This executable exports a glXSwapBuffers of its own, which the dynamic
+// linker finds before libGLX's, and which passes every call on.
+#include "app/DemoState.h"
+#include "app/MainWindow.h"
+#include "app/Startup.h"
+#include "bench/Measure.h"
+#include "examples/Picking.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QMenu>
+#include <QOpenGLContext>
+#include <QTimer>
+#include <QWindow>
+#include <dlfcn.h>
+
+// After Qt: Xlib's macros (Bool, Status) break Qt's headers.
+#include <GL/glx.h>
+
+namespace {
+long g_swaps = 0;
+double g_firstSwapWall = 0.0;
+} // namespace
+
+extern "C" void glXSwapBuffers(Display* dpy, GLXDrawable drawable)
+{
+    using Swap = void (*)(Display*, GLXDrawable);
+    static const auto real = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "glXSwapBuffers"));
+    real(dpy, drawable);
+    if (g_swaps++ == 0)
+        g_firstSwapWall = bench::wallNow();
+}
+
+namespace {
+
+// The pull-down opens (its handler runs), then its item is chosen.
+void chooseFromMenu(QMenu* pullDown, QAction* item)
+{
+    emit pullDown->aboutToShow();
+    item->trigger();
+}
+
+unsigned long currentConfigId()
+{
+    Display* dpy = glXGetCurrentDisplay();
+    GLXContext context = glXGetCurrentContext();
+    int id = 0;
+    if (dpy && context)
+        glXQueryContext(dpy, context, GLX_FBCONFIG_ID, &id);
+    return static_cast<unsigned long>(id);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    bench::Options opt = bench::parseOptions(argc, argv);
+    const double start = bench::processStartWall(opt.t0);
+
+    // From here on exactly as app/main.cpp.
+    if (!PrepareProcess("bench_window"))
+        return 1;
+    static char name[] = "quelvorn";
+    char* qtArgv[] = {name, nullptr};
+    int qtArgc = 1;
+    QApplication app(qtArgc, qtArgv);
+    QApplication::setApplicationName(QStringLiteral("quelvorn"));
+    TForm1 form;
+    form.ShowMaximisedOnWorkArea();
+
+    form.RadioGroup1Items->button(1)->click();
+    if (opt.example == "10.1")
+        chooseFromMenu(form.Fall1bis, form.Fall1);
+    else if (opt.example == "10.2")
+        chooseFromMenu(form.Fall11bis, form.Fall11);
+    else if (opt.example == "10.3")
+        chooseFromMenu(form.Fall21bis, form.Fall21);
+
+    bench::Result r;
+    r.program = "quelvorn";
+    r.example = opt.example;
+    bench::Stretch stretch(opt.warmupFrames, opt.frames, opt.seconds);
+
+    const auto finish = [&] {
+        r.rssKb = bench::statusKb("VmRSS");
+        r.hwmKb = bench::statusKb("VmHWM");
+        form.Timer1->stop();
+        if (form.RC) {
+            // FormMouseDown's selection pass, for a press at the centre of the
+            // view, after a warm-up (llvmpipe compiles its shaders lazily). In
+            // example 10.3 it refills the memo from the pick's feedback pass.
+            form.RC->makeCurrent(form.DC);
+            r.fbconfig = currentConfigId();
+            const QSize client = form.ClientPixels();
+            r.viewWidth = client.width();
+            r.viewHeight = client.height();
+            const double x = client.width() / 2.0, y = client.height() / 2.0;
+            for (int i = 0; i < (opt.probe ? 0 : opt.picks + 10); ++i) {
+                // A tick of the timer and what it leaves to the event loop
+                // (the memo's repaint) between two presses, as in use.
+                form.Timer1Timer();
+                QCoreApplication::processEvents();
+                const double begin = bench::monoNow();
+                form.RC->makeCurrent(form.DC);
+                RunSelectionPass(Demo.Viewport, x, y, [&] { form.DrawScene(); });
+                const double ms = (bench::monoNow() - begin) * 1000.0;
+                if (i >= 10)
+                    r.picksMs.push_back(ms);
+            }
+        }
+        bench::printResult(r);
+        QCoreApplication::quit();
+    };
+
+    // Runs right after each tick's frame: the timer's own handler was
+    // connected first.
+    QObject::connect(form.Timer1, &QTimer::timeout, &form, [&] {
+        if (g_swaps == 0)
+            return;
+        if (r.startupMs == 0.0) {
+            r.startupMs = (g_firstSwapWall - start) * 1000.0;
+            if (opt.probe) {
+                finish();
+                return;
+            }
+        }
+        if (stretch.afterFrame(g_swaps)) {
+            r.from = stretch.from;
+            r.to = stretch.to;
+            finish();
+        }
+    });
+    const int code = QApplication::exec();
+    CheckLeaksWhileDriverIsLoaded();
+    return code;
+}

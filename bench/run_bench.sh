@@ -1,0 +1,227 @@
+#!/usr/bin/env bash
+# Runs the bare GLX program (the floor) and the program's real main window
+# alternately, A B A B ..., on one Xvfb, with the same view size, and prints for
+# each example: CPU ms per frame of each, their ratio over the pairs, resident
+# memory, time from process start to the first swapped frame, and the latency
+# of the selection pass a press runs. It measures and prints, and fails on no
+# figure.
+#
+#   bench/run_bench.sh [-b build-dir] [-d seconds] [-w warm-up frames]
+#                      [-p pairs] [-s WxH] [-e "10.1 10.2 10.3"] [-n presses]
+#                      [-c frames]
+#
+# Defaults: build/ beside bench/, 20 s, 20 frames, 3 pairs, 1280x1005, all three
+# examples, 100 presses. A quick look: bench/run_bench.sh -b /tmp/build -d 3 -p 1
+# With -c N both programs instead run under callgrind, which counts the
+# instructions of the same N frames (the same angles) in each, repeatably on a
+# busy machine; the llvmpipe threads count too.
+set -euo pipefail
+export LC_ALL=C
+
+here=$(cd "$(dirname "$0")" && pwd)
+build="$here/../build"
+seconds=20
+warmup=20
+pairs=3
+size=1280x1005
+examples="10.1 10.2 10.3"
+presses=100
+count_frames=0
+
+usage() {
+    sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//'
+    exit "${1:-0}"
+}
+while getopts "b:d:w:p:s:e:n:c:h" opt; do
+    case $opt in
+    b) build=$OPTARG ;;
+    d) seconds=$OPTARG ;;
+    w) warmup=$OPTARG ;;
+    p) pairs=$OPTARG ;;
+    s) size=$OPTARG ;;
+    e) examples=$OPTARG ;;
+    n) presses=$OPTARG ;;
+    c) count_frames=$OPTARG ;;
+    h) usage 0 ;;
+    *) usage 2 ;;
+    esac
+done
+bare="$build/bench/bare_glx"
+window="$build/bench/bench_window"
+for program in "$bare" "$window"; do
+    [ -x "$program" ] || { echo "no $program: build with -DQUELVORN_BENCH=ON, or give -b" >&2; exit 2; }
+done
+width=${size%x*}
+height=${size#*x}
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+# Qt warns about a missing runtime directory; both get the same one.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+start_xvfb() {  # screen height
+    : >"$work/display"
+    Xvfb -displayfd 3 -screen 0 "${width}x$1x24" -nolisten tcp 3>"$work/display" \
+        2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.05
+    done
+    [ -s "$work/display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+    export DISPLAY=":$(head -n1 "$work/display")"
+}
+stop_xvfb() {
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+}
+
+field() {  # key, RESULT line
+    sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<<"$2"
+}
+
+# One run; the start time is read just before the process is made.
+run() {  # command and its options
+    local t0=$EPOCHREALTIME
+    "$@" --t0 "$t0" 2>>"$work/stderr.log" | grep '^RESULT' || {
+        echo "run failed: $*" >&2
+        tail -n 20 "$work/stderr.log" >&2
+        exit 1
+    }
+}
+
+# The program's window is maximised: the screen is as wide as the view and as
+# high as the view plus the menu bar, whose height one probe tells.
+start_xvfb $((height + 20))
+probe=$(run "$window" --example none --probe)
+view=$(field view "$probe")
+if [ "${view#*x}" != "$height" ]; then
+    screen_height=$((height + 20 + height - ${view#*x}))
+    stop_xvfb
+    start_xvfb "$screen_height"
+    probe=$(run "$window" --example none --probe)
+    view=$(field view "$probe")
+fi
+[ "$view" = "$size" ] || { echo "the program's view is $view, not $size" >&2; exit 1; }
+bare_probe=$(run "$bare" --example none --probe --size "$size")
+if [ "$(field fbconfig "$probe")" != "$(field fbconfig "$bare_probe")" ]; then
+    echo "warning: GLX configs differ: program $(field fbconfig "$probe"), bare $(field fbconfig "$bare_probe")" >&2
+fi
+
+if [ "$count_frames" -gt 0 ]; then
+    command -v valgrind >/dev/null || { echo "-c needs valgrind" >&2; exit 2; }
+    echo "view ${size}, instructions of $count_frames frames after $warmup, under callgrind"
+    printf "%-5s | %15s %15s | %6s\n" ex "bare Ir/frame" "quelvorn Ir/fr" ratio
+    for example in $examples; do
+        declare -A per_frame=()
+        for side in bare quelvorn; do
+            program=$bare
+            extra=(--size "$size")
+            if [ "$side" = quelvorn ]; then
+                program=$window
+                extra=()
+            fi
+            out="$work/callgrind.$side.$example"
+            line=$(run valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out" \
+                "$program" --example "$example" --frames "$count_frames" --warmup-frames "$warmup" \
+                --picks 0 "${extra[@]}")
+            frames=$(field frames "$line")
+            total=$(sed -n 's/^totals: *\([0-9]*\).*/\1/p' "$out" | head -n1)
+            per_frame[$side]=$((total / frames))
+        done
+        awk -v ex="$example" -v b="${per_frame[bare]}" -v q="${per_frame[quelvorn]}" \
+            'BEGIN { printf "%-5s | %15d %15d | %6.3f\n", ex, b, q, q / b }'
+    done
+    exit 0
+fi
+
+echo "view ${size}, display $DISPLAY, GLX config $(field fbconfig "$probe"), $pairs pairs of ${seconds} s (after ${warmup} frames) per example"
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+results="$work/results"
+: >"$results"
+for example in $examples; do
+    for pair in $(seq "$pairs"); do
+        for side in bare quelvorn; do
+            program=$bare
+            extra=(--size "$size")
+            if [ "$side" = quelvorn ]; then
+                program=$window
+                extra=()
+            fi
+            line=$(run "$program" --example "$example" --seconds "$seconds" --warmup-frames "$warmup" \
+                --picks "$presses" "${extra[@]}")
+            echo "pair $pair $line" | tee -a "$results" | sed 's/^/  /'
+        done
+    done
+done
+echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
+
+awk -v examples="$examples" '
+function median(list,    n, a, i, j, t) {
+    n = split(list, a, " ")
+    for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j >= 1 && a[j] + 0 > t + 0; j--) a[j + 1] = a[j]; a[j + 1] = t }
+    if (n == 0) return 0
+    return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+}
+function minimum(list,    n, a, i, m) { n = split(list, a, " "); m = a[1]; for (i = 2; i <= n; i++) if (a[i] + 0 < m + 0) m = a[i]; return m }
+function maximum(list,    n, a, i, m) { n = split(list, a, " "); m = a[1]; for (i = 2; i <= n; i++) if (a[i] + 0 > m + 0) m = a[i]; return m }
+function add(key, value) { v[key] = v[key] (v[key] == "" ? "" : " ") value }
+{
+    pair = $2
+    delete f
+    for (i = 3; i <= NF; i++) { split($i, kv, "="); f[kv[1]] = kv[2] }
+    side = f["program"]; ex = f["example"]
+    cpu[ex, pair, side] = f["cpu_ms_per_frame"]
+    start[ex, pair, side] = f["startup_ms"]
+    add(ex SUBSEP side SUBSEP "cpu", f["cpu_ms_per_frame"])
+    add(ex SUBSEP side SUBSEP "rss", f["rss_kb"] / 1024)
+    add(ex SUBSEP side SUBSEP "start", f["startup_ms"])
+    add(ex SUBSEP side SUBSEP "pick", f["pick_median_ms"])
+    add(ex SUBSEP side SUBSEP "faults", f["faults_per_frame"])
+    add(ex SUBSEP side SUBSEP "fps", f["fps"])
+    pairs[ex] = pairs[ex] > pair ? pairs[ex] : pair
+}
+END {
+    n = split(examples, exs, " ")
+    printf "%-5s | %-23s | %-23s | %-20s | %-17s | %-24s | %-15s\n", "", "CPU ms/frame (median)", "ratio q/b over pairs", "RSS MB (median)", "start-up ms (med)", "start-up ratio over pairs", "pick ms (median)"
+    printf "%-5s | %11s %11s | %7s %7s %7s | %9s %10s | %8s %8s | %7s %7s %8s | %6s %8s\n", "ex", "bare", "quelvorn", "min", "median", "max", "bare", "quelvorn", "bare", "quelvorn", "min", "median", "max", "bare", "quelvorn"
+    for (k = 1; k <= n; k++) {
+        ex = exs[k]
+        ratios = ""; sratios = ""
+        for (p = 1; p <= pairs[ex]; p++) {
+            if (cpu[ex, p, "bare"] > 0) ratios = ratios (ratios == "" ? "" : " ") cpu[ex, p, "quelvorn"] / cpu[ex, p, "bare"]
+            if (start[ex, p, "bare"] > 0) sratios = sratios (sratios == "" ? "" : " ") start[ex, p, "quelvorn"] / start[ex, p, "bare"]
+        }
+        printf "%-5s | %11.3f %11.3f | %7.3f %7.3f %7.3f | %9.1f %10.1f | %8.1f %8.1f | %7.2f %7.2f %8.2f | %6.3f %8.3f\n", ex,
+            median(v[ex, "bare", "cpu"]), median(v[ex, "quelvorn", "cpu"]),
+            minimum(ratios), median(ratios), maximum(ratios),
+            median(v[ex, "bare", "rss"]), median(v[ex, "quelvorn", "rss"]),
+            median(v[ex, "bare", "start"]), median(v[ex, "quelvorn", "start"]),
+            minimum(sratios), median(sratios), maximum(sratios),
+            median(v[ex, "bare", "pick"]), median(v[ex, "quelvorn", "pick"])
+    }
+    print ""
+    print "Goals (read, not enforced): median CPU ratio <= 1.2, start-up <= 1.5 x bare, pick <= 2 ms."
+    for (k = 1; k <= n; k++) {
+        ex = exs[k]
+        ratios = ""; sratios = ""
+        for (p = 1; p <= pairs[ex]; p++) {
+            if (cpu[ex, p, "bare"] > 0) ratios = ratios (ratios == "" ? "" : " ") cpu[ex, p, "quelvorn"] / cpu[ex, p, "bare"]
+            if (start[ex, p, "bare"] > 0) sratios = sratios (sratios == "" ? "" : " ") start[ex, p, "quelvorn"] / start[ex, p, "bare"]
+        }
+        sr = median(sratios)
+        printf "  %s: CPU ratio %.3f %s, start-up ratio %.2f %s, pick %.3f ms %s; faults/frame bare %s, quelvorn %s\n", ex,
+            median(ratios), median(ratios) <= 1.2 ? "met" : "NOT met",
+            sr, sr <= 1.5 ? "met" : "NOT met",
+            median(v[ex, "quelvorn", "pick"]), median(v[ex, "quelvorn", "pick"]) <= 2 ? "met" : "NOT met",
+            median(v[ex, "bare", "faults"]), median(v[ex, "quelvorn", "faults"])
+    }
+}' "$results"
