@@ -22,6 +22,7 @@
 #include "app/Handlers.h"
 #include "app/HeapTuning.h"
 #include "bench/Measure.h"
+#include "examples/Feedback.h"
 #include "examples/NurbsCurves.h"
 #include "examples/Picking.h"
 #include "render/DrawingAids.h"
@@ -118,28 +119,6 @@ void vertexLine(const GLfloat* v, char*& out, const char* end)
         out += std::snprintf(out, static_cast<size_t>(end - out), "\n");
 }
 
-void drawFigures(const DemoState& s, bool markers)
-{
-    const auto turns = static_cast<std::int32_t>(10u * static_cast<std::uint32_t>(s.Value1));
-    glRotatef(static_cast<GLfloat>(turns), 1.0f, 0.0f, 0.0f);
-    if (markers)
-        glPassThrough(1.0f);
-    glColor3f(1.0f, 0.0f, 0.0f);
-    glBegin(GL_TRIANGLES);
-    glVertex3f(-2.5f, -2.5f, 0.0f);
-    glVertex3f(2.5f, -2.5f, 0.0f);
-    glVertex3f(2.5f, 2.5f, 0.0f);
-    glEnd();
-    if (markers)
-        glPassThrough(2.0f);
-    glColor3f(0.0f, 0.0f, 1.0f);
-    glLineWidth(3.0f);
-    glBegin(GL_LINES);
-    glVertex3f(0.0f, 0.0f, 0.0f);
-    glVertex3f(-5.0f, 5.0f, 0.0f);
-    glEnd();
-}
-
 void drawFeedbackScene(DemoState& s)
 {
     PrintGLText(s.FontSmall, "Beispiel 10.3: Feedback-Modus", -4.0, -10.0);
@@ -150,7 +129,7 @@ void drawFeedbackScene(DemoState& s)
     for (GLenum mode : {GLenum(GL_RENDER), GLenum(GL_FEEDBACK)}) {
         s.PassMode = mode;
         glRenderMode(s.PassMode);
-        drawFigures(s, s.PassMode == GL_FEEDBACK);
+        DrawFeedbackFigures(s, s.PassMode == GL_FEEDBACK);
     }
     const GLint count = glRenderMode(GL_RENDER);
     if (count <= 0)

@@ -11,7 +11,19 @@
 
 namespace {
 
-void drawFigures(const DemoState& s, bool markers)
+// printf's "%.*f" with the locale's decimal separator in place of the point.
+QString fixed(const char* format, double value, const QLocale& locale)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    QString result = QString::fromLatin1(text);
+    result.replace(QLatin1Char('.'), locale.decimalPoint());
+    return result;
+}
+
+} // namespace
+
+void DrawFeedbackFigures(const DemoState& s, bool markers)
 {
     // 32-bit product first, as the value field is an integer of that width.
     const auto turns = static_cast<std::int32_t>(10u * static_cast<std::uint32_t>(s.Value1));
@@ -34,18 +46,6 @@ void drawFigures(const DemoState& s, bool markers)
     glEnd();
 }
 
-// printf's "%.*f" with the locale's decimal separator in place of the point.
-QString fixed(const char* format, double value, const QLocale& locale)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    QString result = QString::fromLatin1(text);
-    result.replace(QLatin1Char('.'), locale.decimalPoint());
-    return result;
-}
-
-} // namespace
-
 std::optional<QStringList> DrawFeedbackScene(DemoState& s, const QLocale& locale)
 {
     PrintGLText(s.FontSmall, "Beispiel 10.3: Feedback-Modus", -4.0, -10.0);
@@ -59,7 +59,7 @@ std::optional<QStringList> DrawFeedbackScene(DemoState& s, const QLocale& locale
     for (GLenum mode : {GLenum(GL_RENDER), GLenum(GL_FEEDBACK)}) {
         s.PassMode = mode;
         glRenderMode(s.PassMode);
-        drawFigures(s, s.PassMode == GL_FEEDBACK);
+        DrawFeedbackFigures(s, s.PassMode == GL_FEEDBACK);
     }
     const GLint count = glRenderMode(GL_RENDER);
     if (count <= 0)

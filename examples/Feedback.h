@@ -11,6 +11,10 @@
 class QLocale;
 struct DemoState;
 
+// The red triangle and the blue line, turned by 10 x Value1 degrees about x;
+// each after its pass-through marker when `markers` is set.
+void DrawFeedbackFigures(const DemoState& state, bool markers);
+
 // The branch of DrawScene for example 10.3. Returns the listing, or nothing
 // when the feedback pass wrote no values (the memo then keeps its lines).
 std::optional<QStringList> DrawFeedbackScene(DemoState& state, const QLocale& locale);
