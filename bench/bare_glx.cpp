@@ -121,17 +121,8 @@ void vertexLine(const GLfloat* v, char*& out, const char* end)
 
 void drawFeedbackScene(DemoState& s)
 {
-    PrintGLText(s.FontSmall, "Beispiel 10.3: Feedback-Modus", -4.0, -10.0);
-    glDisable(GL_LIGHTING);
-    glRotatef(s.Angle, s.RotAxis[0], s.RotAxis[1], s.RotAxis[2]);
     std::array<GLfloat, 1024> feedback{};
-    glFeedbackBuffer(static_cast<GLsizei>(feedback.size()), GL_3D_COLOR, feedback.data());
-    for (GLenum mode : {GLenum(GL_RENDER), GLenum(GL_FEEDBACK)}) {
-        s.PassMode = mode;
-        glRenderMode(s.PassMode);
-        DrawFeedbackFigures(s, s.PassMode == GL_FEEDBACK);
-    }
-    const GLint count = glRenderMode(GL_RENDER);
+    const GLint count = DrawFeedbackPasses(s, feedback.data(), static_cast<GLsizei>(feedback.size()));
     if (count <= 0)
         return;
     char* out = g_listing;

@@ -115,6 +115,18 @@ if [ "$(field fbconfig "$probe")" != "$(field fbconfig "$bare_probe")" ]; then
     echo "warning: GLX configs differ: program $(field fbconfig "$probe"), bare $(field fbconfig "$bare_probe")" >&2
 fi
 
+# Sets program and extra for one side: the bare program is told the view
+# size, the real window takes it from the screen.
+choose_program() {
+    if [ "$1" = quelvorn ]; then
+        program=$window
+        extra=()
+    else
+        program=$bare
+        extra=(--size "$size")
+    fi
+}
+
 if [ "$count_frames" -gt 0 ]; then
     command -v valgrind >/dev/null || { echo "-c needs valgrind" >&2; exit 2; }
     echo "view ${size}, instructions of $count_frames frames after $warmup, under callgrind"
@@ -122,12 +134,7 @@ if [ "$count_frames" -gt 0 ]; then
     for example in $examples; do
         declare -A per_frame=()
         for side in bare quelvorn; do
-            program=$bare
-            extra=(--size "$size")
-            if [ "$side" = quelvorn ]; then
-                program=$window
-                extra=()
-            fi
+            choose_program "$side"
             out="$work/callgrind.$side.$example"
             line=$(run valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out" \
                 "$program" --example "$example" --frames "$count_frames" --warmup-frames "$warmup" \
@@ -149,12 +156,7 @@ results="$work/results"
 for example in $examples; do
     for pair in $(seq "$pairs"); do
         for side in bare quelvorn; do
-            program=$bare
-            extra=(--size "$size")
-            if [ "$side" = quelvorn ]; then
-                program=$window
-                extra=()
-            fi
+            choose_program "$side"
             line=$(run "$program" --example "$example" --seconds "$seconds" --warmup-frames "$warmup" \
                 --picks "$presses" "${extra[@]}")
             echo "pair $pair $line" | tee -a "$results" | sed 's/^/  /'

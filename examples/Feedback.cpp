@@ -46,14 +46,13 @@ void DrawFeedbackFigures(const DemoState& s, bool markers)
     glEnd();
 }
 
-std::optional<QStringList> DrawFeedbackScene(DemoState& s, const QLocale& locale)
+GLint DrawFeedbackPasses(DemoState& s, GLfloat* buffer, GLsizei size)
 {
     PrintGLText(s.FontSmall, "Beispiel 10.3: Feedback-Modus", -4.0, -10.0);
     glDisable(GL_LIGHTING);
     glRotatef(s.Angle, s.RotAxis[0], s.RotAxis[1], s.RotAxis[2]);
 
-    std::array<GLfloat, 1024> feedback{};
-    glFeedbackBuffer(static_cast<GLsizei>(feedback.size()), GL_3D_COLOR, feedback.data());
+    glFeedbackBuffer(size, GL_3D_COLOR, buffer);
     // The modelview is not saved between the passes: the listed figure is
     // turned twice as far about x as the one on the screen.
     for (GLenum mode : {GLenum(GL_RENDER), GLenum(GL_FEEDBACK)}) {
@@ -61,7 +60,13 @@ std::optional<QStringList> DrawFeedbackScene(DemoState& s, const QLocale& locale
         glRenderMode(s.PassMode);
         DrawFeedbackFigures(s, s.PassMode == GL_FEEDBACK);
     }
-    const GLint count = glRenderMode(GL_RENDER);
+    return glRenderMode(GL_RENDER);
+}
+
+std::optional<QStringList> DrawFeedbackScene(DemoState& s, const QLocale& locale)
+{
+    std::array<GLfloat, 1024> feedback{};
+    const GLint count = DrawFeedbackPasses(s, feedback.data(), static_cast<GLsizei>(feedback.size()));
     if (count <= 0)
         return std::nullopt;
     return FeedbackListing(feedback.data(), std::min<GLint>(count, feedback.size()), locale);

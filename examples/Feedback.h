@@ -15,6 +15,11 @@ struct DemoState;
 // each after its pass-through marker when `markers` is set.
 void DrawFeedbackFigures(const DemoState& state, bool markers);
 
+// Subtitle, then the figures once to the screen and once into `buffer`
+// (GL_3D_COLOR). Returns what glRenderMode reports: the values written, or -1
+// on overflow.
+GLint DrawFeedbackPasses(DemoState& state, GLfloat* buffer, GLsizei size);
+
 // The branch of DrawScene for example 10.3. Returns the listing, or nothing
 // when the feedback pass wrote no values (the memo then keeps its lines).
 std::optional<QStringList> DrawFeedbackScene(DemoState& state, const QLocale& locale);
