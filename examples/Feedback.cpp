@@ -21,6 +21,9 @@ QString fixed(const char* format, double value, const QLocale& locale)
     return result;
 }
 
+constexpr GLfloat kTriangle[3][3] = {{-2.5f, -2.5f, 0.0f}, {2.5f, -2.5f, 0.0f}, {2.5f, 2.5f, 0.0f}};
+constexpr GLfloat kLine[2][3] = {{0.0f, 0.0f, 0.0f}, {-5.0f, 5.0f, 0.0f}};
+
 } // namespace
 
 void DrawFeedbackFigures(const DemoState& s, bool markers)
@@ -31,19 +34,12 @@ void DrawFeedbackFigures(const DemoState& s, bool markers)
     if (markers)
         glPassThrough(1.0f);
     glColor3f(1.0f, 0.0f, 0.0f);
-    glBegin(GL_TRIANGLES);
-    glVertex3f(-2.5f, -2.5f, 0.0f);
-    glVertex3f(2.5f, -2.5f, 0.0f);
-    glVertex3f(2.5f, 2.5f, 0.0f);
-    glEnd();
+    DrawClientVertices(GL_TRIANGLES, 3, 0, &kTriangle[0][0], 3);
     if (markers)
         glPassThrough(2.0f);
     glColor3f(0.0f, 0.0f, 1.0f);
     glLineWidth(3.0f);
-    glBegin(GL_LINES);
-    glVertex3f(0.0f, 0.0f, 0.0f);
-    glVertex3f(-5.0f, 5.0f, 0.0f);
-    glEnd();
+    DrawClientVertices(GL_LINES, 3, 0, &kLine[0][0], 2);
 }
 
 GLint DrawFeedbackPasses(DemoState& s, GLfloat* buffer, GLsizei size)

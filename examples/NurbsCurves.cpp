@@ -7,6 +7,7 @@
 #include <GL/glu.h>
 #include <QLocale>
 #include <cmath>
+#include <vector>
 
 void InitCurveData(DemoState& s)
 {
@@ -36,37 +37,77 @@ void InitCurveData(DemoState& s)
         s.Knots[i] = 13.0f;
 }
 
-// glLineWidth inside glBegin/glEnd would be refused by GL with an error and
-// change nothing, so the polygons are drawn with the width already in force.
 void DrawControlPolygon3(const GLfloat points[16][4], const GLfloat colour[4])
 {
     glPointSize(5.0f);
-    glBegin(GL_POINTS);
     glColor4fv(colour);
-    for (int i = 0; i < 16; ++i)
-        glVertex3f(points[i][0], points[i][1], points[i][2]);
-    glEnd();
-    glBegin(GL_LINE_STRIP);
-    glColor4fv(colour);
-    for (int i = 0; i < 16; ++i)
-        glVertex3f(points[i][0], points[i][1], points[i][2]);
-    glEnd();
+    // x, y and z of each point; w is left out.
+    DrawClientVertices(GL_POINTS, 3, sizeof points[0], &points[0][0], 16);
+    DrawClientVertices(GL_LINE_STRIP, 3, sizeof points[0], &points[0][0], 16);
 }
 
 void DrawControlPolygon4(const GLfloat points[16][4], const GLfloat colour[4])
 {
     glPointSize(5.0f);
-    glBegin(GL_POINTS);
     glColor4fv(colour);
-    for (int i = 0; i < 16; ++i)
-        glVertex4f(points[i][0], points[i][1], points[i][2], points[i][3]);
-    glEnd();
-    glBegin(GL_LINE_STRIP);
-    glColor4fv(colour);
-    for (int i = 0; i < 16; ++i)
-        glVertex4f(points[i][0], points[i][1], points[i][2], points[i][3]);
-    glEnd();
+    DrawClientVertices(GL_POINTS, 4, 0, &points[0][0], 16);
+    DrawClientVertices(GL_LINE_STRIP, 4, 0, &points[0][0], 16);
 }
+
+namespace {
+
+// GLU samples a curve and hands back its strips, which are drawn from client
+// memory as each one ends, for the reason DrawClientVertices gives. The points
+// come back divided by w; GL would divide the same points a step later.
+struct CurveStrips {
+    GLenum type = GL_LINE_STRIP;
+    std::vector<GLfloat> xyz;
+};
+
+void GLAPIENTRY beginStrip(GLenum type, void* data)
+{
+    auto* strips = static_cast<CurveStrips*>(data);
+    strips->type = type;
+    strips->xyz.clear();
+}
+
+void GLAPIENTRY addStripPoint(GLfloat* point, void* data)
+{
+    auto& xyz = static_cast<CurveStrips*>(data)->xyz;
+    xyz.insert(xyz.end(), point, point + 3);
+}
+
+void GLAPIENTRY endStrip(void* data)
+{
+    const auto* strips = static_cast<CurveStrips*>(data);
+    DrawClientVertices(strips->type, 3, 0, strips->xyz.data(),
+                       static_cast<GLsizei>(strips->xyz.size() / 3));
+}
+
+// GLU declares its callbacks without parameters; it calls each with the
+// parameters its kind has.
+template <typename Callback>
+_GLUfuncptr gluCallback(Callback* callback)
+{
+    return reinterpret_cast<_GLUfuncptr>(callback);
+}
+
+void drawCurve(GLUnurbs* nurb, const GLfloat* knots, const GLfloat points[16][4],
+               CurveStrips& strips)
+{
+    gluNurbsProperty(nurb, GLU_NURBS_MODE, GLU_NURBS_TESSELLATOR);
+    gluNurbsCallback(nurb, GLU_NURBS_BEGIN_DATA, gluCallback(&beginStrip));
+    gluNurbsCallback(nurb, GLU_NURBS_VERTEX_DATA, gluCallback(&addStripPoint));
+    gluNurbsCallback(nurb, GLU_NURBS_END_DATA, gluCallback(&endStrip));
+    gluNurbsCallbackData(nurb, &strips);
+    // GLU takes non-const pointers but does not write through them.
+    gluBeginCurve(nurb);
+    gluNurbsCurve(nurb, 20, const_cast<GLfloat*>(knots), 4, const_cast<GLfloat*>(&points[0][0]),
+                  4, GL_MAP1_VERTEX_4);
+    gluEndCurve(nurb);
+}
+
+} // namespace
 
 void DrawNurbsScene(const DemoState& s)
 {
@@ -80,9 +121,7 @@ void DrawNurbsScene(const DemoState& s)
     // user drags them while the curves turn.
     for (GLuint i = 0; i < 16; ++i) {
         glLoadName(i);
-        glBegin(GL_POINTS);
-        glVertex3fv(s.EditCtrlPoints[i]);
-        glEnd();
+        DrawClientVertices(GL_POINTS, 3, 0, s.EditCtrlPoints[i], 1);
     }
     glLoadName(1000);
     glRotatef(s.Angle, s.RotAxis[0], s.RotAxis[1], s.RotAxis[2]);
@@ -93,29 +132,21 @@ void DrawNurbsScene(const DemoState& s)
     // GLU samples the curves to 5 pixels under the matrices in force. In a
     // selection pass those include the pick matrix, which blows the 4 x 4 pixel
     // pick region up to the whole viewport: each curve would go out as one
-    // strip some 300 times finer than on the screen, about 5 ms a press, and
-    // Mesa loses half a megabyte on every such strip in selection mode. With
+    // strip some 300 times finer than on the screen, about 5 ms a press. With
     // culling GLU drops the pieces of a curve whose control points lie wholly
     // outside the view volume before it samples them; the pieces inside are
     // sampled as before, so frames and hit records stay the same.
     gluNurbsProperty(s.Nurb1, GLU_CULLING, GL_TRUE);
     gluNurbsProperty(s.Nurb2, GLU_CULLING, GL_TRUE);
 
-    // GLU takes non-const pointers but does not write through them.
-    auto* knots = const_cast<GLfloat*>(s.Knots);
+    CurveStrips strips;
     glColor4fv(Red);
     glLineWidth(2.0f);
-    gluBeginCurve(s.Nurb1);
-    gluNurbsCurve(s.Nurb1, 20, knots, 4, const_cast<GLfloat*>(&s.BaseCtrlPoints[0][0]), 4,
-                  GL_MAP1_VERTEX_4);
-    gluEndCurve(s.Nurb1);
+    drawCurve(s.Nurb1, s.Knots, s.BaseCtrlPoints, strips);
 
     glColor4fv(Green);
     glLineWidth(4.0f);
-    gluBeginCurve(s.Nurb2);
-    gluNurbsCurve(s.Nurb2, 20, knots, 4, const_cast<GLfloat*>(&s.EditCtrlPoints[0][0]), 4,
-                  GL_MAP1_VERTEX_4);
-    gluEndCurve(s.Nurb2);
+    drawCurve(s.Nurb2, s.Knots, s.EditCtrlPoints, strips);
 
     glLineWidth(1.0f);
     DrawControlPolygon4(s.EditCtrlPoints, Green);

@@ -7,6 +7,15 @@
 #include <cstring>
 #include <vector>
 
+void DrawClientVertices(GLenum mode, GLint size, GLsizei stride, const GLfloat* vertices,
+                        GLsizei count)
+{
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(size, GL_FLOAT, stride, vertices);
+    glDrawArrays(mode, 0, count);
+    glDisableClientState(GL_VERTEX_ARRAY);
+}
+
 void DrawAxes(GLfloat xLength, GLfloat yLength, GLfloat zLength, GLfloat lineWidth)
 {
     glDisable(GL_LINE_STIPPLE);

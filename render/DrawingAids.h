@@ -5,6 +5,19 @@
 
 #include <GL/gl.h>
 
+// Draws `count` vertices of `size` floats, `stride` bytes apart (0: packed),
+// from client memory, in the current colour, with the vertex array switched on
+// only for the call.
+//
+// Whatever a selection or feedback pass draws goes through here, not through
+// glBegin/glEnd: Mesa 22.3 keeps an extra reference to the immediate-mode
+// vertex buffer that such a pass drew from, so when immediate-mode drawing
+// later fills that buffer and Mesa replaces it, the old one (64 KiB and more)
+// is never freed. Client arrays are copied into buffers of their own, which
+// are freed as they should be.
+void DrawClientVertices(GLenum mode, GLint size, GLsizei stride, const GLfloat* vertices,
+                        GLsizei count);
+
 // Three axes from the origin: x red, y green, z blue. Leaves the current colour
 // blue and line stipple off; line width and lighting as they were.
 void DrawAxes(GLfloat xLength, GLfloat yLength, GLfloat zLength, GLfloat lineWidth);

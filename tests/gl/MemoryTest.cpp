@@ -1,0 +1,72 @@
+// Resident memory over presses and example switches. Mesa 22.3 loses a whole
+// immediate-mode vertex buffer whenever one that a selection or feedback pass
+// drew from is later replaced, which made every press in 10.2 cost some
+// 64 KiB and every switch from 10.3 to 10.2 some 200 KiB. The passes draw
+// from client arrays so that this cannot happen; this test notices when
+// something goes back to glBegin/glEnd in them.
+#include "gl/Support.h"
+
+#include "examples/NurbsCurves.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+long residentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long value = -1;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            status >> value;
+            break;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return value;
+}
+
+// Ten frames of 10.3, then ten frames of 10.2 with a press after each, all
+// while the figures turn.
+void switchAndPress(int rounds)
+{
+    for (int round = 0; round < rounds; ++round) {
+        for (int example : {21, 11}) {
+            Demo.ExampleCase = example;
+            for (int frame = 0; frame < 10; ++frame) {
+                Demo.Angle += 7.0f;
+                // Whole frames, swap included: Mesa holds on to frames that
+                // are drawn and never shown.
+                form().FormPaint();
+                if (example == 11)
+                    pickAt(QPointF(Demo.Viewport[2] / 2.0 + 30 * (frame - 5),
+                                   Demo.Viewport[3] / 2.0));
+            }
+        }
+    }
+}
+
+} // namespace
+
+TEST(Memory, PressesAndSwitchesKeepResidentMemory)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's quarantine moves resident memory on its own";
+#endif
+    resetScene();
+    InitCurveData(Demo);
+    Demo.RotAxis[0] = 1.0f;
+    Demo.RotAxis[1] = 1.0f;
+    switchAndPress(10);
+    const long before = residentKiB();
+    ASSERT_GT(before, 0);
+    switchAndPress(30);
+    // 300 presses and 30 switches: with the loss above some 6 MiB, without it
+    // under 1 MiB.
+    const long grown = residentKiB() - before;
+    EXPECT_LT(grown, 2048) << grown << " KiB";
+    Demo.RotAxis[0] = Demo.RotAxis[1] = 0.0f;
+}
