@@ -3,6 +3,7 @@
 #include "app/DemoState.h"
 #include "app/Handlers.h"
 #include "app/Layout.h"
+#include "app/ListingMemo.h"
 #include "app/Startup.h"
 #include "examples/Feedback.h"
 #include "examples/NurbsCurves.h"
@@ -12,7 +13,6 @@
 #include "render/GLSetup.h"
 #include "render/GLView.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,20 +23,12 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QOpenGLContext>
-#include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QRegion>
-#include <QScrollBar>
 #include <QScreen>
-#include <QSignalBlocker>
 #include <QSpinBox>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <QtMath>
 #include <climits>
 #include <cmath>
 
@@ -236,24 +228,13 @@ void TForm1::buildControls()
                                   QStringLiteral("Blick von vorn, rechts, oben")},
                                  RadioGroup3Items);
 
-    FBText = new QPlainTextEdit(View);
+    FBText = new ListingMemo(View);
     FBText->setObjectName(QStringLiteral("FBText"));
     lieOverView(FBText);
-    FBText->setReadOnly(true);
-    FBText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    FBText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    FBText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont memoFont(QStringLiteral("Courier New"));
     memoFont.setPixelSize(11);
     memoFont.setStyleHint(QFont::Monospace);
-    // The listing is Latin text in a fixed-pitch font, which shaping leaves as
-    // it is: skipping it draws the same pixels, and the memo is refilled ten
-    // times a second.
-    memoFont.setStyleStrategy(QFont::PreferNoShaping);
     FBText->setFont(memoFont);
-    // Nobody can edit the memo, so nothing is to be undone; the refills would
-    // only pile up on the undo stack.
-    FBText->setUndoRedoEnabled(false);
 
     Panel4 = makePanel(View, "Panel4");
     Edit1 = place(new QLineEdit(Panel4), "Edit1", 16, 17, 121, 24);
@@ -408,7 +389,7 @@ void TForm1::DrawScene()
         FBText->setEnabled(true);
         FBText->setVisible(true);
         if (const auto lines = DrawFeedbackScene(Demo, m_locale))
-            showFeedbackListing(*lines);
+            FBText->setLines(*lines);
         break;
     }
     default:
@@ -416,77 +397,6 @@ void TForm1::DrawScene()
     }
 }
 
-void TForm1::showFeedbackListing(const QStringList& lines)
-{
-    // Ten refills a second: skip the ones that would show the same text.
-    if (lines == m_feedbackLines)
-        return;
-    if (!rewriteChangedLines(lines)) {
-        FBText->setPlainText(lines.join(QLatin1Char('\n')));
-        m_memoLines.rects.clear();
-    }
-    m_feedbackLines = lines;
-}
-
-bool TForm1::rewriteChangedLines(const QStringList& lines)
-{
-    // While the figure turns, a frame changes the numbers of a few vertex lines
-    // and nothing else. Setting the whole text again lays out and repaints
-    // every line of the memo, ten times a second, which on software GL costs a
-    // third as much again as the frame's own drawing. Only the changed lines
-    // are rewritten and repainted, where no line can move by it: the same
-    // number of lines, and each changed line as long as before and short
-    // enough to stay on one line.
-    QTextDocument* doc = FBText->document();
-    if (lines.size() != m_feedbackLines.size() || doc->blockCount() != lines.size())
-        return false;
-    const int widest = FBText->fontMetrics().maxWidth();
-    const int room = FBText->viewport()->width() - 2 * qCeil(doc->documentMargin()) - widest;
-    QList<int> changed;
-    for (int i = 0; i < lines.size(); ++i) {
-        if (lines[i] == m_feedbackLines[i])
-            continue;
-        if (lines[i].size() != m_feedbackLines[i].size() || widest * lines[i].size() > room)
-            return false;
-        changed << i;
-    }
-
-    // No line moves, so where the lines lie is measured once per full refill,
-    // size and scroll position of the memo, and before the edit, while the
-    // lines are laid out: measuring them costs more than the edit itself.
-    QWidget* area = FBText->viewport();
-    const QPoint scroll(FBText->horizontalScrollBar()->value(),
-                        FBText->verticalScrollBar()->value());
-    if (m_memoLines.rects.size() != lines.size() || m_memoLines.area != area->size()
-        || m_memoLines.scroll != scroll) {
-        m_memoLines.rects.clear();
-        for (int i = 0; i < lines.size(); ++i) {
-            const QRect at = FBText->cursorRect(QTextCursor(doc->findBlockByNumber(i)));
-            m_memoLines.rects << QRect(0, at.top(), area->width(), at.height());
-        }
-        m_memoLines.area = area->size();
-        m_memoLines.scroll = scroll;
-    }
-    QRegion dirty;
-    for (int i : changed)
-        dirty += m_memoLines.rects[i];
-    {
-        // One edit for all lines, or the cursor would lay out every line it is
-        // moved to; the layout would then ask to repaint the whole memo.
-        const QSignalBlocker quiet(doc->documentLayout());
-        QTextCursor cursor(doc);
-        cursor.beginEditBlock();
-        for (int i : changed) {
-            const QTextBlock block = doc->findBlockByNumber(i);
-            cursor.setPosition(block.position());
-            cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
-            cursor.insertText(lines[i]);
-        }
-        cursor.endEditBlock();
-    }
-    area->update(dirty);
-    return true;
-}
 
 void TForm1::FormMouseDown(QMouseEvent* event)
 {

@@ -12,6 +12,7 @@
 #include <memory>
 
 class GLView;
+class ListingMemo;
 class QAction;
 class QButtonGroup;
 class QCheckBox;
@@ -23,7 +24,6 @@ class QMenu;
 class QMenuBar;
 class QMouseEvent;
 class QOpenGLContext;
-class QPlainTextEdit;
 class QSpinBox;
 class QTimer;
 class QWindow;
@@ -65,7 +65,7 @@ public:
     QSpinBox* Wert3 = nullptr;
     QLabel* Panel = nullptr;
     QGroupBox* RadioGroup3 = nullptr;
-    QPlainTextEdit* FBText = nullptr;
+    ListingMemo* FBText = nullptr;
     QFrame* Panel4 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit2 = nullptr;
@@ -116,21 +116,8 @@ private:
     void buildMenu();
     void buildControls();
     void resetValueFields();
-    void showFeedbackListing(const QStringList& lines);
-    // Rewrites only the lines of the memo that changed; false when the whole
-    // text must be set again instead.
-    bool rewriteChangedLines(const QStringList& lines);
 
     QLocale m_locale = QLocale::system();
-    QStringList m_feedbackLines;
-    // Where each line of the memo lies, for the size and scroll position of
-    // the memo it was measured at; empty after a full refill.
-    struct MemoLines {
-        QList<QRect> rects;
-        QSize area;
-        QPoint scroll;
-    };
-    MemoLines m_memoLines;
     bool m_painting = false;
     bool m_destroyed = false;
 };

@@ -2,10 +2,10 @@
 // triangle and the line.
 #include "gl/Support.h"
 
+#include "app/ListingMemo.h"
 #include "render/GLView.h"
 
 #include <QLocale>
-#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>

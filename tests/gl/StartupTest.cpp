@@ -3,6 +3,7 @@
 #include "gl/Support.h"
 
 #include "app/Layout.h"
+#include "app/ListingMemo.h"
 #include "render/DrawingAids.h"
 
 #include <QButtonGroup>
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -76,7 +76,6 @@ TEST(Startup, ControlTextsAndStartValues)
     EXPECT_EQ(f.Panel->text(), "Panel");
     EXPECT_EQ(f.SpinEdit1->minimum(), INT_MIN);
     EXPECT_EQ(f.SpinEdit1->maximum(), INT_MAX);
-    EXPECT_TRUE(f.FBText->isReadOnly());
     EXPECT_EQ(f.FBText->font().pixelSize(), 11);
     EXPECT_EQ(f.Edit1->geometry(), QRect(16, 17, 121, 24));
     EXPECT_EQ(f.Edit2->geometry(), QRect(16, 57, 121, 24));

@@ -6,6 +6,7 @@
 //   random_input --seed S --steps N     the random run; a failure names seed and step
 //   random_input --soak FRAMES          frames through all examples, resident memory
 #include "app/DemoState.h"
+#include "app/ListingMemo.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "render/GLView.h"
@@ -22,7 +23,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QOpenGLContext>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -335,8 +335,11 @@ int runRandom(TForm1& form, unsigned seed, int steps)
 }
 
 // Frames with the rotation running, switching examples every 50 frames in the
-// order given; resident memory after the first 1000 frames and at the end.
-long soakGrowthKiB(TForm1& form, int frames, const std::vector<QAction*>& examples)
+// order given, and with `pressEvery` > 0 a press and release at a wandering
+// place of the view every so many frames (a hit report closed with its OK
+// button); resident memory after the first 1000 frames and at the end.
+long soakGrowthKiB(TForm1& form, int frames, const std::vector<QAction*>& examples,
+                   int pressEvery)
 {
     form.RadioGroup1Items->button(4)->click();
     form.SpinEdit1->setValue(7);
@@ -348,6 +351,17 @@ long soakGrowthKiB(TForm1& form, int frames, const std::vector<QAction*>& exampl
             examples[size_t(frame / 50) % examples.size()]->trigger();
         form.Timer1Timer();
         QCoreApplication::processEvents();
+        if (pressEvery > 0 && frame % pressEvery == 0) {
+            const QSize view = form.View->size();
+            const QPoint at(view.width() / 2 + (frame % 13 - 6) * 37,
+                            view.height() / 2 + (frame % 11 - 5) * 41);
+            QTimer::singleShot(0, [] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            });
+            QTest::mousePress(form.View, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(form.View, Qt::LeftButton, {}, at);
+        }
         if (frame == 1000)
             afterWarmUp = residentKiB();
     }
@@ -358,24 +372,28 @@ long soakGrowthKiB(TForm1& form, int frames, const std::vector<QAction*>& exampl
     return end - afterWarmUp;
 }
 
-// Each example on its own must keep its memory. Switching between them is
-// measured and printed: Mesa 22.3 keeps about 200 KiB each time large
-// immediate-mode drawing follows feedback mode (bench/feedback_switch_growth
-// shows it without any of our code), which no code of ours can give back.
 int runSoak(TForm1& form, int frames)
 {
+    struct Run {
+        const char* what;
+        std::vector<QAction*> examples;
+        int pressEvery;
+    };
+    const Run runs[] = {
+        {"cycling 10.1, 10.2, 10.3 every 50 frames", {form.Fall1, form.Fall11, form.Fall21}, 0},
+        {"cycling, a press every 10 frames", {form.Fall1, form.Fall11, form.Fall21}, 10},
+        {"example 10.1 alone, a press every 10 frames", {form.Fall1}, 10},
+        {"example 10.2 alone, a press every 10 frames", {form.Fall11}, 10},
+        {"example 10.3 alone, a press every 10 frames", {form.Fall21}, 10},
+    };
     int failures = 0;
-    const std::pair<const char*, QAction*> alone[] = {
-        {"10.1", form.Fall1}, {"10.2", form.Fall11}, {"10.3", form.Fall21}};
-    for (const auto& [name, item] : alone) {
-        std::printf("soak, example %s alone:\n", name);
-        if (soakGrowthKiB(form, frames, {item}) >= 1024) {
-            std::printf("FAIL: example %s grew by 1 MiB or more\n", name);
+    for (const Run& run : runs) {
+        std::printf("soak, %s:\n", run.what);
+        if (soakGrowthKiB(form, frames, run.examples, run.pressEvery) >= 1024) {
+            std::printf("FAIL: resident memory grew by 1 MiB or more\n");
             ++failures;
         }
     }
-    std::printf("soak, cycling 10.1, 10.2, 10.3 every 50 frames (measured only):\n");
-    soakGrowthKiB(form, frames, {form.Fall1, form.Fall11, form.Fall21});
     return failures == 0 ? 0 : 1;
 }
 
