@@ -2,12 +2,12 @@
 // ten times a second while the figure turns.
 //
 // It draws its own text. A QPlainTextEdit laid out and painted the changed
-// lines with Qt's general text machinery, some 0.9 ms a frame on software GL,
-// a third of what the whole frame costs otherwise. Here every character is
-// rendered once into a small image of its cell, in the box's font and colours,
-// and a changed line is put together from those cells and copied to the
-// screen. Only the lines that changed are repainted, and only when they keep
-// their number of rows.
+// lines with Qt's general text machinery, some 0.9 million instructions a
+// frame, a seventh of what the whole frame costs otherwise. Here every
+// character is rendered once into a small image of its cell, in the box's
+// font and colours, and a changed line is put together from those cells and
+// copied to the screen. Only the lines that changed are repainted, and only
+// when they keep their number of rows.
 #pragma once
 
 #include <QColor>
@@ -51,7 +51,7 @@ private:
         int length;
     };
 
-    // Splits one line into rows no wider than `width` pixels.
+    // Splits one line into rows no wider than the text area.
     void appendRows(int line, std::vector<Row>& rows) const;
     void measureFont();
     void layoutRows();
