@@ -99,6 +99,7 @@ int ListingMemo::advance(QChar c) const
 void ListingMemo::measureFont()
 {
     const QFontMetrics metrics(font());
+    m_rowHeight = std::max(1, metrics.height());
     for (size_t code = 0; code < m_latinAdvances.size(); ++code)
         m_latinAdvances[code] = metrics.horizontalAdvance(QChar(char16_t(code)));
 }
@@ -115,7 +116,7 @@ void ListingMemo::layoutRows()
 
 int ListingMemo::visibleRows() const
 {
-    return std::max(1, textArea().height() / std::max(1, QFontMetrics(font()).height()));
+    return std::max(1, textArea().height() / m_rowHeight);
 }
 
 void ListingMemo::scrollTo(int row)
@@ -126,8 +127,7 @@ void ListingMemo::scrollTo(int row)
 QRect ListingMemo::rowRect(int row) const
 {
     const QRect area = textArea();
-    const int height = QFontMetrics(font()).height();
-    return {area.left(), area.top() + (row - m_firstRow) * height, area.width(), height};
+    return {area.left(), area.top() + (row - m_firstRow) * m_rowHeight, area.width(), m_rowHeight};
 }
 
 void ListingMemo::checkCells()

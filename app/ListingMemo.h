@@ -53,6 +53,7 @@ private:
 
     // Splits one line into rows no wider than the text area.
     void appendRows(int line, std::vector<Row>& rows) const;
+    // Advances of Latin-1 and the row height, once per font.
     void measureFont();
     void layoutRows();
     void scrollTo(int row);
@@ -75,6 +76,7 @@ private:
     std::array<QImage, 256> m_latinCells;
     std::unordered_map<char16_t, QImage> m_otherCells;
     std::array<int, 256> m_latinAdvances{};
+    int m_rowHeight = 1;
     QColor m_cellBase;
     QColor m_cellText;
     QFont m_cellFont;

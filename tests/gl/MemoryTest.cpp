@@ -6,28 +6,12 @@
 // something goes back to glBegin/glEnd in them.
 #include "gl/Support.h"
 
+#include "bench/Measure.h"
 #include "examples/NurbsCurves.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
-#include <string>
 
 namespace {
-
-long residentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    long value = -1;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            status >> value;
-            break;
-        }
-        status.ignore(1 << 12, '\n');
-    }
-    return value;
-}
 
 // Ten frames of 10.3, then ten frames of 10.2 with a press after each, all
 // while the figures turn.
@@ -61,12 +45,12 @@ TEST(Memory, PressesAndSwitchesKeepResidentMemory)
     Demo.RotAxis[0] = 1.0f;
     Demo.RotAxis[1] = 1.0f;
     switchAndPress(10);
-    const long before = residentKiB();
+    const long before = bench::statusKb("VmRSS");
     ASSERT_GT(before, 0);
     switchAndPress(30);
     // 300 presses and 30 switches: with the loss above some 6 MiB, without it
     // under 1 MiB.
-    const long grown = residentKiB() - before;
+    const long grown = bench::statusKb("VmRSS") - before;
     EXPECT_LT(grown, 2048) << grown << " KiB";
     Demo.RotAxis[0] = Demo.RotAxis[1] = 0.0f;
 }

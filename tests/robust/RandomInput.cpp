@@ -9,6 +9,7 @@
 #include "app/ListingMemo.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
+#include "bench/Measure.h"
 #include "render/GLView.h"
 
 #include <QAbstractButton>
@@ -34,7 +35,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -299,21 +299,6 @@ private:
     int m_step = 0;
 };
 
-long residentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    long value = 0;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            status >> value;
-            return value;
-        }
-        status.ignore(1 << 12, '\n');
-    }
-    return -1;
-}
-
 int runRandom(TForm1& form, unsigned seed, int steps)
 {
     RandomUser user(form, seed);
@@ -363,9 +348,9 @@ long soakGrowthKiB(TForm1& form, int frames, const std::vector<QAction*>& exampl
             QTest::mouseRelease(form.View, Qt::LeftButton, {}, at);
         }
         if (frame == 1000)
-            afterWarmUp = residentKiB();
+            afterWarmUp = bench::statusKb("VmRSS");
     }
-    const long end = residentKiB();
+    const long end = bench::statusKb("VmRSS");
     std::printf("  %d frames in %.1f s; resident %ld KiB after 1000 frames, %ld KiB at the end, "
                 "growth %ld KiB\n",
                 frames, clock.elapsed() / 1000.0, afterWarmUp, end, end - afterWarmUp);
