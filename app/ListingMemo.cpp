@@ -1,5 +1,7 @@
 #include "app/ListingMemo.h"
 
+#include "app/X11ImageWriter.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPaintEvent>
@@ -21,7 +23,22 @@ ListingMemo::ListingMemo(QWidget* parent)
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
+    m_writer = X11ImageWriter::create();
+    if (m_writer) {
+        // Every pixel of the box comes from paintEvent or a refill; Qt keeps
+        // no image of it.
+        setAttribute(Qt::WA_PaintOnScreen);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
     measureFont();
+}
+
+ListingMemo::~ListingMemo() = default;
+
+QPaintEngine* ListingMemo::paintEngine() const
+{
+    return m_writer ? nullptr : QFrame::paintEngine();
 }
 
 QString ListingMemo::toPlainText() const
@@ -40,7 +57,7 @@ void ListingMemo::setLines(const QStringList& lines)
         update();
         return;
     }
-    QRegion dirty;
+    std::vector<int> changed;
     for (int i = 0; i < lines.size(); ++i) {
         if (lines[i] == m_lines[i])
             continue;
@@ -59,9 +76,34 @@ void ListingMemo::setLines(const QStringList& lines)
         }
         std::copy(rows.begin(), rows.end(), m_rows.begin() + first);
         for (int r = first; r < last; ++r)
-            dirty += rowRect(r);
+            changed.push_back(r);
     }
-    update(dirty & textArea());
+    showRows(changed);
+}
+
+void ListingMemo::showRows(const std::vector<int>& rows)
+{
+    if (!m_writer) {
+        QRegion dirty;
+        for (int r : rows)
+            dirty += rowRect(r);
+        update(dirty & textArea());
+        return;
+    }
+    // A hidden box is painted whole when it is shown again.
+    if (!isVisible())
+        return;
+    checkCells();
+    const QRect area = textArea();
+    for (int r : rows) {
+        const QRect at = rowRect(r) & area;
+        if (at.isEmpty())
+            continue;
+        const QImage image = rowImage(m_rows[size_t(r)]);
+        const QRect source(QPoint(0, 0), (QSizeF(at.size()) * m_cellRatio).toSize());
+        m_writer->put(winId(), image, source, (QPointF(at.topLeft()) * m_cellRatio).toPoint());
+    }
+    m_writer->flush();
 }
 
 QRect ListingMemo::textArea() const
@@ -167,52 +209,73 @@ const QImage& ListingMemo::cell(QChar c)
 
 QImage ListingMemo::rowImage(const Row& row)
 {
-    const QString& text = m_lines[row.line];
-    std::vector<const QImage*> cells;
-    cells.reserve(size_t(row.length));
-    int width = 0;
-    int height = 0;
-    for (int i = row.start; i < row.start + row.length; ++i) {
-        const QImage& c = cell(text[i]);
-        cells.push_back(&c);
-        width += c.width();
-        height = std::max(height, c.height());
-    }
-    QImage image(width, height, QImage::Format_RGB32);
+    // As wide as the text area, so that a row that got shorter leaves no
+    // characters of its old text behind.
+    const QSize size = (QSizeF(textArea().width(), m_rowHeight) * m_cellRatio).toSize();
+    QImage image(size, QImage::Format_RGB32);
     image.setDevicePixelRatio(m_cellRatio);
     if (image.isNull())
         return image;
     image.fill(m_cellBase);
+    const QString& text = m_lines[row.line];
     uchar* const out = image.bits();
     const qsizetype outStride = image.bytesPerLine();
     qsizetype x = 0;
-    for (const QImage* c : cells) {
-        const uchar* in = c->constBits();
-        const qsizetype inStride = c->bytesPerLine();
-        const size_t bytes = size_t(c->width()) * 4;
-        const int rows = c->height();
+    for (int i = row.start; i < row.start + row.length; ++i) {
+        const QImage& c = cell(text[i]);
+        const qsizetype bytes = std::min<qsizetype>(qsizetype(c.width()) * 4, outStride - x);
+        if (bytes <= 0)
+            break;
+        const uchar* in = c.constBits();
+        const qsizetype inStride = c.bytesPerLine();
+        const int rows = std::min(c.height(), image.height());
         for (int y = 0; y < rows; ++y)
-            std::memcpy(out + y * outStride + x, in + y * inStride, bytes);
-        x += qsizetype(bytes);
+            std::memcpy(out + y * outStride + x, in + y * inStride, size_t(bytes));
+        x += bytes;
     }
     return image;
 }
 
 void ListingMemo::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
+    if (!m_writer) {
+        QPainter painter(this);
+        paintBox(painter, event->region());
+        return;
+    }
+    // Painted into an image of the box, which then goes to the window whole.
+    const QRect bounds = event->rect() & rect();
+    if (bounds.isEmpty())
+        return;
+    const qreal ratio = devicePixelRatioF();
+    QImage image((QSizeF(bounds.size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    if (image.isNull())
+        return;
+    {
+        QPainter painter(&image);
+        painter.translate(-bounds.topLeft());
+        painter.fillRect(bounds, palette().color(QPalette::Base));
+        paintBox(painter, event->region());
+    }
+    m_writer->put(winId(), image, image.rect(), (QPointF(bounds.topLeft()) * ratio).toPoint());
+    m_writer->flush();
+}
+
+void ListingMemo::paintBox(QPainter& painter, const QRegion& region)
+{
     // A refill repaints rows inside the frame; the frame only needs drawing
     // when the box is exposed or scrolled.
-    if (!textArea().contains(event->rect()))
+    const QRect area = textArea();
+    if (!area.contains(region.boundingRect()))
         drawFrame(&painter);
     checkCells();
-    const QRect area = textArea();
     painter.setClipRect(area);
     for (int r = m_firstRow; r < rowCount(); ++r) {
         const QRect at = rowRect(r);
         if (at.top() > area.bottom())
             break;
-        if (event->region().intersects(at))
+        if (region.intersects(at))
             painter.drawImage(at.topLeft(), rowImage(m_rows[size_t(r)]));
     }
 }

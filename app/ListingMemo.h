@@ -6,8 +6,10 @@
 // frame, a seventh of what the whole frame costs otherwise. Here every
 // character is rendered once into a small image of its cell, in the box's
 // font and colours, and a changed line is put together from those cells and
-// copied to the screen. Only the lines that changed are repainted, and only
-// when they keep their number of rows.
+// sent straight to the box's window (X11ImageWriter says why). Only the lines
+// that changed are repainted, and only when they keep their number of rows.
+// Where the screen's pixels are not laid out as such an image, the box paints
+// through Qt like any widget.
 #pragma once
 
 #include <QColor>
@@ -16,13 +18,18 @@
 #include <QImage>
 #include <QStringList>
 #include <array>
+#include <memory>
 #include <unordered_map>
 #include <vector>
+
+class QPainter;
+class X11ImageWriter;
 
 class ListingMemo : public QFrame {
     Q_OBJECT
 public:
     explicit ListingMemo(QWidget* parent = nullptr);
+    ~ListingMemo() override;
 
     // Shows `lines`; the same lines again cost nothing. A different number of
     // lines starts the box again at the top.
@@ -37,6 +44,8 @@ public:
     int firstRow() const { return m_firstRow; }
     // Where the text goes, inside the frame and its margin.
     QRect textArea() const;
+
+    QPaintEngine* paintEngine() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -56,6 +65,9 @@ private:
     // Advances of Latin-1 and the row height, once per font.
     void measureFont();
     void layoutRows();
+    // Brings rows whose text changed to the screen.
+    void showRows(const std::vector<int>& rows);
+    void paintBox(QPainter& painter, const QRegion& region);
     void scrollTo(int row);
     int visibleRows() const;
     QRect rowRect(int row) const;
@@ -81,4 +93,7 @@ private:
     QColor m_cellText;
     QFont m_cellFont;
     qreal m_cellRatio = 0.0;
+
+    // Null where the box paints through Qt's backing store.
+    std::unique_ptr<X11ImageWriter> m_writer;
 };

@@ -13,5 +13,5 @@ install_packages() {
 }
 
 BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libglu1-mesa-dev
-    freeglut3-dev libx11-dev libgl1-mesa-dri fonts-liberation2 fontconfig)
+    freeglut3-dev libx11-dev libxcb1-dev libgl1-mesa-dri fonts-liberation2 fontconfig)
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool x11-utils)

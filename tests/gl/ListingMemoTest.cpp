@@ -1,17 +1,19 @@
 // The text box of example 10.3 draws its own text from cached character cells:
-// its pixels against Qt's own text drawing, wrapping, scrolling, and which
-// part of it a refill repaints.
+// its pixels on the screen against Qt's own text drawing, wrapping, scrolling,
+// and which part of it a refill repaints.
 #include "gl/Support.h"
 
 #include "app/ListingMemo.h"
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWheelEvent>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -28,11 +30,53 @@ std::unique_ptr<ListingMemo> makeMemo(QSize size = {329, 177})
     return memo;
 }
 
-// The memo's text area as it is on the screen.
+// The memo's text area as the X server shows it, in device pixels.
 QImage textPixels(ListingMemo& memo)
 {
     const QRect area = memo.textArea();
-    return memo.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    return memo.screen()
+        ->grabWindow(memo.winId(), area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Pixels of `shown` that differ from `expected`, or -1 when the sizes do.
+// A 16-bit screen keeps 5 or 6 bits of a colour, and Qt and the server round
+// them in more than one way: there a channel may be off by 8.
+int differing(const QImage& shown, const QImage& expected)
+{
+    if (shown.size() != expected.size())
+        return -1;
+    const int tolerance = QGuiApplication::primaryScreen()->depth() < 24 ? 8 : 0;
+    int count = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            count += std::abs(qRed(a) - qRed(b)) > tolerance ||
+                     std::abs(qGreen(a) - qGreen(b)) > tolerance ||
+                     std::abs(qBlue(a) - qBlue(b)) > tolerance;
+        }
+    return count;
+}
+
+// Paints the memo's text area black behind its back, on the server: what the
+// box repaints afterwards shows against it.
+void blackenTextArea(ListingMemo& memo)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11->connection();
+    const xcb_gcontext_t gc = xcb_generate_id(connection);
+    const uint32_t black = 0;
+    xcb_create_gc(connection, gc, xcb_drawable_t(memo.winId()), XCB_GC_FOREGROUND, &black);
+    const QRect area = QRectF(QRectF(memo.textArea()).topLeft() * memo.devicePixelRatioF(),
+                              QSizeF(memo.textArea().size()) * memo.devicePixelRatioF())
+                           .toAlignedRect();
+    const xcb_rectangle_t rectangle{int16_t(area.x()), int16_t(area.y()), uint16_t(area.width()),
+                                    uint16_t(area.height())};
+    xcb_poly_fill_rectangle(connection, xcb_drawable_t(memo.winId()), gc, 1, &rectangle);
+    xcb_free_gc(connection, gc);
+    xcb_flush(connection);
 }
 
 // What Qt draws for the same lines, one per row, on the memo's base colour,
@@ -57,23 +101,6 @@ QImage qtText(ListingMemo& memo, const QStringList& lines)
     return image;
 }
 
-// Paint regions the memo receives.
-class PaintLog : public QObject {
-public:
-    QRegion painted;
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            painted += static_cast<QPaintEvent*>(event)->region();
-            ++paints;
-        }
-        return false;
-    }
-};
-
 const QStringList kListing = {
     QString(),
     QStringLiteral("Passthrough: 1,00"),
@@ -93,16 +120,13 @@ TEST(ListingMemo, DrawsTheLinesAsQtDrawsTheirText)
     EXPECT_EQ(memo->toPlainText(), kListing.join('\n'));
     EXPECT_EQ(memo->rowCount(), kListing.size());
     const QImage shown = textPixels(*memo);
-    const QImage expected = qtText(*memo, kListing);
-    ASSERT_EQ(shown.size(), expected.size());
-    int differing = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            differing += shown.pixel(x, y) != expected.pixel(x, y);
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differing(shown, qtText(*memo, kListing)), 0);
     // And there is text at all: the vertex rows are not blank.
-    EXPECT_NE(shown.copy(0, 3 * QFontMetrics(memo->font()).height(), shown.width(), 10),
-              qtText(*memo, {}).copy(0, 3 * QFontMetrics(memo->font()).height(), shown.width(), 10));
+    const int rowHeight = QFontMetrics(memo->font()).height() * memo->devicePixelRatioF();
+    const QImage blank = qtText(*memo, {});
+    EXPECT_GT(differing(shown.copy(0, 3 * rowHeight, shown.width(), rowHeight),
+                        blank.copy(0, 3 * rowHeight, shown.width(), rowHeight)),
+              0);
 }
 
 TEST(ListingMemo, ARefillRepaintsOnlyTheRowsThatChanged)
@@ -110,31 +134,42 @@ TEST(ListingMemo, ARefillRepaintsOnlyTheRowsThatChanged)
     auto memo = makeMemo();
     memo->setLines(kListing);
     pump(20);
-    PaintLog log;
-    memo->installEventFilter(&log);
+    blackenTextArea(*memo);
+    const QImage black = textPixels(*memo);
+    ASSERT_EQ(black.pixel(0, 0), qRgb(0, 0, 0));
 
     memo->setLines(kListing);
     pump(20);
-    EXPECT_EQ(log.paints, 0) << "the same lines again";
+    EXPECT_EQ(textPixels(*memo), black) << "the same lines again";
 
+    // Row 4 turns and gets shorter: that row is repainted whole, no old
+    // characters left at its end, and nothing else.
     QStringList turned = kListing;
-    turned[4] = QStringLiteral("  719,03 501,90 0,48 1,00 0,00 0,00 1,00 ");
+    turned[4] = QStringLiteral("  719,03 501,90");
     memo->setLines(turned);
     pump(20);
-    const int height = QFontMetrics(memo->font()).height();
-    const QRect row4(memo->textArea().left(), memo->textArea().top() + 4 * height,
-                     memo->textArea().width(), height);
-    EXPECT_EQ(log.painted, QRegion(row4));
-    EXPECT_EQ(textPixels(*memo), qtText(*memo, turned));
+    QImage expected = black;
+    const QImage full = qtText(*memo, turned);
+    const int rowHeight = QFontMetrics(memo->font()).height() * memo->devicePixelRatioF();
+    for (int y = 4 * rowHeight; y < 5 * rowHeight; ++y)
+        std::memcpy(expected.scanLine(y), full.constScanLine(y), size_t(expected.bytesPerLine()));
+    EXPECT_EQ(differing(textPixels(*memo), expected), 0);
 
     // One line more moves nothing but is a new listing: all of it is painted.
-    log.painted = {};
     turned << QStringLiteral("Linie - 2 Vertices, xyz- und RGBA-Werte):");
     memo->setLines(turned);
     pump(20);
-    EXPECT_TRUE(log.painted.contains(memo->textArea()));
+    EXPECT_EQ(differing(textPixels(*memo), qtText(*memo, turned)), 0);
     EXPECT_EQ(memo->toPlainText(), turned.join('\n'));
-    memo->removeEventFilter(&log);
+
+    // Refilled while hidden, as when 10.3 comes back: shown whole when shown.
+    memo->hide();
+    pump(20);
+    turned[3] = QStringLiteral("  1,00 2,00");
+    memo->setLines(turned);
+    memo->show();
+    pump(50);
+    EXPECT_EQ(differing(textPixels(*memo), qtText(*memo, turned)), 0);
 }
 
 TEST(ListingMemo, ALineWiderThanTheBoxWrapsAndMovesTheRowsBelow)
@@ -147,17 +182,18 @@ TEST(ListingMemo, ALineWiderThanTheBoxWrapsAndMovesTheRowsBelow)
     memo->setLines({QStringLiteral("a"), wide, QStringLiteral("b")});
     pump(20);
     EXPECT_EQ(memo->rowCount(), 4);
-    EXPECT_EQ(textPixels(*memo),
-              qtText(*memo, {QStringLiteral("a"), wide.left(fit), wide.mid(fit), QStringLiteral("b")}));
+    EXPECT_EQ(differing(textPixels(*memo), qtText(*memo, {QStringLiteral("a"), wide.left(fit),
+                                                               wide.mid(fit), QStringLiteral("b")})), 0);
 
     // The same line grows by a row: the rows below must move with it.
     const QString wider = QString(2 * fit + 1, QLatin1Char('7'));
     memo->setLines({QStringLiteral("a"), wider, QStringLiteral("b")});
     pump(20);
     EXPECT_EQ(memo->rowCount(), 5);
-    EXPECT_EQ(textPixels(*memo),
-              qtText(*memo, {QStringLiteral("a"), wider.left(fit), wider.mid(fit, fit),
-                             wider.mid(2 * fit), QStringLiteral("b")}));
+    EXPECT_EQ(differing(textPixels(*memo),
+                        qtText(*memo, {QStringLiteral("a"), wider.left(fit), wider.mid(fit, fit),
+                                       wider.mid(2 * fit), QStringLiteral("b")})),
+              0);
 }
 
 TEST(ListingMemo, TheWheelScrollsWithinTheRows)
@@ -190,7 +226,7 @@ TEST(ListingMemo, TheWheelScrollsWithinTheRows)
     }
     wheel(-2);
     QStringList expected = many.mid(6);
-    EXPECT_EQ(textPixels(*memo), qtText(*memo, expected));
+    EXPECT_EQ(differing(textPixels(*memo), qtText(*memo, expected)), 0);
 
     // Fewer lines: the box starts at the top again.
     memo->setLines(many.mid(0, 5));
@@ -198,4 +234,23 @@ TEST(ListingMemo, TheWheelScrollsWithinTheRows)
     // Wheeling a box that shows everything moves nothing.
     wheel(-1);
     EXPECT_EQ(memo->firstRow(), 0);
+}
+
+// The box as it lies in the window, a native child of the GL view: what the
+// example's frame fills in shows on the screen.
+TEST(ListingMemo, TheWindowsBoxShowsTheListingOfTheFrame)
+{
+    resetScene();
+    Demo.ExampleCase = 21;
+    form().FormPaint();
+    pump(50);
+    ListingMemo& box = *form().FBText;
+    ASSERT_TRUE(box.isVisible());
+    const QStringList lines = box.toPlainText().split(QLatin1Char('\n'));
+    ASSERT_GT(lines.size(), 5);
+    EXPECT_EQ(differing(textPixels(box), qtText(box, lines)), 0);
+    // A frame without the example hides the box again.
+    resetScene();
+    form().FormPaint();
+    EXPECT_FALSE(box.isVisible());
 }
