@@ -22,7 +22,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QOpenGLContext>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>

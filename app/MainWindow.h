@@ -23,7 +23,7 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QMouseEvent;
-class QOpenGLContext;
+class GLContext;
 class QSpinBox;
 class QTimer;
 class QWindow;
@@ -72,7 +72,7 @@ public:
 
     // The rendering context and the native window it draws on. RC is empty
     // when no context could be made; no frame then calls GL.
-    std::unique_ptr<QOpenGLContext> RC;
+    std::unique_ptr<GLContext> RC;
     QWindow* DC = nullptr;
 
     GLView* View = nullptr;

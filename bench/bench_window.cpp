@@ -5,7 +5,7 @@
 // value). The window's own timer draws the frames; this file only watches.
 //
 // Frames are counted, and the first one timed, where every frame ends: at
-// glXSwapBuffers, which Qt's GLX integration calls at the end of FormPaint.
+// glXSwapBuffers, which the view's context calls at the end of FormPaint.
 // This executable exports a glXSwapBuffers of its own, which the dynamic
 // linker finds before libGLX's, and which passes every call on.
 #include "app/DemoState.h"
@@ -13,12 +13,12 @@
 #include "app/Startup.h"
 #include "bench/Measure.h"
 #include "examples/Picking.h"
+#include "render/GLBinding.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QMenu>
-#include <QOpenGLContext>
 #include <QTimer>
 #include <QWindow>
 #include <dlfcn.h>

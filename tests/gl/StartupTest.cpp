@@ -8,6 +8,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,9 @@
 #include <QSpinBox>
 #include <QWindow>
 #include <gtest/gtest.h>
+
+// After Qt: Xlib's macros break Qt's headers.
+#include <GL/glx.h>
 
 TEST(Startup, WindowIsMaximisedWithItsCaptionAndMenu)
 {
@@ -95,6 +99,13 @@ TEST(Startup, FixedLightingState)
     GLboolean doubleBuffered = GL_FALSE;
     glGetBooleanv(GL_DOUBLEBUFFER, &doubleBuffered);
     EXPECT_TRUE(doubleBuffered);
+    // The config is the one made for the window's visual: at least the depth
+    // asked for, and no stencil.
+    GLint depthBits = 0, stencilBits = -1;
+    glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    EXPECT_GE(depthBits, 24);
+    EXPECT_EQ(stencilBits, 0);
 
     struct Expect { GLenum light, what; std::array<float, 4> value; };
     const Expect cases[] = {
@@ -164,4 +175,16 @@ TEST(Startup, FontBlocksDrawGlyphsAndAdvance)
     }
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     EXPECT_LT(drawText(Demo.FontSmall, "A").first, drawText(Demo.FontLarge, "A").first);
+}
+
+// GL talks to the server on a connection of its own: on Qt's, every reply a
+// frame waits for would go through Qt's reader thread, which was a tenth of
+// a frame's CPU on a machine without a GPU.
+TEST(Startup, GLHasAnXConnectionOfItsOwn)
+{
+    form().RC->makeCurrent(form().DC);
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    ASSERT_NE(glXGetCurrentDisplay(), nullptr);
+    EXPECT_NE(glXGetCurrentDisplay(), x11->display());
+    EXPECT_EQ(glXGetCurrentDrawable(), GLXDrawable(form().DC->winId()));
 }

@@ -2,13 +2,13 @@
 
 #include "app/Startup.h"
 #include "examples/Picking.h"
+#include "render/GLBinding.h"
 #include "render/GLView.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QElapsedTimer>
-#include <QOpenGLContext>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTimer>

@@ -4,12 +4,12 @@
 
 #include "app/DemoState.h"
 #include "app/MainWindow.h"
+#include "render/GLBinding.h"
 #include "render/GLView.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <QColor>
-#include <QOpenGLContext>
 #include <QWindow>
 #include <QPoint>
 #include <QPointF>

@@ -10,6 +10,7 @@
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "bench/Measure.h"
+#include "render/GLBinding.h"
 #include "render/GLView.h"
 
 #include <QAbstractButton>
@@ -23,7 +24,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QOpenGLContext>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
