@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <xcb/xcb.h>
 
+// After Qt: Xlib's macros break Qt's headers.
+#include <X11/Xlib.h>
+
 namespace {
 constexpr std::uint8_t kDepth = 24;
 // The fixed part of a PutImage request, in bytes.
@@ -42,12 +45,16 @@ std::unique_ptr<X11ImageWriter> X11ImageWriter::create(std::uint32_t requestLimi
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection || xcb_connection_has_error(connection))
+    Display* display = x11 ? x11->display() : nullptr;
+    if (!connection || !display || xcb_connection_has_error(connection))
         return nullptr;
     const xcb_setup_t* setup = xcb_get_setup(connection);
-    // Qt puts its windows on the screen its display names; that screen's root
-    // is the one the first window a widget gets hangs from.
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(setup).data;
+    // Qt's windows live on the screen the display name chooses (":0.1" is the
+    // second).
+    auto screens = xcb_setup_roots_iterator(setup);
+    for (int i = DefaultScreen(display); i > 0 && screens.rem; --i)
+        xcb_screen_next(&screens);
+    const xcb_screen_t* screen = screens.rem ? screens.data : nullptr;
     if (!screen || !rgb32Layout(setup, screen))
         return nullptr;
     const std::uint32_t gc = xcb_generate_id(connection);
