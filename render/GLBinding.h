@@ -26,9 +26,9 @@ QSurfaceFormat ViewSurfaceFormat();
 // a frame (Mesa's software path asks for the window's size and waits until
 // the server has taken each swap) would wake that thread, which then hands it
 // over: on a virtual machine without a GPU that cost 0.25 to 0.5 ms a frame,
-// a tenth to a fifth of example 10.3's frame. On its own connection GL reads its replies
-// itself, as a plain Xlib program does. The window is Qt's; X window ids are
-// valid on every connection to the server.
+// a tenth to a fifth of example 10.3's frame. On its own connection GL reads
+// its replies itself, as a plain Xlib program does. The window is Qt's; X
+// window ids are valid on every connection to the server.
 class GLContext {
 public:
     ~GLContext();
