@@ -210,15 +210,15 @@ void TForm1::buildControls()
     CheckBox2->setChecked(true);
 
     Panel2 = makePanel(View, "Panel2");
-    Wert1 = makeSpinEdit(Panel2, "Wert1", 120, 48, 0);
-    Label2 = makeLabel(Panel2, "Label2", QStringLiteral("Value1= "), 16, 48);
-    Label4 = makeLabel(Panel2, "Label4", QStringLiteral("Value3="), 16, 112);
-    Wert2 = makeSpinEdit(Panel2, "Wert2", 120, 80, 0);
-    Label3 = makeLabel(Panel2, "Label3", QStringLiteral("Value2="), 16, 80);
-    Wert3 = makeSpinEdit(Panel2, "Wert3", 120, 112, 0);
     Panel = place(new QLabel(QStringLiteral("Panel"), Panel2), "Panel", 16, 16, 169, 25);
     Panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel->setAlignment(Qt::AlignCenter);
+    Label2 = makeLabel(Panel2, "Label2", QStringLiteral("Value1= "), 16, 48);
+    Wert1 = makeSpinEdit(Panel2, "Wert1", 120, 48, 0);
+    Label3 = makeLabel(Panel2, "Label3", QStringLiteral("Value2="), 16, 80);
+    Wert2 = makeSpinEdit(Panel2, "Wert2", 120, 80, 0);
+    Label4 = makeLabel(Panel2, "Label4", QStringLiteral("Value3="), 16, 112);
+    Wert3 = makeSpinEdit(Panel2, "Wert3", 120, 112, 0);
 
     RadioGroup3 = makeRadioGroup(View, "RadioGroup3", QStringLiteral("Blickpunkt"),
                                  {QStringLiteral("Blick von vorn"),

@@ -1,25 +1,15 @@
 #include "examples/Feedback.h"
 
 #include "app/DemoState.h"
+#include "examples/NumberText.h"
 #include "render/DrawingAids.h"
 
 #include <QLocale>
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 namespace {
-
-// printf's "%.*f" with the locale's decimal separator in place of the point.
-QString fixed(const char* format, double value, const QLocale& locale)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    QString result = QString::fromLatin1(text);
-    result.replace(QLatin1Char('.'), locale.decimalPoint());
-    return result;
-}
 
 constexpr GLfloat kTriangle[3][3] = {{-2.5f, -2.5f, 0.0f}, {2.5f, -2.5f, 0.0f}, {2.5f, 2.5f, 0.0f}};
 constexpr GLfloat kLine[2][3] = {{0.0f, 0.0f, 0.0f}, {-5.0f, 5.0f, 0.0f}};
@@ -78,7 +68,7 @@ QStringList FeedbackListing(const GLfloat* buffer, GLint count, const QLocale& l
             return false;
         QString line = QStringLiteral("  ");
         for (int k = 0; k < 7; ++k)
-            line += fixed("%4.2f ", buffer[at + k], locale);
+            line += LocaleFixed("%4.2f ", buffer[at + k], locale);
         at += 7;
         lines << line;
         return true;
@@ -90,7 +80,7 @@ QStringList FeedbackListing(const GLfloat* buffer, GLint count, const QLocale& l
             if (at >= count)
                 break;
             lines << QString();
-            lines << QStringLiteral("Passthrough: ") + fixed("%.2f", buffer[at++], locale);
+            lines << QStringLiteral("Passthrough: ") + LocaleFixed("%.2f", buffer[at++], locale);
         } else if (token == GL_POLYGON_TOKEN) {
             if (at >= count)
                 break;

@@ -1,6 +1,7 @@
 #include "examples/NurbsCurves.h"
 
 #include "app/DemoState.h"
+#include "examples/NumberText.h"
 #include "render/DrawingAids.h"
 #include "render/GLSetup.h"
 
@@ -129,16 +130,6 @@ void DrawNurbsScene(const DemoState& s)
     DrawControlPolygon3(s.BaseCtrlPoints, Red);
     gluNurbsProperty(s.Nurb1, GLU_SAMPLING_TOLERANCE, 5.0f);
     gluNurbsProperty(s.Nurb2, GLU_SAMPLING_TOLERANCE, 5.0f);
-    // GLU samples the curves to 5 pixels under the matrices in force. In a
-    // selection pass those include the pick matrix, which blows the 4 x 4 pixel
-    // pick region up to the whole viewport: each curve would go out as one
-    // strip some 300 times finer than on the screen, about 5 ms a press. With
-    // culling GLU drops the pieces of a curve whose control points lie wholly
-    // outside the view volume before it samples them; the pieces inside are
-    // sampled as before, so frames and hit records stay the same.
-    gluNurbsProperty(s.Nurb1, GLU_CULLING, GL_TRUE);
-    gluNurbsProperty(s.Nurb2, GLU_CULLING, GL_TRUE);
-
     CurveStrips strips;
     glColor4fv(Red);
     glLineWidth(2.0f);
@@ -177,9 +168,7 @@ QString coordinateText(float value, const QLocale& locale)
 {
     // Six significant digits first, then two decimals.
     const double six = QString::number(static_cast<double>(value), 'g', 6).toDouble();
-    QLocale numbers = locale;
-    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
-    return numbers.toString(six, 'f', 2);
+    return LocaleFixed("%.2f", six, locale);
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "examples/Picking.h"
 
 #include "app/DemoState.h"
+#include "examples/NumberText.h"
 #include "render/DrawingAids.h"
 #include "render/GLSetup.h"
 
@@ -55,10 +56,8 @@ QString HitReportText(GLint hits, const GLuint* buffer, std::size_t size, const 
 {
     const QString crlf = QStringLiteral("\r\n");
     constexpr double depthDivisor = 4294967295.0;
-    QLocale numbers = locale;
-    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
     const auto depth = [&](GLuint value) {
-        return numbers.toString(static_cast<double>(value) / depthDivisor, 'f', 3);
+        return LocaleFixed("%.3f", static_cast<double>(value) / depthDivisor, locale);
     };
 
     QString text = QStringLiteral("Hits= ") + QString::number(hits) + crlf;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QChildEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -66,12 +67,35 @@ void GLView::mousePressEvent(QMouseEvent* event)
         m_leftCaptured = true;
     if (onPress)
         onPress(event);
+    // A modal box opened by the press takes the release: the button is up by
+    // the time the handler returns, and no release will come here.
+    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton))
+        m_leftCaptured = false;
 }
 
 void GLView::mouseMoveEvent(QMouseEvent* event)
 {
+    // The release went to another window (a popup, another application's
+    // grab): a move without the left button ends the capture.
+    if (!(event->buttons() & Qt::LeftButton))
+        m_leftCaptured = false;
     if (onMove && reachesView(event->position().toPoint()))
         onMove(event);
+}
+
+bool GLView::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+    case QEvent::UngrabMouse:
+        // The mouse went elsewhere; its release will not come here.
+        m_leftCaptured = false;
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
 }
 
 void GLView::mouseReleaseEvent(QMouseEvent* event)

@@ -23,7 +23,9 @@ public:
     std::function<void(QMouseEvent*)> onMove;
     std::function<void(QMouseEvent*)> onRelease;
 
-    // True from a left-button press on the view until that button's release.
+    // True from a left-button press on the view until that button's release,
+    // or until the view loses the mouse (a modal box, another window's grab,
+    // the window losing activation).
     bool leftCaptured() const { return m_leftCaptured; }
 
 protected:
@@ -32,6 +34,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // Qt grabs the pointer for every button it sees pressed on a widget. Only

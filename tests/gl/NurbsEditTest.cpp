@@ -6,6 +6,10 @@
 #include "render/GLView.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QTest>
 #include <cstring>
@@ -127,4 +131,93 @@ TEST(NurbsEdit, EditsAndTextsSurviveAnotherExample)
     EXPECT_EQ(std::memcmp(edited, Demo.EditCtrlPoints, sizeof edited), 0);
     EXPECT_EQ(f.Edit1->text(), edit1);
     EXPECT_EQ(f.Edit2->text(), edit2);
+}
+
+// A left press in 10.1 opens the hit report inside the press; the release goes
+// to the box. The capture must end there, or a later right-button drag in 10.2
+// would follow the pointer under the panels, where only a left press reaches.
+TEST(NurbsEdit, TheHitReportEndsTheLeftCaptureAndARightDragStopsAtThePanels)
+{
+    resetScene();
+    TForm1& f = form();
+    f.Fall1->trigger();
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    bool boxShown = false;
+    QTimer::singleShot(50, [&boxShown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxShown = true;
+            QTest::mouseRelease(box, Qt::LeftButton, {}, box->rect().center());
+            box->accept();
+        }
+    });
+    QTest::mousePress(f.View, Qt::LeftButton, {}, QPoint(400, 300));
+    ASSERT_TRUE(boxShown);
+    EXPECT_FALSE(f.View->leftCaptured());
+
+    showCurves();
+    QTest::mousePress(f.View, Qt::RightButton, {}, toPointer(pointOnScreen(7)));
+    ASSERT_TRUE(Demo.Dragging);
+    ASSERT_EQ(Demo.PickedPoint, 7u);
+    // Up to the panel's left edge the point follows ...
+    const QRect panel = f.Panel2->geometry();
+    const QPoint beside(panel.left() - 10, panel.center().y());
+    QTest::mouseMove(f.View, beside);
+    const float reached[2] = {Demo.EditCtrlPoints[7][0], Demo.EditCtrlPoints[7][1]};
+    const QString edit2 = f.Edit2->text();
+    // ... and over the panel, on its caption and on a label, it does not.
+    for (QWidget* over : {static_cast<QWidget*>(f.Panel2), static_cast<QWidget*>(f.Panel),
+                          static_cast<QWidget*>(f.Label3)}) {
+        SCOPED_TRACE(over->objectName().toStdString());
+        QTest::mouseMove(f.View, over->mapTo(f.View, over->rect().center()));
+        EXPECT_EQ(Demo.EditCtrlPoints[7][0], reached[0]);
+        EXPECT_EQ(Demo.EditCtrlPoints[7][1], reached[1]);
+        EXPECT_EQ(f.Edit2->text(), edit2);
+    }
+    QTest::mouseRelease(f.View, Qt::RightButton, {}, beside);
+    EXPECT_FALSE(Demo.Dragging);
+}
+
+// The renderers cull the pieces of a curve outside the view volume, which
+// keeps a press cheap; it must not change what a press picks or a frame shows.
+TEST(NurbsEdit, CullingChangesNoHitRecordAndNoPixel)
+{
+    showCurves();
+    const auto setCulling = [](bool on) {
+        for (GLUnurbs* nurb : {Demo.Nurb1, Demo.Nurb2})
+            gluNurbsProperty(nurb, GLU_CULLING, on ? GL_TRUE : GL_FALSE);
+    };
+    // Every control point, and the middle of each polygon edge, where the
+    // curves and polygons carry the name 1000.
+    std::vector<QPointF> places;
+    for (int i = 0; i < 16; ++i) {
+        places.push_back(pointOnScreen(i));
+        if (i < 15) {
+            const float mid[3] = {(Demo.EditCtrlPoints[i][0] + Demo.EditCtrlPoints[i + 1][0]) / 2,
+                                  (Demo.EditCtrlPoints[i][1] + Demo.EditCtrlPoints[i + 1][1]) / 2,
+                                  0.0f};
+            places.push_back(project(mid));
+        }
+    }
+    for (const QPointF& at : places) {
+        SCOPED_TRACE(testing::Message() << at.x() << "," << at.y());
+        setCulling(true);
+        const Hits culled = pickAt(at);
+        setCulling(false);
+        const Hits whole = pickAt(at);
+        EXPECT_EQ(culled.count, whole.count);
+        EXPECT_EQ(culled.names, whole.names);
+        EXPECT_EQ(culled.depths, whole.depths);
+    }
+    setCulling(false);
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    const QSize client = form().ClientPixels();
+    std::vector<GLubyte> whole(size_t(client.width() * client.height() * 3));
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, client.width(), client.height(), GL_RGB, GL_UNSIGNED_BYTE, whole.data());
+    setCulling(true);
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    std::vector<GLubyte> culled(whole.size());
+    glReadPixels(0, 0, client.width(), client.height(), GL_RGB, GL_UNSIGNED_BYTE, culled.data());
+    EXPECT_TRUE(whole == culled);
 }

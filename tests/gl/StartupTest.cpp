@@ -63,6 +63,19 @@ TEST(Startup, ControlsLieWhereTheLayoutPutsThemAndShowAsTheyShould)
     EXPECT_EQ(f.View->windowHandle()->surfaceType(), QSurface::OpenGLSurface);
 }
 
+TEST(Startup, Panel2StacksItsChildrenInCreationOrder)
+{
+    // A later child lies above an earlier one; the caption panel comes first.
+    TForm1& f = form();
+    QList<QWidget*> children;
+    for (QObject* child : f.Panel2->children())
+        if (auto* w = qobject_cast<QWidget*>(child))
+            children << w;
+    const QList<QWidget*> expected = {f.Panel, f.Label2, f.Wert1, f.Label3,
+                                      f.Wert2, f.Label4, f.Wert3};
+    EXPECT_EQ(children, expected);
+}
+
 TEST(Startup, ControlTextsAndStartValues)
 {
     TForm1& f = form();
