@@ -1,7 +1,5 @@
 #include "app/ListingMemo.h"
 
-#include "app/X11ImageWriter.h"
-
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPaintEvent>
@@ -23,23 +21,10 @@ ListingMemo::ListingMemo(QWidget* parent)
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
-    m_writer = X11ImageWriter::create();
-    if (m_writer) {
-        // Every pixel of the box comes from paintEvent or a refill; Qt keeps
-        // no image of it.
-        setAttribute(Qt::WA_PaintOnScreen);
-        setAttribute(Qt::WA_NoSystemBackground);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
     measureFont();
 }
 
 ListingMemo::~ListingMemo() = default;
-
-QPaintEngine* ListingMemo::paintEngine() const
-{
-    return m_writer ? nullptr : QFrame::paintEngine();
-}
 
 QString ListingMemo::toPlainText() const
 {
@@ -83,27 +68,10 @@ void ListingMemo::setLines(const QStringList& lines)
 
 void ListingMemo::showRows(const std::vector<int>& rows)
 {
-    if (!m_writer) {
-        QRegion dirty;
-        for (int r : rows)
-            dirty += rowRect(r);
-        update(dirty & textArea());
-        return;
-    }
-    // A hidden box is painted whole when it is shown again.
-    if (!isVisible())
-        return;
-    checkCells();
-    const QRect area = textArea();
-    for (int r : rows) {
-        const QRect at = rowRect(r) & area;
-        if (at.isEmpty())
-            continue;
-        const QImage image = rowImage(m_rows[size_t(r)]);
-        const QRect source(QPoint(0, 0), (QSizeF(at.size()) * m_cellRatio).toSize());
-        m_writer->put(winId(), image, source, (QPointF(at.topLeft()) * m_cellRatio).toPoint());
-    }
-    m_writer->flush();
+    QRegion dirty;
+    for (int r : rows)
+        dirty += rowRect(r);
+    update(dirty & textArea());
 }
 
 QRect ListingMemo::textArea() const
@@ -238,28 +206,8 @@ QImage ListingMemo::rowImage(const Row& row)
 
 void ListingMemo::paintEvent(QPaintEvent* event)
 {
-    if (!m_writer) {
-        QPainter painter(this);
-        paintBox(painter, event->region());
-        return;
-    }
-    // Painted into an image of the box, which then goes to the window whole.
-    const QRect bounds = event->rect() & rect();
-    if (bounds.isEmpty())
-        return;
-    const qreal ratio = devicePixelRatioF();
-    QImage image((QSizeF(bounds.size()) * ratio).toSize(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    if (image.isNull())
-        return;
-    {
-        QPainter painter(&image);
-        painter.translate(-bounds.topLeft());
-        painter.fillRect(bounds, palette().color(QPalette::Base));
-        paintBox(painter, event->region());
-    }
-    m_writer->put(winId(), image, image.rect(), (QPointF(bounds.topLeft()) * ratio).toPoint());
-    m_writer->flush();
+    QPainter painter(this);
+    paintBox(painter, event->region());
 }
 
 void ListingMemo::paintBox(QPainter& painter, const QRegion& region)

@@ -6,10 +6,8 @@
 // frame, a seventh of what the whole frame costs otherwise. Here every
 // character is rendered once into a small image of its cell, in the box's
 // font and colours, and a changed line is put together from those cells and
-// sent straight to the box's window (X11ImageWriter says why). Only the lines
-// that changed are repainted, and only when they keep their number of rows.
-// Where the screen's pixels are not laid out as such an image, the box paints
-// through Qt like any widget.
+// painted. Only the lines that changed are repainted, and only when they keep
+// their number of rows.
 #pragma once
 
 #include <QColor>
@@ -23,7 +21,6 @@
 #include <vector>
 
 class QPainter;
-class X11ImageWriter;
 
 class ListingMemo : public QFrame {
     Q_OBJECT
@@ -44,8 +41,6 @@ public:
     int firstRow() const { return m_firstRow; }
     // Where the text goes, inside the frame and its margin.
     QRect textArea() const;
-
-    QPaintEngine* paintEngine() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -93,7 +88,4 @@ private:
     QColor m_cellText;
     QFont m_cellFont;
     qreal m_cellRatio = 0.0;
-
-    // Null where the box paints through Qt's backing store.
-    std::unique_ptr<X11ImageWriter> m_writer;
 };

@@ -4,7 +4,6 @@
 #include "app/Handlers.h"
 #include "app/Layout.h"
 #include "app/ListingMemo.h"
-#include "app/Startup.h"
 #include "examples/Feedback.h"
 #include "examples/NurbsCurves.h"
 #include "examples/Picking.h"
@@ -267,7 +266,10 @@ void TForm1::buildControls()
 
 void TForm1::ShowMaximisedOnWorkArea()
 {
-    if (QScreen* s = screen())
+    // A Wayland compositor always maximises, to a size it chooses, and takes
+    // a window of any other size in that state as a protocol error.
+    const bool compositorMaximises = QGuiApplication::platformName() == QLatin1String("wayland");
+    if (QScreen* s = screen(); s && !compositorMaximises)
         setGeometry(s->availableGeometry());
     showMaximized();
 }
@@ -307,7 +309,6 @@ void TForm1::FormCreate()
         ContextError = QString::fromUtf8(error.what());
     }
     if (RC) {
-        InitGlut();
         MakeFonts(Demo);
         SetStartView(Demo);
         SetFixedGLState();
@@ -343,7 +344,9 @@ void TForm1::FormPaint()
 {
     // A paint never runs inside another: nothing below yields to the event
     // loop, and this guard keeps it so.
-    if (!RC || m_painting)
+    // A window the window system has not shown yet, or has hidden, has no
+    // pixels to swap to.
+    if (!RC || m_painting || !DC->isExposed())
         return;
     m_painting = true;
     RenderFrame();

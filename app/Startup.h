@@ -1,15 +1,19 @@
 // What the process needs before and right after the application object exists.
 #pragma once
 
-// Heap settings, the GL surface format and the platform choice; must run first
-// in main(). Returns false, after one line on stderr, when there is no X
-// display to open: Qt and freeglut would otherwise abort or exit on their own.
-bool PrepareProcess(const char* programName);
+#include <memory>
 
-// freeglut draws the solids of example 10.1 in our context, but refuses to
-// before glutInit. Runs once, once a GL context exists (freeglut needs GLX
-// and exits without it); later calls do nothing.
-void InitGlut();
+class QApplication;
+
+// Heap settings, the GL surface format and the widget attributes; must run
+// first in main().
+void PrepareProcess();
+
+// Makes the application object. Where the window system cannot be reached
+// (no display, a dead server, no usable platform plugin) Qt would abort the
+// process after several lines of its own: instead one line, naming
+// `programName`, goes to stderr and the process ends with status 1.
+std::unique_ptr<QApplication> StartApplication(const char* programName, int& argc, char** argv);
 
 // In a build with LeakSanitizer: looks for leaks now, while the GL driver is
 // still loaded, so that a report can name the library it comes from (the

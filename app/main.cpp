@@ -7,9 +7,8 @@
 
 int main(int argc, char* argv[])
 {
-    if (!PrepareProcess("quelvorn"))
-        return 1;
-    QApplication app(argc, argv);
+    PrepareProcess();
+    const auto app = StartApplication("quelvorn", argc, argv);
     QApplication::setApplicationName(QStringLiteral("quelvorn"));
 
     TForm1 form;

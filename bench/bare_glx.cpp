@@ -37,7 +37,6 @@
 
 // Xlib defines Bool, Status and the like as macros, which Qt's headers must
 // not meet.
-#include <GL/freeglut.h>
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <GL/glx.h>
@@ -226,12 +225,8 @@ int main(int argc, char** argv)
             glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXSwapIntervalMESA"))))
         setInterval(0);
 
-    // The program's start-up in the same order: glut, fonts, start view,
-    // fixed state, curve data.
-    static char glutName[] = "bare_glx";
-    static char* glutArgv[] = {glutName, nullptr};
-    int glutArgc = 1;
-    glutInit(&glutArgc, glutArgv);
+    // The program's start-up in the same order: fonts, start view, fixed
+    // state, curve data.
     const double fontsMs = makeFonts();
     SetStartView(Demo);
     SetFixedGLState();

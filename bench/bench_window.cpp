@@ -67,12 +67,11 @@ int main(int argc, char** argv)
     const double start = bench::processStartWall(opt.t0);
 
     // From here on exactly as app/main.cpp.
-    if (!PrepareProcess("bench_window"))
-        return 1;
+    PrepareProcess();
     static char name[] = "quelvorn";
     char* qtArgv[] = {name, nullptr};
     int qtArgc = 1;
-    QApplication app(qtArgc, qtArgv);
+    const auto app = StartApplication("bench_window", qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("quelvorn"));
     TForm1 form;
     form.ShowMaximisedOnWorkArea();

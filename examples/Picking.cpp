@@ -4,10 +4,26 @@
 #include "examples/NumberText.h"
 #include "render/DrawingAids.h"
 #include "render/GLSetup.h"
+#include "render/Solids.h"
 
-#include <GL/freeglut.h>
 #include <GL/glu.h>
 #include <QLocale>
+
+namespace {
+// GLUT's solids with the parameters of this scene, made on first use and kept
+// for the run.
+struct Solids {
+    SolidMesh sphere = MakeSphere(1.5f, 50, 50);
+    SolidMesh cube = MakeCube(3.0f);
+    SolidMesh torus = MakeTorus(0.8f, 2.0f, 50, 50);
+};
+
+const Solids& solids()
+{
+    static const Solids made;
+    return made;
+}
+} // namespace
 
 void DrawPickingScene(const DemoState& s)
 {
@@ -18,17 +34,17 @@ void DrawPickingScene(const DemoState& s)
     glLoadName(1);
     glMaterialfv(GL_FRONT, GL_DIFFUSE, Red);
     glTranslatef(-4.0f, 3.0f, 6.0f);
-    glutSolidSphere(1.5, 50, 50);
+    DrawSolid(solids().sphere);
 
     glLoadName(2);
     glMaterialfv(GL_FRONT, GL_DIFFUSE, Green);
     glTranslatef(4.0f, 0.0f, 0.0f);
-    glutSolidCube(3.0);
+    DrawSolid(solids().cube);
 
     glLoadName(3);
     glMaterialfv(GL_FRONT, GL_DIFFUSE, Blue);
     glTranslatef(5.0f, 0.0f, 0.0f);
-    glutSolidTorus(0.8, 2.0, 50, 50);
+    DrawSolid(solids().torus);
 }
 
 SelectionResult RunSelectionPass(const GLint viewport[4], double x, double y,

@@ -1,23 +1,7 @@
 #include "render/GLBinding.h"
 
-#include <QGuiApplication>
+#include <QOpenGLContext>
 #include <QWindow>
-#include <X11/Xlib.h>
-#include <GL/glx.h>
-#include <GL/glxext.h>
-
-namespace {
-// Qt would fall back to EGL on a server without GLX, but freeglut, which draws
-// the solids, needs GLX and ends the process without it.
-bool serverHasGlx()
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->display())
-        return false;
-    int opcode = 0, event = 0, error = 0;
-    return XQueryExtension(x11->display(), "GLX", &opcode, &event, &error);
-}
-} // namespace
 
 QSurfaceFormat ViewSurfaceFormat()
 {
@@ -37,115 +21,54 @@ QSurfaceFormat ViewSurfaceFormat()
     return format;
 }
 
-namespace {
-// The config Qt chose the window's visual for. Mesa gives every config a
-// visual of its own; where several share one, the closest to the view's
-// format wins: depth 24, no stencil, no multisampling.
-GLXFBConfig configForWindow(Display* display, Window window)
-{
-    XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(display, window, &attributes) || !attributes.visual)
-        return nullptr;
-    const VisualID visual = XVisualIDFromVisual(attributes.visual);
-    const int wanted[] = {GLX_X_RENDERABLE, True, GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT,
-                          GLX_RENDER_TYPE, GLX_RGBA_BIT, GLX_DOUBLEBUFFER, True, None};
-    int count = 0;
-    GLXFBConfig* configs = glXChooseFBConfig(display, DefaultScreen(display), wanted, &count);
-    GLXFBConfig best = nullptr;
-    int bestCost = 0;
-    for (int i = 0; i < count; ++i) {
-        int id = 0, depth = 0, stencil = 0, samples = 0;
-        glXGetFBConfigAttrib(display, configs[i], GLX_VISUAL_ID, &id);
-        if (VisualID(id) != visual)
-            continue;
-        glXGetFBConfigAttrib(display, configs[i], GLX_DEPTH_SIZE, &depth);
-        glXGetFBConfigAttrib(display, configs[i], GLX_STENCIL_SIZE, &stencil);
-        glXGetFBConfigAttrib(display, configs[i], GLX_SAMPLES, &samples);
-        // Fewer depth bits than asked for lose precision; more cost speed only.
-        const int cost = (depth < 24 ? 100 + 24 - depth : depth - 24) + 8 * stencil + 64 * samples;
-        if (!best || cost < bestCost) {
-            best = configs[i];
-            bestCost = cost;
-        }
-    }
-    if (configs)
-        XFree(configs);
-    return best;
-}
-
-GLXContext createCompatibilityContext(Display* display, GLXFBConfig config)
-{
-    using CreateWithAttributes = GLXContext (*)(Display*, GLXFBConfig, GLXContext, Bool,
-                                                const int*);
-    const auto createWithAttributes = reinterpret_cast<CreateWithAttributes>(
-        glXGetProcAddress(reinterpret_cast<const GLubyte*>("glXCreateContextAttribsARB")));
-    if (createWithAttributes) {
-        const int attributes[] = {GLX_CONTEXT_MAJOR_VERSION_ARB, 2,
-                                  GLX_CONTEXT_MINOR_VERSION_ARB, 1,
-                                  GLX_CONTEXT_PROFILE_MASK_ARB,
-                                  GLX_CONTEXT_COMPATIBILITY_PROFILE_BIT_ARB, None};
-        if (GLXContext context = createWithAttributes(display, config, nullptr, True, attributes))
-            return context;
-    }
-    return glXCreateNewContext(display, config, GLX_RGBA_TYPE, nullptr, True);
-}
-} // namespace
-
-GLContext::GLContext(Display* display, GLXContext context)
-    : m_display(display)
-    , m_context(context)
+GLContext::GLContext(std::unique_ptr<QOpenGLContext> context)
+    : m_context(std::move(context))
 {
 }
 
 GLContext::~GLContext()
 {
     doneCurrent();
-    glXDestroyContext(m_display, m_context);
-    XCloseDisplay(m_display);
 }
 
 bool GLContext::makeCurrent(QWindow* window)
 {
     if (!window)
         return false;
-    const auto drawable = GLXDrawable(window->winId());
-    if (glXGetCurrentContext() == m_context && glXGetCurrentDrawable() == drawable)
+    if (QOpenGLContext::currentContext() == m_context.get() && m_context->surface() == window)
         return true;
-    return glXMakeCurrent(m_display, drawable, m_context);
+    return m_context->makeCurrent(window);
 }
 
 void GLContext::swapBuffers(QWindow* window)
 {
     if (window)
-        glXSwapBuffers(m_display, GLXDrawable(window->winId()));
+        m_context->swapBuffers(window);
 }
 
 void GLContext::doneCurrent()
 {
-    if (glXGetCurrentContext() == m_context)
-        glXMakeCurrent(m_display, None, nullptr);
+    if (QOpenGLContext::currentContext() == m_context.get())
+        m_context->doneCurrent();
 }
 
 std::unique_ptr<GLContext> CreateGLContext(QWindow* window)
 {
-    if (!window || window->surfaceType() != QSurface::OpenGLSurface)
+    if (!window || window->surfaceType() != QSurface::OpenGLSurface || !window->handle()
+        || !window->supportsOpenGL())
         throw GLContextError("Das Fenster bietet keine OpenGL-Zeichenfläche.");
-    if (!serverHasGlx())
-        throw GLContextError("Der X-Server bietet die Erweiterung GLX nicht an.");
-    // The window must exist on the server before another connection names it.
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    XSync(x11->display(), False);
-    Display* display = XOpenDisplay(DisplayString(x11->display()));
-    if (!display)
-        throw GLContextError("Die Verbindung zum X-Server für OpenGL ließ sich nicht öffnen.");
-    const GLXFBConfig config = configForWindow(display, Window(window->winId()));
-    GLXContext context = config ? createCompatibilityContext(display, config) : nullptr;
-    if (!context) {
-        XCloseDisplay(display);
-        throw GLContextError("Der Fensterserver bietet kein OpenGL an (GLX fehlt oder "
-                             "kein passendes Pixelformat).");
-    }
-    std::unique_ptr<GLContext> result(new GLContext(display, context));
+    auto context = std::make_unique<QOpenGLContext>();
+    context->setFormat(ViewSurfaceFormat());
+    if (!context->create())
+        throw GLContextError("Der Fensterserver bietet kein OpenGL an (weder GLX noch EGL).");
+    // Selection, feedback, display lists and bitmaps need desktop OpenGL with
+    // its fixed-function pipeline; OpenGL ES and core profiles have none.
+    const QSurfaceFormat got = context->format();
+    if (context->isOpenGLES()
+        || (got.profile() == QSurfaceFormat::CoreProfile
+            && got.version() >= qMakePair(3, 2)))
+        throw GLContextError("Es steht nur OpenGL ES oder ein Core-Profil zur Verfügung.");
+    std::unique_ptr<GLContext> result(new GLContext(std::move(context)));
     if (!result->makeCurrent(window))
         throw GLContextError("Der OpenGL-Kontext ließ sich nicht aktivieren.");
     return result;

@@ -6,9 +6,8 @@
 #include <memory>
 #include <stdexcept>
 
+class QOpenGLContext;
 class QWindow;
-struct _XDisplay;
-struct __GLXcontextRec;
 
 // Raised when no context can be made or made current; what() says why.
 class GLContextError : public std::runtime_error {
@@ -20,32 +19,24 @@ public:
 // a stencil buffer makes llvmpipe pick a slower visual.
 QSurfaceFormat ViewSurfaceFormat();
 
-// A GLX context on an X connection of its own.
-//
-// Qt reads its connection on a thread of its own. Every reply GL waits for in
-// a frame (Mesa's software path asks for the window's size and waits until
-// the server has taken each swap) would wake that thread, which then hands it
-// over: on a virtual machine without a GPU that cost 0.25 to 0.5 ms a frame,
-// a tenth to a fifth of example 10.3's frame. On its own connection GL reads
-// its replies itself, as a plain Xlib program does. The window is Qt's; X
-// window ids are valid on every connection to the server.
+// Qt's context for the platform the program runs on (GLX or EGL), kept
+// current on the view's window for the whole run.
 class GLContext {
 public:
     ~GLContext();
     GLContext(const GLContext&) = delete;
     GLContext& operator=(const GLContext&) = delete;
 
-    // Makes the context current on the window's native window.
+    // Makes the context current on `window`; nothing to do when it already is.
     bool makeCurrent(QWindow* window);
     void swapBuffers(QWindow* window);
     void doneCurrent();
 
 private:
     friend std::unique_ptr<GLContext> CreateGLContext(QWindow* window);
-    GLContext(_XDisplay* display, __GLXcontextRec* context);
+    explicit GLContext(std::unique_ptr<QOpenGLContext> context);
 
-    _XDisplay* m_display;
-    __GLXcontextRec* m_context;
+    std::unique_ptr<QOpenGLContext> m_context;
 };
 
 // Creates the context for `window` and makes it current. Throws GLContextError.

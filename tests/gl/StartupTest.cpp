@@ -14,14 +14,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QOpenGLContext>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QWindow>
 #include <gtest/gtest.h>
-
-// After Qt: Xlib's macros break Qt's headers.
-#include <GL/glx.h>
 
 TEST(Startup, WindowIsMaximisedWithItsCaptionAndMenu)
 {
@@ -190,14 +188,18 @@ TEST(Startup, FontBlocksDrawGlyphsAndAdvance)
     EXPECT_LT(drawText(Demo.FontSmall, "A").first, drawText(Demo.FontLarge, "A").first);
 }
 
-// GL talks to the server on a connection of its own: on Qt's, every reply a
-// frame waits for would go through Qt's reader thread, which was a tenth of
-// a frame's CPU on a machine without a GPU.
-TEST(Startup, GLHasAnXConnectionOfItsOwn)
+// One context, Qt's, current on the view's window for the whole run, and
+// desktop OpenGL with the fixed-function pipeline.
+TEST(Startup, OneDesktopContextStaysCurrentOnTheView)
 {
-    form().RC->makeCurrent(form().DC);
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    ASSERT_NE(glXGetCurrentDisplay(), nullptr);
-    EXPECT_NE(glXGetCurrentDisplay(), x11->display());
-    EXPECT_EQ(glXGetCurrentDrawable(), GLXDrawable(form().DC->winId()));
+    TForm1& f = form();
+    f.RC->makeCurrent(f.DC);
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(context->surface(), f.DC);
+    EXPECT_FALSE(context->isOpenGLES());
+    f.Timer1Timer();
+    f.RenderFrame();
+    EXPECT_EQ(QOpenGLContext::currentContext(), context);
+    EXPECT_EQ(context->surface(), f.DC);
 }

@@ -134,9 +134,8 @@ Hits pickAt(QPointF window)
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    if (!PrepareProcess("gl_tests"))
-        return 1;
-    QApplication app(argc, argv);
+    PrepareProcess();
+    const auto app = StartApplication("gl_tests", argc, argv);
     TForm1 window;
     g_form = &window;
     window.ShowMaximisedOnWorkArea();

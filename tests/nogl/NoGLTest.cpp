@@ -1,5 +1,5 @@
-// On a display without GLX the window still comes up, says why the view stays
-// empty, never calls GL, and closes normally.
+// Where no OpenGL context can be made, the window still comes up, says why the
+// view stays empty, never calls GL, and closes normally.
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 
@@ -45,9 +45,8 @@ TEST(NoGL, WindowExplainsAndStillWorks)
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    if (!PrepareProcess("nogl_tests"))
-        return 1;
-    QApplication app(argc, argv);
+    PrepareProcess();
+    const auto app = StartApplication("nogl_tests", argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     const int result = RUN_ALL_TESTS();
     CheckLeaksWhileDriverIsLoaded();

@@ -398,10 +398,9 @@ int main(int argc, char** argv)
         else if (flag == "--soak")
             soakFrames = std::stoi(argv[i + 1]);
     }
-    if (!PrepareProcess("random_input"))
-        return 1;
+    PrepareProcess();
     int qtArgc = 1;
-    QApplication app(qtArgc, argv);
+    const auto app = StartApplication("random_input", qtArgc, argv);
     TForm1 form;
     form.ShowMaximisedOnWorkArea();
     // Ticks come from the run itself, so that a seed replays the same way.
