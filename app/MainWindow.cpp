@@ -351,7 +351,25 @@ void TForm1::FormPaint()
     m_painting = true;
     RenderFrame();
     RC->swapBuffers(DC);
+    m_shownInputs = m_renderedInputs;
+    ++m_framesShown;
     m_painting = false;
+}
+
+void TForm1::copyValueFields()
+{
+    Demo.Speed = SpinTextValue(SpinEdit1->cleanText());
+    Demo.Value1 = SpinTextValue(Wert1->cleanText());
+    Demo.Value2 = SpinTextValue(Wert2->cleanText());
+    Demo.Value3 = SpinTextValue(Wert3->cleanText());
+}
+
+FrameInputs TForm1::NextFrameInputs()
+{
+    copyValueFields();
+    const QSize client = ClientPixels();
+    return ReadFrameInputs(Demo, client.width(), client.height(), View->devicePixelRatioF(),
+                           m_selectionPasses);
 }
 
 void TForm1::RenderFrame()
@@ -367,10 +385,7 @@ void TForm1::RenderFrame()
     RC->makeCurrent(DC);
     const QSize client = ClientPixels();
     BeginFrame(Demo, client.width(), client.height());
-    Demo.Speed = SpinTextValue(SpinEdit1->cleanText());
-    Demo.Value1 = SpinTextValue(Wert1->cleanText());
-    Demo.Value2 = SpinTextValue(Wert2->cleanText());
-    Demo.Value3 = SpinTextValue(Wert3->cleanText());
+    m_renderedInputs = NextFrameInputs();
     DrawScene();
 }
 
@@ -409,6 +424,7 @@ void TForm1::FormMouseDown(QMouseEvent* event)
     const QPointF at = event->position() * ratio;
     const SelectionResult pass =
         RunSelectionPass(Demo.Viewport, at.x(), at.y(), [this] { DrawScene(); });
+    ++m_selectionPasses;
     if (Demo.ExampleCase == 1) {
         const QString report =
             HitReportText(pass.hits, pass.buffer.data(), pass.buffer.size(), m_locale);
@@ -441,7 +457,10 @@ void TForm1::Timer1Timer()
     if (Timer1->interval() != 100)
         Timer1->setInterval(100);
     TimerStep(Demo);
-    FormPaint();
+    // A frame that would show what is on the screen already is not drawn:
+    // at rest the program costs next to nothing.
+    if (NextFrameInputs() != m_shownInputs)
+        FormPaint();
 }
 
 void TForm1::RadioGroup1Click()

@@ -2,6 +2,8 @@
 // menu, and the controls lying over the view at fixed places.
 #pragma once
 
+#include "render/Frame.h"
+
 #include <QList>
 #include <QLocale>
 #include <QMainWindow>
@@ -10,6 +12,7 @@
 #include <QSize>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class GLView;
 class ListingMemo;
@@ -106,6 +109,11 @@ public:
     // FormPaint without the swap: the finished frame stays in the back buffer,
     // where it can be read. Needs a context.
     void RenderFrame();
+    // What the next frame would read, the spin edits' values copied first as
+    // a paint copies them.
+    FrameInputs NextFrameInputs();
+    // Frames drawn and swapped to the screen over the run.
+    long FramesShown() const { return m_framesShown; }
 
     // The client area in device pixels, which is what GL counts in.
     QSize ClientPixels() const;
@@ -117,8 +125,16 @@ private:
     void buildControls();
     void resetValueFields();
 
+    // The paint's copy of the spin edits into DemoState.
+    void copyValueFields();
+
     QLocale m_locale = QLocale::system();
     bool m_painting = false;
+    // The inputs of the frame on the screen, and of the one last rendered.
+    std::optional<FrameInputs> m_shownInputs;
+    FrameInputs m_renderedInputs;
+    long m_framesShown = 0;
+    long m_selectionPasses = 0;
     bool m_destroyed = false;
 };
 

@@ -160,6 +160,10 @@ struct Options {
     int picks = 100;       // timed selection passes after the frames
     double t0 = 0.0;       // the driver's wall clock at the start, 0 if none
     bool probe = false;    // report after the first frame and stop
+    // At rest: the example chosen, no rotation. The measured stretch is then
+    // `seconds` of wall time after `warmupFrames` tenths of a second, whether
+    // frames come or not.
+    bool rest = false;
 };
 
 inline Options parseOptions(int argc, char** argv)
@@ -170,6 +174,10 @@ inline Options parseOptions(int argc, char** argv)
         const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
         if (a == "--probe") {
             o.probe = true;
+            continue;
+        }
+        if (a == "--rest") {
+            o.rest = true;
             continue;
         }
         if (!next) {
@@ -194,7 +202,7 @@ inline Options parseOptions(int argc, char** argv)
         else {
             std::fprintf(stderr,
                          "usage: %s [--example 10.1|10.2|10.3|none] [--size WxH] [--warmup-frames n] "
-                         "[--seconds s | --frames n] [--picks n] [--t0 epoch-seconds] [--probe]\n",
+                         "[--seconds s | --frames n] [--picks n] [--t0 epoch-seconds] [--probe] [--rest]\n",
                          argv[0]);
             std::exit(2);
         }
@@ -232,6 +240,9 @@ inline void printResult(const Result& r)
     const double perFrame = frames > 0 ? 1000.0 * (r.to.cpu - r.from.cpu) / frames : 0.0;
     const double fps = r.to.wall > r.from.wall ? frames / (r.to.wall - r.from.wall) : 0.0;
     const double faults = frames > 0 ? double(r.to.faults - r.from.faults) / frames : 0.0;
+    // CPU per second of wall time, the figure for a program at rest.
+    const double perSecond =
+        r.to.wall > r.from.wall ? 1000.0 * (r.to.cpu - r.from.cpu) / (r.to.wall - r.from.wall) : 0.0;
     const double userPerFrame = frames > 0 ? 1000.0 * (r.to.user - r.from.user) / frames : 0.0;
     const double systemPerFrame = frames > 0 ? 1000.0 * (r.to.system - r.from.system) / frames : 0.0;
     double pickMin = 0, pickMax = 0;
@@ -240,11 +251,11 @@ inline void printResult(const Result& r)
         pickMax = *std::max_element(r.picksMs.begin(), r.picksMs.end());
     }
     std::printf("RESULT program=%s example=%s view=%dx%d fbconfig=0x%lx frames=%ld fps=%.2f "
-                "cpu_ms_per_frame=%.3f user_ms_per_frame=%.3f sys_ms_per_frame=%.3f "
+                "cpu_ms_per_frame=%.3f cpu_ms_per_s=%.3f user_ms_per_frame=%.3f sys_ms_per_frame=%.3f "
                 "faults_per_frame=%.1f startup_ms=%.1f rss_kb=%ld "
                 "hwm_kb=%ld picks=%zu pick_median_ms=%.3f pick_min_ms=%.3f pick_max_ms=%.3f\n",
                 r.program, r.example.c_str(), r.viewWidth, r.viewHeight, r.fbconfig, frames, fps,
-                perFrame, userPerFrame, systemPerFrame, faults, r.startupMs, r.rssKb, r.hwmKb, r.picksMs.size(),
+                perFrame, perSecond, userPerFrame, systemPerFrame, faults, r.startupMs, r.rssKb, r.hwmKb, r.picksMs.size(),
                 median(r.picksMs), pickMin, pickMax);
     std::fflush(stdout);
 }

@@ -231,10 +231,12 @@ int main(int argc, char** argv)
     SetStartView(Demo);
     SetFixedGLState();
     InitCurveData(Demo);
-    // What the benchmark chooses in the program's window: the example, and the
-    // rotation about x at the start speed 1.
+    // What the benchmark chooses in the program's window: the example, and
+    // (but at rest) the rotation about x at the start speed 1. At rest this
+    // program still draws every tick.
     Demo.ExampleCase = static_cast<std::uint8_t>(bench::exampleCase(opt.example));
-    RadioGroup1Select(Demo, 1);
+    if (!opt.rest)
+        RadioGroup1Select(Demo, 1);
     Demo.Speed = 1;
 
     // The first frame answers the first expose, as the program's does.
@@ -257,7 +259,7 @@ int main(int argc, char** argv)
     r.startupMs = (bench::wallNow() - start) * 1000.0;
     std::fprintf(stderr, "bare_glx: glyph lists took %.1f ms of the start-up\n", fontsMs);
 
-    bench::Stretch stretch(opt.warmupFrames, opt.frames, opt.seconds);
+    bench::Stretch stretch(opt.warmupFrames, opt.rest ? 0 : opt.frames, opt.seconds);
     for (double next = bench::monoNow(); !opt.probe;) {
         next += 0.1;
         sleepUntil(next);

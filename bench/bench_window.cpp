@@ -76,7 +76,8 @@ int main(int argc, char** argv)
     TForm1 form;
     form.ShowMaximisedOnWorkArea();
 
-    form.RadioGroup1Items->button(1)->click();
+    if (!opt.rest)
+        form.RadioGroup1Items->button(1)->click();
     if (opt.example == "10.1")
         chooseFromMenu(form.Fall1bis, form.Fall1);
     else if (opt.example == "10.2")
@@ -131,6 +132,23 @@ int main(int argc, char** argv)
                 finish();
                 return;
             }
+        }
+        if (opt.rest) {
+            // At rest frames need not come: the stretch is wall time, counted
+            // from the first frame on.
+            static double firstFrame = bench::monoNow();
+            const double now = bench::monoNow();
+            if (r.from.wall == 0.0) {
+                if (now - firstFrame >= opt.warmupFrames * 0.1) {
+                    r.from = bench::snap(g_swaps);
+                    BENCH_COUNT_START();
+                }
+            } else if (now - r.from.wall >= opt.seconds) {
+                BENCH_COUNT_STOP();
+                r.to = bench::snap(g_swaps);
+                finish();
+            }
+            return;
         }
         if (stretch.afterFrame(g_swaps)) {
             r.from = stretch.from;

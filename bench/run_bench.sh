@@ -8,13 +8,16 @@
 #
 #   bench/run_bench.sh [-b build-dir] [-d seconds] [-w warm-up frames]
 #                      [-p pairs] [-s WxH] [-e "10.1 10.2 10.3"] [-n presses]
-#                      [-c frames]
+#                      [-c frames] [-r]
 #
 # Defaults: build/ beside bench/, 20 s, 20 frames, 3 pairs, 1280x1005, all three
 # examples, 100 presses. A quick look: bench/run_bench.sh -b /tmp/build -d 3 -p 1
 # With -c N both programs instead run under callgrind, which counts the
 # instructions of the same N frames (the same angles) in each, repeatably on a
 # busy machine; the llvmpipe threads count too.
+# With -r both run at rest instead (the example chosen, no rotation): the
+# program then draws only what changes, the bare program still draws ten frames
+# a second, and the figure is CPU time per second of each.
 set -euo pipefail
 export LC_ALL=C
 
@@ -27,12 +30,13 @@ size=1280x1005
 examples="10.1 10.2 10.3"
 presses=100
 count_frames=0
+at_rest=0
 
 usage() {
-    sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'
     exit "${1:-0}"
 }
-while getopts "b:d:w:p:s:e:n:c:h" opt; do
+while getopts "b:d:w:p:s:e:n:c:rh" opt; do
     case $opt in
     b) build=$OPTARG ;;
     d) seconds=$OPTARG ;;
@@ -42,6 +46,7 @@ while getopts "b:d:w:p:s:e:n:c:h" opt; do
     e) examples=$OPTARG ;;
     n) presses=$OPTARG ;;
     c) count_frames=$OPTARG ;;
+    r) at_rest=1 ;;
     h) usage 0 ;;
     *) usage 2 ;;
     esac
@@ -146,6 +151,42 @@ if [ "$count_frames" -gt 0 ]; then
         awk -v ex="$example" -v b="${per_frame[bare]}" -v q="${per_frame[quelvorn]}" \
             'BEGIN { printf "%-5s | %15d %15d | %6.3f\n", ex, b, q, q / b }'
     done
+    exit 0
+fi
+
+if [ "$at_rest" -eq 1 ]; then
+    echo "view ${size}, at rest: $pairs pairs of ${seconds} s (after ${warmup} tenths of a second) per example"
+    printf "%-5s | %-27s | %-23s | %s\n" "" "CPU ms per second (median)" "ratio q/b over pairs" "frames q"
+    printf "%-5s | %13s %13s | %7s %7s %7s |\n" ex bare quelvorn min median max
+    for example in $examples; do
+        bare_ms="" quelvorn_ms="" ratios="" frames=""
+        for pair in $(seq "$pairs"); do
+            declare -A per_second=()
+            for side in bare quelvorn; do
+                choose_program "$side"
+                line=$(run "$program" --rest --example "$example" --seconds "$seconds" \
+                    --warmup-frames "$warmup" --picks 0 "${extra[@]}")
+                per_second[$side]=$(field cpu_ms_per_s "$line")
+                [ "$side" = quelvorn ] && frames="$frames $(field frames "$line")"
+            done
+            bare_ms="$bare_ms ${per_second[bare]}"
+            quelvorn_ms="$quelvorn_ms ${per_second[quelvorn]}"
+            ratios="$ratios $(awk -v q="${per_second[quelvorn]}" -v b="${per_second[bare]}" 'BEGIN { printf "%.4f", (b > 0 ? q / b : 0) }')"
+        done
+        awk -v ex="$example" -v b="$bare_ms" -v q="$quelvorn_ms" -v r="$ratios" -v f="$frames" '
+        function median(list,    n, a, i, j, t) {
+            n = split(list, a, " ")
+            for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j >= 1 && a[j] + 0 > t + 0; j--) a[j + 1] = a[j]; a[j + 1] = t }
+            return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+        }
+        BEGIN {
+            n = split(r, rs, " "); lo = rs[1]; hi = rs[1]
+            for (i = 2; i <= n; i++) { if (rs[i] + 0 < lo + 0) lo = rs[i]; if (rs[i] + 0 > hi + 0) hi = rs[i] }
+            printf "%-5s | %13.2f %13.2f | %7.3f %7.3f %7.3f |%s\n", ex, median(b), median(q), lo, median(r), hi, f
+        }'
+    done
+    echo
+    echo "Goal (read, not enforced): at rest the program takes at most 0.1 x the bare program's CPU."
     exit 0
 fi
 

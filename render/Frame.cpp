@@ -4,6 +4,7 @@
 #include "render/DrawingAids.h"
 
 #include <GL/glu.h>
+#include <algorithm>
 #include <cmath>
 
 void BeginFrame(DemoState& state, int clientWidth, int clientHeight)
@@ -16,6 +17,27 @@ void BeginFrame(DemoState& state, int clientWidth, int clientHeight)
     glLoadIdentity();
     glEnable(GL_AUTO_NORMAL);
     glEnable(GL_NORMALIZE);
+}
+
+FrameInputs ReadFrameInputs(const DemoState& s, int clientWidth, int clientHeight,
+                            double pixelRatio, long selectionPasses)
+{
+    FrameInputs in;
+    in.clientWidth = clientWidth;
+    in.clientHeight = clientHeight;
+    in.pixelRatio = pixelRatio;
+    in.exampleCase = s.ExampleCase;
+    in.axesOn = s.AxesOn;
+    in.perspectiveOn = s.PerspectiveOn;
+    in.angle = s.Angle;
+    std::copy_n(s.RotAxis, 3, in.rotAxis.begin());
+    std::copy_n(s.Eye, 3, in.eye.begin());
+    in.value1 = s.Value1;
+    std::copy_n(&s.BaseCtrlPoints[0][0], in.baseCtrlPoints.size(), in.baseCtrlPoints.begin());
+    std::copy_n(&s.EditCtrlPoints[0][0], in.editCtrlPoints.size(), in.editCtrlPoints.begin());
+    std::copy_n(s.Knots, in.knots.size(), in.knots.begin());
+    in.selectionPasses = selectionPasses;
+    return in;
 }
 
 std::optional<ParallelBounds> ParallelProjectionFor(int clientWidth, int clientHeight)

@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <GL/gl.h>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -49,6 +50,7 @@ struct Failure {
 struct {
     int boxesClosed = 0;
     int pointMoves = 0;
+    int skippedTicks = 0;
 } Seen;
 
 class RandomUser {
@@ -241,16 +243,61 @@ private:
 
     void tick()
     {
-        for (int i = pick(4); i >= 0; --i)
+        for (int i = pick(4); i >= 0; --i) {
+            const long before = m_form.FramesShown();
             m_form.Timer1Timer();
+            if (m_form.FramesShown() == before)
+                checkSkippedTick();
+        }
+    }
+
+    // What the screen shows: the view's front buffer and the listing.
+    struct Screen {
+        std::vector<GLubyte> pixels;
+        QString listing;
+    };
+
+    Screen screen()
+    {
+        Screen s;
+        const QSize client = m_form.ClientPixels();
+        s.pixels.resize(size_t(std::max(0, client.width())) * size_t(std::max(0, client.height())) * 3);
+        glReadBuffer(GL_FRONT);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        if (!s.pixels.empty())
+            glReadPixels(0, 0, client.width(), client.height(), GL_RGB, GL_UNSIGNED_BYTE,
+                         s.pixels.data());
+        glReadBuffer(GL_BACK);
+        s.listing = m_form.FBText->toPlainText();
+        return s;
+    }
+
+    // A tick drew nothing: a frame drawn now must show what is on the screen.
+    void checkSkippedTick()
+    {
+        if (!m_form.DC->isExposed())
+            return;
+        m_form.RC->makeCurrent(m_form.DC);
+        const Screen before = screen();
+        m_form.FormPaint();
+        const Screen now = screen();
+        if (now.pixels != before.pixels)
+            fail("a tick drew nothing, but a frame shows another picture");
+        if (now.listing != before.listing)
+            fail("a tick drew nothing, but a frame shows another listing");
+        ++Seen.skippedTicks;
     }
 
     void fail(const std::string& what) { throw Failure{what}; }
 
     void check()
     {
-        // A frame of our own, then the GL state it must leave behind.
+        // A frame of our own, then the GL state it must leave behind. It is
+        // not shown, so the listing goes back to what the screen shows.
+        const QString listing = m_form.FBText->toPlainText();
         m_form.RenderFrame();
+        if (m_form.FBText->toPlainText() != listing)
+            m_form.FBText->setLines(listing.split(QLatin1Char('\n')));
         const QSize client = m_form.ClientPixels();
         const GLenum error = glGetError();
         if (client.width() > 0 && client.height() > 0 && error != GL_NO_ERROR)
@@ -314,8 +361,9 @@ int runRandom(TForm1& form, unsigned seed, int steps)
         QCoreApplication::processEvents();
     }
     std::printf("random input: seed %u, %d steps, every invariant held after each (%.1f s); "
-                "%d hit reports closed, %d control point moves\n",
-                seed, steps, clock.elapsed() / 1000.0, Seen.boxesClosed, Seen.pointMoves);
+                "%d hit reports closed, %d control point moves, %d ticks without a frame\n",
+                seed, steps, clock.elapsed() / 1000.0, Seen.boxesClosed, Seen.pointMoves,
+                Seen.skippedTicks);
     return 0;
 }
 

@@ -1,0 +1,171 @@
+// A tick draws a frame exactly when the frame would differ from the one on
+// the screen: after every change below the screen shows what a frame drawn
+// without skipping shows, and with nothing changed no frame is drawn.
+#include "gl/Support.h"
+
+#include "app/ListingMemo.h"
+#include "examples/NurbsCurves.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What the screen shows: the view's front buffer and the listing.
+struct Shown {
+    std::vector<GLubyte> pixels;
+    QString listing;
+    bool operator==(const Shown&) const = default;
+};
+
+Shown shown()
+{
+    TForm1& f = form();
+    f.RC->makeCurrent(f.DC);
+    const QSize client = f.ClientPixels();
+    Shown s;
+    s.pixels.resize(size_t(client.width()) * size_t(client.height()) * 3);
+    glReadBuffer(GL_FRONT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, client.width(), client.height(), GL_RGB, GL_UNSIGNED_BYTE, s.pixels.data());
+    glReadBuffer(GL_BACK);
+    s.listing = f.FBText->toPlainText();
+    return s;
+}
+
+// A quiet scene on the screen, then `setUp`, shown by the next tick.
+void settle(const std::function<void()>& setUp)
+{
+    resetScene();
+    pump(50);
+    if (setUp)
+        setUp();
+    form().Timer1Timer();
+    form().Timer1Timer();
+}
+
+void pressOnView(Qt::MouseButton button, QPoint at)
+{
+    QTest::mousePress(form().View, button, {}, at);
+    QTest::mouseRelease(form().View, button, {}, at);
+}
+
+QPoint controlPointOnView(int index)
+{
+    return toPointer(project(Demo.EditCtrlPoints[index]));
+}
+
+} // namespace
+
+TEST(Redraw, EveryChangeReachesTheScreenWithTheNextTick)
+{
+    TForm1& f = form();
+    const auto rotating = [&f] { f.RadioGroup1Items->button(1)->click(); };
+    struct Case {
+        std::string what;
+        std::function<void()> setUp, change;
+    };
+    const std::vector<Case> cases = {
+        {"example 10.1", {}, [&f] { f.Fall1->trigger(); }},
+        {"example 10.2", {}, [&f] { f.Fall11->trigger(); }},
+        {"example 10.3", {}, [&f] { f.Fall21->trigger(); }},
+        {"rotation chosen", [&f] { f.Fall1->trigger(); }, rotating},
+        {"rotation going on", [&f, rotating] { f.Fall1->trigger(); rotating(); }, {}},
+        {"rotation back to none",
+         [&f, rotating] { f.Fall1->trigger(); rotating(); f.Timer1Timer(); },
+         [&f] { f.RadioGroup1Items->button(0)->click(); }},
+        {"movement on again",
+         [&f, rotating] { f.Fall1->trigger(); rotating(); QTest::mouseClick(f.CheckBox2, Qt::LeftButton); },
+         [&f] { QTest::mouseClick(f.CheckBox2, Qt::LeftButton); }},
+        {"speed", [&f, rotating] { f.Fall1->trigger(); rotating(); }, [&f] { f.SpinEdit1->setValue(7); }},
+        {"perspective", [&f] { f.Fall1->trigger(); },
+         [&f] { QTest::mouseClick(f.RadioGroup2Items->button(0), Qt::LeftButton); }},
+        {"viewpoint", [&f] { f.Fall11->trigger(); },
+         [&f] { QTest::mouseClick(f.RadioGroup3Items->button(3), Qt::LeftButton); }},
+        {"axes", [&f] { f.Fall1->trigger(); },
+         [&f] { QTest::mouseClick(f.CheckBox1, Qt::LeftButton); }},
+        {"value 1 in 10.3", [&f] { f.Fall21->trigger(); }, [&f] { f.Wert1->setValue(4); }},
+        {"a drag step in 10.2",
+         [&f] { f.Fall11->trigger(); InitCurveData(Demo); },
+         [&f] {
+             QTest::mousePress(f.View, Qt::LeftButton, {}, controlPointOnView(7));
+             QTest::mouseMove(f.View, controlPointOnView(7) + QPoint(40, -30));
+             QTest::mouseRelease(f.View, Qt::LeftButton, {}, controlPointOnView(7));
+         }},
+        {"a press in 10.3", [&f] { f.Fall21->trigger(); },
+         [] { pressOnView(Qt::RightButton, QPoint(400, 300)); }},
+        {"a resize", [&f] { f.Fall1->trigger(); },
+         [&f] {
+             f.showNormal();
+             f.resize(900, 700);
+             pump(150);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settle(c.setUp);
+        const long before = f.FramesShown();
+        if (c.change)
+            c.change();
+        f.Timer1Timer();
+        // A resize may reach the screen through the window system's paint
+        // before the tick; either way a frame came.
+        EXPECT_GT(f.FramesShown(), before);
+        const Shown afterTick = shown();
+        f.FormPaint();
+        EXPECT_TRUE(shown() == afterTick) << "the tick showed another frame than a full one";
+    }
+    resetScene();
+    renderFrame();
+}
+
+TEST(Redraw, NothingChangedDrawsNothing)
+{
+    TForm1& f = form();
+    struct Case {
+        std::string what;
+        std::function<void()> setUp, change;
+    };
+    const std::vector<Case> cases = {
+        {"no example", {}, {}},
+        {"10.1 at rest", [&f] { f.Fall1->trigger(); }, {}},
+        {"10.2 at rest", [&f] { f.Fall11->trigger(); }, {}},
+        {"10.3 at rest", [&f] { f.Fall21->trigger(); }, {}},
+        {"rotation paused",
+         [&f] { f.Fall1->trigger(); f.RadioGroup1Items->button(1)->click(); },
+         [&f] { QTest::mouseClick(f.CheckBox2, Qt::LeftButton); }},
+        {"rotation at speed 0",
+         [&f] { f.Fall1->trigger(); f.SpinEdit1->setValue(0); },
+         [&f] { f.RadioGroup1Items->button(3)->click(); }},
+        {"value 2 and 3, which no frame shows", [&f] { f.Fall21->trigger(); },
+         [&f] { f.Wert2->setValue(5); f.Wert3->setValue(-5); }},
+        {"a press on nothing in 10.2 moves nothing", [&f] { f.Fall11->trigger(); },
+         [&f] { QTest::mouseMove(f.View, QPoint(30, 300)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settle(c.setUp);
+        if (c.change) {
+            c.change();
+            f.Timer1Timer();
+        }
+        const long before = f.FramesShown();
+        const Shown onScreen = shown();
+        for (int tick = 0; tick < 5; ++tick)
+            f.Timer1Timer();
+        EXPECT_EQ(f.FramesShown(), before);
+        // And what stays on the screen is what a frame would draw now.
+        f.FormPaint();
+        EXPECT_TRUE(shown() == onScreen);
+    }
+    resetScene();
+    renderFrame();
+}
