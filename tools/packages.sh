@@ -15,3 +15,6 @@ install_packages() {
 BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libglu1-mesa-dev
     freeglut3-dev libx11-dev libxcb1-dev libgl1-mesa-dri fonts-liberation2 fontconfig)
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool x11-utils)
+# The package test: CPack's DEB generator runs dpkg-shlibdeps and strip; the
+# check reads the .deb with dpkg-deb, file and objdump and validates it.
+PACKAGE_TEST_PACKAGES=(dpkg-dev binutils file lintian desktop-file-utils appstream)
