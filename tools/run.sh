@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/packages.sh
 install_packages "${BUILD_PACKAGES[@]}"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUELVORN_TESTS=OFF -DQUELVORN_BENCH=OFF >/dev/null
-cmake --build build -j"$(nproc)" --target quelvorn
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$(nproc)" --target quelvorn
 exec ./build/quelvorn

@@ -2,18 +2,18 @@
 # Installs what the tests need (Xvfb included), builds, and runs the whole
 # suite headless with ctest: first built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, then as the program ships. Tests that need a
-# display start their own Xvfb.
+# display start their own Xvfb. The second run also makes the Debian package
+# and checks it. The configurations are the presets in CMakePresets.json.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/packages.sh
-install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${PACKAGE_TEST_PACKAGES[@]}"
 jobs=$(nproc)
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUELVORN_SANITIZE=ON -DQUELVORN_BENCH=OFF >/dev/null
-cmake --build build-asan -j"$jobs"
-(cd build-asan && ctest --output-on-failure --timeout 600)
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j"$jobs"
+ctest --preset asan
 
-cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELVORN_BENCH=OFF >/dev/null
-cmake --build build-tests -j"$jobs"
-cd build-tests
-ctest --output-on-failure --timeout 600
+cmake --preset tests >/dev/null
+cmake --build --preset tests -j"$jobs"
+ctest --preset tests

@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# Pictures of the three examples for the README and the AppStream metadata,
+# taken from the real program under Xvfb, driven with xdotool as
+# tests/program/run_program.sh drives it. Writes into docs/:
+#   example-10.1.png  the hit report of a press on the cube
+#   example-10.2.png  after a control point of the green curve was dragged
+#   example-10.3.png  the feedback listing
+#
+#   tools/screenshots.sh [BUILD-DIR]
+#
+# Without BUILD-DIR it builds the program in build/ (the release preset).
+# The places pressed below hold for the screen size set here; each is checked
+# in a picture before it is used, so that a changed layout fails loudly
+# instead of making pictures of nothing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+size=1280x800
+
+if [ -z "${QUELVORN_SCREENSHOTS_INNER:-}" ]; then
+    . tools/packages.sh
+    install_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool x11-apps netpbm
+    build=${1:-}
+    if [ -z "$build" ]; then
+        cmake --preset release >/dev/null
+        cmake --build --preset release -j"$(nproc)" --target quelvorn
+        build=build
+    fi
+    exec xvfb-run -a -s "-screen 0 ${size}x24 -nolisten tcp" \
+        env QUELVORN_SCREENSHOTS_INNER=1 bash "$0" "$build"
+fi
+
+program="$1/quelvorn"
+[ -x "$program" ] || { echo "no program at $program" >&2; exit 2; }
+work=$(mktemp -d)
+pid=
+cleanup() {
+    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "screenshots: $*" >&2; exit 1; }
+
+grab() {  # file: the whole screen as PNG
+    xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng -compression 9 >"$1"
+}
+grab_with() {  # window file: the screen with that window's own picture laid over
+    # In a picture of the whole screen Xvfb shows a top-level window opened
+    # over the running GL view as black, though the window's own picture is
+    # right. Without a window manager the box has no frame: a line of grey
+    # stands in for one.
+    local x y
+    read -r x y < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4}
+                                            /Absolute upper-left Y/ {y = $4} END {print x, y}')
+    xwd -root -silent | xwdtopnm 2>/dev/null >"$work/screen.pnm"
+    xwd -id "$1" -silent | xwdtopnm 2>/dev/null >"$work/window.pnm"
+    pnmmargin -color '#808080' 1 "$work/window.pnm" >"$work/framed.pnm"
+    pnmpaste "$work/framed.pnm" $(( x - 1 )) $(( y - 1 )) "$work/screen.pnm" |
+        pnmtopng -compression 9 >"$2"
+}
+pixel() {  # file x y: "r g b" of one pixel
+    pngtopnm "$1" | pamcut -left "$2" -top "$3" -width 1 -height 1 | pnmtoplainpnm | tail -n1
+}
+is_colour() {  # file x y test-on-r-g-b, e.g. 'g > 200 && r < 100'
+    local r g b
+    read -r r g b < <(pixel "$1" "$2" "$3")
+    (( $4 ))
+}
+wait_for() {  # condition command...; up to 10 s
+    for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
+    return 1
+}
+report_box() { xdotool search --onlyvisible --name '^quelvorn$' >/dev/null 2>&1; }
+no_report_box() { ! report_box; }
+menu_pick() {  # x of the menu bar item: open its pull-down and take its item
+    xdotool mousemove "$1" 9 click 1; sleep 0.8
+    xdotool mousemove $(( $1 + 40 )) 32 click 1; sleep 0.8
+}
+
+# The numbers the panels show, with the decimal comma of the German texts
+# around them.
+env -u LC_ALL -u LC_NUMERIC LANG=de_DE.UTF-8 "$program" &
+pid=$!
+wid=
+for _ in $(seq 50); do
+    wid=$(xdotool search --name '^Projekt QUELVORN$' 2>/dev/null | head -n1 || true)
+    [ -n "$wid" ] && break
+    sleep 0.2
+done
+[ -n "$wid" ] || fail "the window did not appear"
+sleep 1
+
+# 10.1: a press on the middle of the cube, and the hit report it opens.
+menu_pick 47
+cube_x=640 cube_y=313
+grab "$work/10.1-before.png"
+is_colour "$work/10.1-before.png" $cube_x $cube_y 'g > 200 && r < 100 && b < 100' ||
+    fail "no cube at $cube_x,$cube_y (colour $(pixel "$work/10.1-before.png" $cube_x $cube_y))"
+xdotool mousemove $cube_x $cube_y click 1
+wait_for report_box || fail "no hit report after the press on the cube"
+sleep 0.5
+box=$(xdotool search --onlyvisible --name '^quelvorn$' | head -n1)
+grab_with "$box" docs/example-10.1.png
+xdotool windowfocus --sync "$box" key Return
+wait_for no_report_box || fail "the hit report did not close"
+
+# 10.2: the top control point of the middle section, dragged up and right in
+# small steps as a hand would.
+menu_pick 150
+from_x=704 from_y=313 to_x=800 to_y=240
+grab "$work/10.2-before.png"
+is_colour "$work/10.2-before.png" $from_x $from_y 'r < 40 && g < 40 && b < 40' ||
+    fail "no control point at $from_x,$from_y"
+is_colour "$work/10.2-before.png" $to_x $to_y 'r > 200 && g > 200' ||
+    fail "$to_x,$to_y is not free to drag to"
+xdotool mousemove $from_x $from_y mousedown 1
+sleep 0.3
+for step in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove $(( from_x + (to_x - from_x) * step / 8 )) $(( from_y + (to_y - from_y) * step / 8 ))
+    sleep 0.1
+done
+xdotool mouseup 1
+sleep 0.5
+grab docs/example-10.2.png
+# The green curve's point now lies where the pointer let it go; its twin on
+# the red reference curve stays and turns red.
+is_colour docs/example-10.2.png $to_x $to_y 'r < 40 && g < 40 && b < 40' ||
+    fail "the control point did not follow the drag to $to_x,$to_y"
+
+# 10.3: the listing, after a few refreshes.
+menu_pick 255
+sleep 1
+grab docs/example-10.3.png
+is_colour docs/example-10.3.png 300 200 'r == 255 && g == 255 && b == 255' ||
+    fail "no listing box at the top left"
+
+# "Ende" lies right of the empty bar item.
+xdotool mousemove 346 9 click 1
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "Ende did not close the program"
+code=0
+wait "$pid" || code=$?
+pid=
+[ "$code" -eq 0 ] || fail "the program ended with $code"
+ls -l docs/example-10.*.png
