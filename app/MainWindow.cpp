@@ -30,6 +30,7 @@
 #include <QWindow>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 TForm1* Form1 = nullptr;
 
@@ -70,6 +71,16 @@ QGroupBox* makeRadioGroup(QWidget* parent, const char* name, const QString& capt
         group->addButton(button, i);
         layout->addWidget(button);
     }
+    // The group is one stop on the keyboard's way through the window, at its
+    // selected item; the arrow keys move within it. Qt moves the stop along
+    // with the focus, not with the selection, and starts with every item a
+    // stop.
+    QObject::connect(group, &QButtonGroup::idToggled, box, [group](int, bool on) {
+        if (!on)
+            return;
+        for (QAbstractButton* item : group->buttons())
+            item->setFocusPolicy(item->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    });
     group->button(0)->setChecked(true);
     return box;
 }
@@ -240,10 +251,19 @@ void TForm1::buildControls()
     Edit2 = place(new QLineEdit(Panel4), "Edit2", 16, 57, 121, 24);
 
     // Keyboard order: the tab order of each container, containers in theirs.
-    QWidget* chain[] = {RadioGroup1Items->checkedButton(), RadioGroup2Items->checkedButton(),
-                        SpinEdit1, CheckBox1, CheckBox2, Wert1, Wert2, Wert3,
-                        RadioGroup3Items->checkedButton(), FBText, Edit1, Edit2};
-    for (size_t i = 1; i < std::size(chain); ++i)
+    // Every item of a radio group has its place, since the stop moves to
+    // whichever item is selected.
+    std::vector<QWidget*> chain;
+    const auto items = [&chain](QButtonGroup* group) {
+        for (QAbstractButton* item : group->buttons())
+            chain.push_back(item);
+    };
+    items(RadioGroup1Items);
+    items(RadioGroup2Items);
+    chain.insert(chain.end(), {SpinEdit1, CheckBox1, CheckBox2, Wert1, Wert2, Wert3});
+    items(RadioGroup3Items);
+    chain.insert(chain.end(), {FBText, Edit1, Edit2});
+    for (size_t i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 
     // A radio group reports only a change of its selection, not a click on
