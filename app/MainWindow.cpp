@@ -292,9 +292,14 @@ void TForm1::ShowMaximisedOnWorkArea()
     showMaximized();
 }
 
+qreal TForm1::DevicePixelRatio() const
+{
+    return View->devicePixelRatioF();
+}
+
 QSize TForm1::ClientPixels() const
 {
-    const qreal ratio = View->devicePixelRatioF();
+    const qreal ratio = DevicePixelRatio();
     return {qRound(View->width() * ratio), qRound(View->height() * ratio)};
 }
 
@@ -328,7 +333,7 @@ void TForm1::FormCreate()
     }
     if (RC) {
         InitGlut();
-        MakeFonts(Demo);
+        MakeFonts(Demo, DevicePixelRatio());
         SetStartView(Demo);
         SetFixedGLState();
     } else {
@@ -382,6 +387,10 @@ void TForm1::RenderFrame()
         FBText->setVisible(false);
     }
     RC->makeCurrent(DC);
+    // The glyphs are bitmaps in device pixels: on a screen of another scale
+    // they are made again, once, and nothing else is.
+    if (const qreal ratio = DevicePixelRatio(); ratio != Demo.PixelRatio)
+        MakeFonts(Demo, ratio);
     const QSize client = ClientPixels();
     BeginFrame(Demo, client.width(), client.height());
     Demo.Speed = SpinTextValue(SpinEdit1->cleanText());
@@ -422,10 +431,11 @@ void TForm1::FormMouseDown(QMouseEvent* event)
     if (!RC)
         return;
     RC->makeCurrent(DC);
-    const qreal ratio = View->devicePixelRatioF();
-    const QPointF at = event->position() * ratio;
-    const SelectionResult pass =
-        RunSelectionPass(Demo.Viewport, at.x(), at.y(), [this] { DrawScene(); });
+    // In the device pixels of the last frame, which the viewport is in.
+    const QPointF at = event->position() * Demo.PixelRatio;
+    const SelectionResult pass = RunSelectionPass(Demo.Viewport, at.x(), at.y(),
+                                                  PickRegionSide(Demo.PixelRatio),
+                                                  [this] { DrawScene(); });
     if (Demo.ExampleCase == 1) {
         const QString report =
             HitReportText(pass.hits, pass.buffer.data(), pass.buffer.size(), m_locale);
@@ -441,7 +451,7 @@ void TForm1::FormMouseDown(QMouseEvent* event)
 
 void TForm1::FormMouseMove(QMouseEvent* event)
 {
-    const QPointF at = event->position() * View->devicePixelRatioF();
+    const QPointF at = event->position() * Demo.PixelRatio;
     if (const auto text = DragTo(Demo, at.x(), at.y(), m_locale))
         Edit2->setText(*text);
 }

@@ -107,6 +107,9 @@ public:
     // where it can be read. Needs a context.
     void RenderFrame();
 
+    // Device pixels to a logical pixel of the view, read here and nowhere
+    // else; it changes when the window moves to a screen of another scale.
+    qreal DevicePixelRatio() const;
     // The client area in device pixels, which is what GL counts in.
     QSize ClientPixels() const;
     // How often FormDestroy has run over the life of the process.
