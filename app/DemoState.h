@@ -35,6 +35,11 @@ struct DemoState {
     GLuint FontSmall = 0;
     GLuint FontMedium = 0;
     GLuint FontLarge = 0;
+    // Device pixels to a logical pixel of the view, as the fonts were made
+    // for. GL counts device pixels; the glyph heights, point sizes, line
+    // widths and the pick region are meant in logical ones, so that the view
+    // looks the same on a screen of any scale.
+    double PixelRatio = 1.0;
 
     float Angle = 0.0f;
     float RotAxis[3] = {0.0f, 0.0f, 0.0f};

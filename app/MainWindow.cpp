@@ -29,6 +29,7 @@
 #include <QWindow>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 TForm1* Form1 = nullptr;
 
@@ -69,6 +70,16 @@ QGroupBox* makeRadioGroup(QWidget* parent, const char* name, const QString& capt
         group->addButton(button, i);
         layout->addWidget(button);
     }
+    // The group is one stop on the keyboard's way through the window, at its
+    // selected item; the arrow keys move within it. Qt moves the stop along
+    // with the focus, not with the selection, and starts with every item a
+    // stop.
+    QObject::connect(group, &QButtonGroup::idToggled, box, [group](int, bool on) {
+        if (!on)
+            return;
+        for (QAbstractButton* item : group->buttons())
+            item->setFocusPolicy(item->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    });
     group->button(0)->setChecked(true);
     return box;
 }
@@ -239,10 +250,19 @@ void TForm1::buildControls()
     Edit2 = place(new QLineEdit(Panel4), "Edit2", 16, 57, 121, 24);
 
     // Keyboard order: the tab order of each container, containers in theirs.
-    QWidget* chain[] = {RadioGroup1Items->checkedButton(), RadioGroup2Items->checkedButton(),
-                        SpinEdit1, CheckBox1, CheckBox2, Wert1, Wert2, Wert3,
-                        RadioGroup3Items->checkedButton(), FBText, Edit1, Edit2};
-    for (size_t i = 1; i < std::size(chain); ++i)
+    // Every item of a radio group has its place, since the stop moves to
+    // whichever item is selected.
+    std::vector<QWidget*> chain;
+    const auto items = [&chain](QButtonGroup* group) {
+        for (QAbstractButton* item : group->buttons())
+            chain.push_back(item);
+    };
+    items(RadioGroup1Items);
+    items(RadioGroup2Items);
+    chain.insert(chain.end(), {SpinEdit1, CheckBox1, CheckBox2, Wert1, Wert2, Wert3});
+    items(RadioGroup3Items);
+    chain.insert(chain.end(), {FBText, Edit1, Edit2});
+    for (size_t i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 
     // A radio group reports only a change of its selection, not a click on
@@ -274,9 +294,14 @@ void TForm1::ShowMaximisedOnWorkArea()
     showMaximized();
 }
 
+qreal TForm1::DevicePixelRatio() const
+{
+    return View->devicePixelRatioF();
+}
+
 QSize TForm1::ClientPixels() const
 {
-    const qreal ratio = View->devicePixelRatioF();
+    const qreal ratio = DevicePixelRatio();
     return {qRound(View->width() * ratio), qRound(View->height() * ratio)};
 }
 
@@ -309,7 +334,7 @@ void TForm1::FormCreate()
         ContextError = QString::fromUtf8(error.what());
     }
     if (RC) {
-        MakeFonts(Demo);
+        MakeFonts(Demo, DevicePixelRatio());
         SetStartView(Demo);
         SetFixedGLState();
     } else {
@@ -368,7 +393,7 @@ FrameInputs TForm1::NextFrameInputs()
 {
     copyValueFields();
     const QSize client = ClientPixels();
-    return ReadFrameInputs(Demo, client.width(), client.height(), View->devicePixelRatioF(),
+    return ReadFrameInputs(Demo, client.width(), client.height(), DevicePixelRatio(),
                            m_selectionPasses);
 }
 
@@ -383,6 +408,10 @@ void TForm1::RenderFrame()
         FBText->setVisible(false);
     }
     RC->makeCurrent(DC);
+    // The glyphs are bitmaps in device pixels: on a screen of another scale
+    // they are made again, once, and nothing else is.
+    if (const qreal ratio = DevicePixelRatio(); ratio != Demo.PixelRatio)
+        MakeFonts(Demo, ratio);
     const QSize client = ClientPixels();
     BeginFrame(Demo, client.width(), client.height());
     m_renderedInputs = NextFrameInputs();
@@ -420,10 +449,11 @@ void TForm1::FormMouseDown(QMouseEvent* event)
     if (!RC)
         return;
     RC->makeCurrent(DC);
-    const qreal ratio = View->devicePixelRatioF();
-    const QPointF at = event->position() * ratio;
-    const SelectionResult pass =
-        RunSelectionPass(Demo.Viewport, at.x(), at.y(), [this] { DrawScene(); });
+    // In the device pixels of the last frame, which the viewport is in.
+    const QPointF at = event->position() * Demo.PixelRatio;
+    const SelectionResult pass = RunSelectionPass(Demo.Viewport, at.x(), at.y(),
+                                                  PickRegionSide(Demo.PixelRatio),
+                                                  [this] { DrawScene(); });
     ++m_selectionPasses;
     if (Demo.ExampleCase == 1) {
         const QString report =
@@ -440,7 +470,7 @@ void TForm1::FormMouseDown(QMouseEvent* event)
 
 void TForm1::FormMouseMove(QMouseEvent* event)
 {
-    const QPointF at = event->position() * View->devicePixelRatioF();
+    const QPointF at = event->position() * Demo.PixelRatio;
     if (const auto text = DragTo(Demo, at.x(), at.y(), m_locale))
         Edit2->setText(*text);
 }

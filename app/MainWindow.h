@@ -115,6 +115,9 @@ public:
     // Frames drawn and swapped to the screen over the run.
     long FramesShown() const { return m_framesShown; }
 
+    // Device pixels to a logical pixel of the view, read here and nowhere
+    // else; it changes when the window moves to a screen of another scale.
+    qreal DevicePixelRatio() const;
     // The client area in device pixels, which is what GL counts in.
     QSize ClientPixels() const;
     // How often FormDestroy has run over the life of the process.

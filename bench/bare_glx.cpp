@@ -99,7 +99,7 @@ double makeFonts()
     int argc = 3;
     {
         QGuiApplication glyphs(argc, argv);
-        MakeFonts(Demo);
+        MakeFonts(Demo, 1.0);
     }
     return (bench::monoNow() - begin) * 1000.0;
 }
@@ -284,7 +284,8 @@ int main(int argc, char** argv)
         TimerStep(Demo);
         paintFrame(dpy, window, opt.width, opt.height);
         const double begin = bench::monoNow();
-        RunSelectionPass(Demo.Viewport, x, y, [&] { drawScene(opt.width, opt.height); });
+        RunSelectionPass(Demo.Viewport, x, y, PickRegionSide(1.0),
+                         [&] { drawScene(opt.width, opt.height); });
         const double ms = (bench::monoNow() - begin) * 1000.0;
         if (i >= 10)
             r.picksMs.push_back(ms);

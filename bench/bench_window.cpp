@@ -111,7 +111,8 @@ int main(int argc, char** argv)
                 QCoreApplication::processEvents();
                 const double begin = bench::monoNow();
                 form.RC->makeCurrent(form.DC);
-                RunSelectionPass(Demo.Viewport, x, y, [&] { form.DrawScene(); });
+                RunSelectionPass(Demo.Viewport, x, y, PickRegionSide(Demo.PixelRatio),
+                                 [&] { form.DrawScene(); });
                 const double ms = (bench::monoNow() - begin) * 1000.0;
                 if (i >= 10)
                     r.picksMs.push_back(ms);

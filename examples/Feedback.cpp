@@ -28,7 +28,7 @@ void DrawFeedbackFigures(const DemoState& s, bool markers)
     if (markers)
         glPassThrough(2.0f);
     glColor3f(0.0f, 0.0f, 1.0f);
-    glLineWidth(3.0f);
+    glLineWidth(DeviceSize(3.0f, s.PixelRatio));
     DrawClientVertices(GL_LINES, 3, 0, &kLine[0][0], 2);
 }
 

@@ -38,18 +38,18 @@ void InitCurveData(DemoState& s)
         s.Knots[i] = 13.0f;
 }
 
-void DrawControlPolygon3(const GLfloat points[16][4], const GLfloat colour[4])
+void DrawControlPolygon3(const GLfloat points[16][4], const GLfloat colour[4], double pixelRatio)
 {
-    glPointSize(5.0f);
+    glPointSize(DeviceSize(5.0f, pixelRatio));
     glColor4fv(colour);
     // x, y and z of each point; w is left out.
     DrawClientVertices(GL_POINTS, 3, sizeof points[0], &points[0][0], 16);
     DrawClientVertices(GL_LINE_STRIP, 3, sizeof points[0], &points[0][0], 16);
 }
 
-void DrawControlPolygon4(const GLfloat points[16][4], const GLfloat colour[4])
+void DrawControlPolygon4(const GLfloat points[16][4], const GLfloat colour[4], double pixelRatio)
 {
-    glPointSize(5.0f);
+    glPointSize(DeviceSize(5.0f, pixelRatio));
     glColor4fv(colour);
     DrawClientVertices(GL_POINTS, 4, 0, &points[0][0], 16);
     DrawClientVertices(GL_LINE_STRIP, 4, 0, &points[0][0], 16);
@@ -117,7 +117,7 @@ void DrawNurbsScene(const DemoState& s)
                 -9.5, -10.0);
     glDisable(GL_LIGHTING);
     glColor4fv(Black);
-    glPointSize(5.0f);
+    glPointSize(DeviceSize(5.0f, s.PixelRatio));
     // The pickable points come before the rotation, so they stay where the
     // user drags them while the curves turn.
     for (GLuint i = 0; i < 16; ++i) {
@@ -127,20 +127,20 @@ void DrawNurbsScene(const DemoState& s)
     glLoadName(1000);
     glRotatef(s.Angle, s.RotAxis[0], s.RotAxis[1], s.RotAxis[2]);
     glEnable(GL_MAP1_VERTEX_4);
-    DrawControlPolygon3(s.BaseCtrlPoints, Red);
+    DrawControlPolygon3(s.BaseCtrlPoints, Red, s.PixelRatio);
     gluNurbsProperty(s.Nurb1, GLU_SAMPLING_TOLERANCE, 5.0f);
     gluNurbsProperty(s.Nurb2, GLU_SAMPLING_TOLERANCE, 5.0f);
     CurveStrips strips;
     glColor4fv(Red);
-    glLineWidth(2.0f);
+    glLineWidth(DeviceSize(2.0f, s.PixelRatio));
     drawCurve(s.Nurb1, s.Knots, s.BaseCtrlPoints, strips);
 
     glColor4fv(Green);
-    glLineWidth(4.0f);
+    glLineWidth(DeviceSize(4.0f, s.PixelRatio));
     drawCurve(s.Nurb2, s.Knots, s.EditCtrlPoints, strips);
 
-    glLineWidth(1.0f);
-    DrawControlPolygon4(s.EditCtrlPoints, Green);
+    glLineWidth(DeviceSize(1.0f, s.PixelRatio));
+    DrawControlPolygon4(s.EditCtrlPoints, Green, s.PixelRatio);
 }
 
 std::optional<QString> PickControlPoint(DemoState& s, GLint hits, const GLuint* buffer)

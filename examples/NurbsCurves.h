@@ -13,9 +13,10 @@ struct DemoState;
 // Control points (both arrays), knots and uniform knots at start-up.
 void InitCurveData(DemoState& state);
 
-// Control polygon and points of 16 homogeneous points: x, y, z only, or with w.
-void DrawControlPolygon3(const GLfloat points[16][4], const GLfloat colour[4]);
-void DrawControlPolygon4(const GLfloat points[16][4], const GLfloat colour[4]);
+// Control polygon and points of 16 homogeneous points: x, y, z only, or with
+// w. The points are 5 logical pixels wide at `pixelRatio` device pixels to one.
+void DrawControlPolygon3(const GLfloat points[16][4], const GLfloat colour[4], double pixelRatio);
+void DrawControlPolygon4(const GLfloat points[16][4], const GLfloat colour[4], double pixelRatio);
 
 // The branch of DrawScene for example 10.2 (without the panel, which the
 // window shows).

@@ -8,6 +8,7 @@
 
 #include <GL/glu.h>
 #include <QLocale>
+#include <algorithm>
 
 namespace {
 // GLUT's solids with the parameters of this scene, made on first use and kept
@@ -47,7 +48,12 @@ void DrawPickingScene(const DemoState& s)
     DrawSolid(solids().torus);
 }
 
-SelectionResult RunSelectionPass(const GLint viewport[4], double x, double y,
+double PickRegionSide(double pixelRatio)
+{
+    return std::max(1, DevicePixels(4.0, pixelRatio));
+}
+
+SelectionResult RunSelectionPass(const GLint viewport[4], double x, double y, double side,
                                  const std::function<void()>& drawScene)
 {
     SelectionResult result;
@@ -60,7 +66,7 @@ SelectionResult RunSelectionPass(const GLint viewport[4], double x, double y,
     glPushMatrix();
     glLoadIdentity();
     GLint vp[4] = {viewport[0], viewport[1], viewport[2], viewport[3]};
-    gluPickMatrix(x, static_cast<double>(viewport[3]) - y, 4.0, 4.0, vp);
+    gluPickMatrix(x, static_cast<double>(viewport[3]) - y, side, side, vp);
     drawScene();
     glPopMatrix();
     glPopName();

@@ -22,10 +22,14 @@ struct SelectionResult {
     std::array<GLuint, 512> buffer{};
 };
 
-// One selection pass: the pick matrix around (x, viewport height - y), in the
-// device pixels of the last frame's viewport, under which `drawScene` runs.
-// Leaves GL_PROJECTION selected with the projection it found, and GL_RENDER.
-SelectionResult RunSelectionPass(const GLint viewport[4], double x, double y,
+// The side of the square pick region in device pixels: 4 logical pixels.
+double PickRegionSide(double pixelRatio);
+
+// One selection pass: the pick matrix, `side` pixels square, around
+// (x, viewport height - y), in the device pixels of the last frame's
+// viewport, under which `drawScene` runs. Leaves GL_PROJECTION selected with
+// the projection it found, and GL_RENDER.
+SelectionResult RunSelectionPass(const GLint viewport[4], double x, double y, double side,
                                  const std::function<void()>& drawScene);
 
 // The text of the hit report: "Hits= n" and one block per record, CR LF line

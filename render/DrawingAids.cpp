@@ -4,8 +4,14 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 #include <cstring>
 #include <vector>
+
+int DevicePixels(double logicalPixels, double pixelRatio)
+{
+    return static_cast<int>(std::lround(logicalPixels * pixelRatio));
+}
 
 void DrawClientVertices(GLenum mode, GLint size, GLsizei stride, const GLfloat* vertices,
                         GLsizei count)

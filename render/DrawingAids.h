@@ -5,6 +5,15 @@
 
 #include <GL/gl.h>
 
+// A length in logical pixels (a glyph height, a point size, a line width)
+// in the device pixels GL counts, at `pixelRatio` device pixels to one.
+inline GLfloat DeviceSize(GLfloat logicalPixels, double pixelRatio)
+{
+    return static_cast<GLfloat>(logicalPixels * pixelRatio);
+}
+// The same, rounded to whole pixels, for what can only be whole.
+int DevicePixels(double logicalPixels, double pixelRatio);
+
 // Draws `count` vertices of `size` floats, `stride` bytes apart (0: packed),
 // from client memory, in the current colour, with the vertex array switched on
 // only for the call.

@@ -116,7 +116,7 @@ SceneFrame::SceneFrame(DemoState& s, int clientWidth, int clientHeight)
         GLint mode = GL_RENDER;
         glGetIntegerv(GL_RENDER_MODE, &mode);
         if (mode == GL_RENDER)
-            DrawAxes(5.0f, 5.0f, 5.0f, 2.0f);
+            DrawAxes(5.0f, 5.0f, 5.0f, DeviceSize(2.0f, s.PixelRatio));
     }
 
     glColor4f(0.0f, 0.0f, 0.0f, 1.0f);

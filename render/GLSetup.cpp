@@ -3,14 +3,18 @@
 #include "app/DemoState.h"
 #include "render/DrawingAids.h"
 
-void MakeFonts(DemoState& state)
+void MakeFonts(DemoState& state, double pixelRatio)
 {
-    state.FontSmall = glGenLists(256);
-    MakeFontLists(state.FontSmall, "Arial", 15);
-    state.FontMedium = glGenLists(256);
-    MakeFontLists(state.FontMedium, "Arial", 20);
-    state.FontLarge = glGenLists(256);
-    MakeFontLists(state.FontLarge, "Arial", 30);
+    const struct {
+        GLuint* base;
+        int logicalPixels;
+    } fonts[] = {{&state.FontSmall, 15}, {&state.FontMedium, 20}, {&state.FontLarge, 30}};
+    for (const auto& font : fonts) {
+        if (*font.base == 0)
+            *font.base = glGenLists(256);
+        MakeFontLists(*font.base, "Arial", DevicePixels(font.logicalPixels, pixelRatio));
+    }
+    state.PixelRatio = pixelRatio;
 }
 
 void SetFixedGLState()

@@ -15,9 +15,12 @@ inline constexpr GLfloat Black[4] = {0.0f, 0.0f, 0.0f, 1.0f};
 inline constexpr GLfloat LightPos1[4] = {-10.0f, 10.0f, 30.0f, 1.0f};
 inline constexpr GLfloat LightPos2[4] = {-10.0f, 10.0f, 30.0f, 0.0f};
 
-// Reserves the three blocks of 256 glyph lists (Arial 15, 20 and 30 px) and
-// stores their bases in FontSmall, FontMedium and FontLarge.
-void MakeFonts(DemoState& state);
+// Fills the three blocks of 256 glyph lists with Arial at 15, 20 and 30
+// logical pixels, in the device pixels of `pixelRatio` (rounded), and records
+// the ratio in PixelRatio. The first call reserves the blocks and stores their
+// bases in FontSmall, FontMedium and FontLarge; later calls, for another
+// ratio, fill the same blocks again.
+void MakeFonts(DemoState& state, double pixelRatio);
 
 // Depth test, light 0 and lighting on; lights 1 and 2 configured but left off;
 // two-sided lighting. Must run while the modelview is the identity, so the

@@ -1,19 +1,28 @@
-// The text box of example 10.3 draws its own text from cached character cells:
-// its pixels on the screen against Qt's own text drawing, wrapping, scrolling,
-// and which part of it a refill repaints.
+// The memo of example 10.3: what a refill repaints, how lines come and go,
+// and what a user gets from it: scrolling, wrapping, selection and copy, the
+// keyboard focus, and a text object for screen readers.
 #include "gl/Support.h"
 
 #include "app/ListingMemo.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
-#include <QFontMetrics>
-#include <QPainter>
-#include <QScreen>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QWheelEvent>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -30,77 +39,6 @@ std::unique_ptr<ListingMemo> makeMemo(QSize size = {329, 177})
     return memo;
 }
 
-// The memo's text area as the X server shows it, in device pixels.
-QImage textPixels(ListingMemo& memo)
-{
-    const QRect area = memo.textArea();
-    return memo.screen()
-        ->grabWindow(memo.winId(), area.x(), area.y(), area.width(), area.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-// Pixels of `shown` that differ from `expected`, or -1 when the sizes do.
-// A 16-bit screen keeps 5 or 6 bits of a colour, and Qt and the server round
-// them in more than one way: there a channel may be off by 8.
-int differing(const QImage& shown, const QImage& expected)
-{
-    if (shown.size() != expected.size())
-        return -1;
-    const int tolerance = QGuiApplication::primaryScreen()->depth() < 24 ? 8 : 0;
-    int count = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-            const QRgb a = shown.pixel(x, y);
-            const QRgb b = expected.pixel(x, y);
-            count += std::abs(qRed(a) - qRed(b)) > tolerance ||
-                     std::abs(qGreen(a) - qGreen(b)) > tolerance ||
-                     std::abs(qBlue(a) - qBlue(b)) > tolerance;
-        }
-    return count;
-}
-
-// Paints the memo's text area black behind its back, on the server: what the
-// box repaints afterwards shows against it.
-void blackenTextArea(ListingMemo& memo)
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11->connection();
-    const xcb_gcontext_t gc = xcb_generate_id(connection);
-    const uint32_t black = 0;
-    xcb_create_gc(connection, gc, xcb_drawable_t(memo.winId()), XCB_GC_FOREGROUND, &black);
-    const QRect area = QRectF(QRectF(memo.textArea()).topLeft() * memo.devicePixelRatioF(),
-                              QSizeF(memo.textArea().size()) * memo.devicePixelRatioF())
-                           .toAlignedRect();
-    const xcb_rectangle_t rectangle{int16_t(area.x()), int16_t(area.y()), uint16_t(area.width()),
-                                    uint16_t(area.height())};
-    xcb_poly_fill_rectangle(connection, xcb_drawable_t(memo.winId()), gc, 1, &rectangle);
-    xcb_free_gc(connection, gc);
-    xcb_flush(connection);
-}
-
-// What Qt draws for the same lines, one per row, on the memo's base colour,
-// each character at a whole pixel: the box puts characters at whole-pixel
-// advances, as the fixed-pitch fonts of the classic Windows memo did.
-QImage qtText(ListingMemo& memo, const QStringList& lines)
-{
-    QImage image(memo.textArea().size() * memo.devicePixelRatioF(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(memo.devicePixelRatioF());
-    image.fill(memo.palette().color(QPalette::Base));
-    QPainter painter(&image);
-    painter.setFont(memo.font());
-    painter.setPen(memo.palette().color(QPalette::Text));
-    const QFontMetrics metrics(memo.font());
-    for (int i = 0; i < lines.size(); ++i) {
-        int x = 0;
-        for (QChar c : lines[i]) {
-            painter.drawText(QPointF(x, i * metrics.height() + metrics.ascent()), QString(c));
-            x += metrics.horizontalAdvance(c);
-        }
-    }
-    return image;
-}
-
 const QStringList kListing = {
     QString(),
     QStringLiteral("Passthrough: 1,00"),
@@ -108,136 +46,259 @@ const QStringList kListing = {
     QStringLiteral("  652,38 502,55 0,47 1,00 0,00 0,00 1,00 "),
     QStringLiteral("  718,12 502,55 0,47 1,00 0,00 0,00 1,00 "),
     QStringLiteral("  718,12 568,30 0,47 1,00 0,00 0,00 1,00 "),
+    QString(),
+    QStringLiteral("Passthrough: 2,00"),
+    QStringLiteral("Linie - 2 Vertices, xyz- und RGBA-Werte):"),
+    QStringLiteral("  640,00 512,00 0,50 0,00 0,00 1,00 1,00 "),
+    QStringLiteral("  574,25 577,75 0,50 0,00 0,00 1,00 1,00 "),
 };
+
+QStringList numbered(int count)
+{
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines << QStringLiteral("line %1").arg(i);
+    return lines;
+}
+
+// What the box's text area is asked to paint.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* target) : m_target(target) { target->installEventFilter(this); }
+    ~PaintRecorder() override { m_target->removeEventFilter(this); }
+    QRegion painted;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+            ++paints;
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_target;
+};
+
+// The row of a line in the text area, the full width of the area.
+QRect rowOf(ListingMemo& memo, int line)
+{
+    const QRect cursor = memo.cursorRect(QTextCursor(memo.document()->findBlockByNumber(line)));
+    return {0, cursor.top(), memo.viewport()->width(), cursor.height()};
+}
+
+int firstVisibleLine(ListingMemo& memo)
+{
+    return memo.cursorForPosition(QPoint(4, 4)).blockNumber();
+}
+
+void wheel(ListingMemo& memo, int notches)
+{
+    const QPointF at = memo.viewport()->rect().center();
+    QWheelEvent event(at, memo.viewport()->mapToGlobal(at), {}, {0, 120 * notches},
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(memo.viewport(), &event);
+    pump(20);
+}
 
 } // namespace
 
-TEST(ListingMemo, DrawsTheLinesAsQtDrawsTheirText)
+TEST(ListingMemo, TheSameLinesPaintNothingAndAChangedLineOnlyItsRow)
 {
     auto memo = makeMemo();
     memo->setLines(kListing);
     pump(20);
-    EXPECT_EQ(memo->toPlainText(), kListing.join('\n'));
-    EXPECT_EQ(memo->rowCount(), kListing.size());
-    const QImage shown = textPixels(*memo);
-    EXPECT_EQ(differing(shown, qtText(*memo, kListing)), 0);
-    // And there is text at all: the vertex rows are not blank.
-    const int rowHeight = QFontMetrics(memo->font()).height() * memo->devicePixelRatioF();
-    const QImage blank = qtText(*memo, {});
-    EXPECT_GT(differing(shown.copy(0, 3 * rowHeight, shown.width(), rowHeight),
-                        blank.copy(0, 3 * rowHeight, shown.width(), rowHeight)),
-              0);
-}
+    ASSERT_EQ(memo->toPlainText(), kListing.join('\n'));
+    PaintRecorder recorder(memo->viewport());
 
-TEST(ListingMemo, ARefillRepaintsOnlyTheRowsThatChanged)
-{
-    auto memo = makeMemo();
-    memo->setLines(kListing);
+    memo->setLines(QStringList(kListing));
     pump(20);
-    blackenTextArea(*memo);
-    const QImage black = textPixels(*memo);
-    ASSERT_EQ(black.pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(recorder.paints, 0) << "the same lines again";
 
-    memo->setLines(kListing);
-    pump(20);
-    EXPECT_EQ(textPixels(*memo), black) << "the same lines again";
-
-    // Row 4 turns and gets shorter: that row is repainted whole, no old
-    // characters left at its end, and nothing else.
+    // Qt repaints a pixel beyond the changed row, no more.
     QStringList turned = kListing;
     turned[4] = QStringLiteral("  719,03 501,90");
     memo->setLines(turned);
     pump(20);
-    QImage expected = black;
-    const QImage full = qtText(*memo, turned);
-    const int rowHeight = QFontMetrics(memo->font()).height() * memo->devicePixelRatioF();
-    for (int y = 4 * rowHeight; y < 5 * rowHeight; ++y)
-        std::memcpy(expected.scanLine(y), full.constScanLine(y), size_t(expected.bytesPerLine()));
-    EXPECT_EQ(differing(textPixels(*memo), expected), 0);
-
-    // One line more moves nothing but is a new listing: all of it is painted.
-    turned << QStringLiteral("Linie - 2 Vertices, xyz- und RGBA-Werte):");
-    memo->setLines(turned);
-    pump(20);
-    EXPECT_EQ(differing(textPixels(*memo), qtText(*memo, turned)), 0);
     EXPECT_EQ(memo->toPlainText(), turned.join('\n'));
+    EXPECT_TRUE(recorder.painted.contains(rowOf(*memo, 4)));
+    EXPECT_TRUE(rowOf(*memo, 4).adjusted(-1, -1, 1, 1).contains(recorder.painted.boundingRect()))
+        << "painted " << recorder.painted.boundingRect().top() << ".."
+        << recorder.painted.boundingRect().bottom();
 
-    // Refilled while hidden, as when 10.3 comes back: shown whole when shown.
-    memo->hide();
-    pump(20);
+    // Two lines apart: the rows between them are not painted.
+    recorder.painted = QRegion();
     turned[3] = QStringLiteral("  1,00 2,00");
+    turned[9] = QStringLiteral("  3,00 4,00");
     memo->setLines(turned);
-    memo->show();
-    pump(50);
-    EXPECT_EQ(differing(textPixels(*memo), qtText(*memo, turned)), 0);
+    pump(20);
+    EXPECT_TRUE(recorder.painted.contains(rowOf(*memo, 3)));
+    EXPECT_TRUE(recorder.painted.contains(rowOf(*memo, 9)));
+    for (int line : {5, 6, 7})
+        EXPECT_FALSE(recorder.painted.intersects(rowOf(*memo, line).adjusted(0, 1, 0, -1))) << line;
 }
 
-TEST(ListingMemo, ALineWiderThanTheBoxWrapsAndMovesTheRowsBelow)
-{
-    auto memo = makeMemo({160, 120});
-    const QFontMetrics metrics(memo->font());
-    const int fit = memo->textArea().width() / metrics.horizontalAdvance(QLatin1Char('0'));
-    ASSERT_GT(fit, 5);
-    const QString wide = QString(fit + 3, QLatin1Char('7'));
-    memo->setLines({QStringLiteral("a"), wide, QStringLiteral("b")});
-    pump(20);
-    EXPECT_EQ(memo->rowCount(), 4);
-    EXPECT_EQ(differing(textPixels(*memo), qtText(*memo, {QStringLiteral("a"), wide.left(fit),
-                                                               wide.mid(fit), QStringLiteral("b")})), 0);
-
-    // The same line grows by a row: the rows below must move with it.
-    const QString wider = QString(2 * fit + 1, QLatin1Char('7'));
-    memo->setLines({QStringLiteral("a"), wider, QStringLiteral("b")});
-    pump(20);
-    EXPECT_EQ(memo->rowCount(), 5);
-    EXPECT_EQ(differing(textPixels(*memo),
-                        qtText(*memo, {QStringLiteral("a"), wider.left(fit), wider.mid(fit, fit),
-                                       wider.mid(2 * fit), QStringLiteral("b")})),
-              0);
-}
-
-TEST(ListingMemo, TheWheelScrollsWithinTheRows)
+TEST(ListingMemo, LinesComeAndGoAtTheEnd)
 {
     auto memo = makeMemo();
-    QStringList many;
-    for (int i = 0; i < 40; ++i)
-        many << QStringLiteral("line %1").arg(i);
-    memo->setLines(many);
-    pump(20);
-    const int shown = memo->textArea().height() / QFontMetrics(memo->font()).height();
-    ASSERT_LT(shown, 40);
-
-    const auto wheel = [&](int notches) {
-        const QPointF at = memo->rect().center();
-        QWheelEvent event(at, memo->mapToGlobal(at), {}, {0, 120 * notches}, Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(memo.get(), &event);
-        pump(20);
+    const QStringList steps[] = {
+        kListing,
+        // A press away from the figures leaves four lines.
+        {QString(), QStringLiteral("Passthrough: 1,00"), QString(), QStringLiteral("Passthrough: 2,00")},
+        kListing,
+        {},
+        {QString()},
+        {QStringLiteral("a"), QString(), QStringLiteral("c")},
+        {QStringLiteral("a")},
+        {QString(), QString(), QString()},
     };
-    struct Case {
-        int notches;
-        int firstRow;
-    };
-    for (Case c : {Case{-1, 3}, Case{-2, 9}, Case{-100, 40 - shown}, Case{1, 37 - shown},
-                   Case{100, 0}}) {
-        SCOPED_TRACE(c.notches);
-        wheel(c.notches);
-        EXPECT_EQ(memo->firstRow(), c.firstRow);
+    for (const QStringList& lines : steps) {
+        SCOPED_TRACE(lines.join('|').toStdString());
+        memo->setLines(lines);
+        EXPECT_EQ(memo->toPlainText(), lines.join('\n'));
+        EXPECT_EQ(memo->document()->blockCount(), std::max<qsizetype>(1, lines.size()));
     }
-    wheel(-2);
-    QStringList expected = many.mid(6);
-    EXPECT_EQ(differing(textPixels(*memo), qtText(*memo, expected)), 0);
-
-    // Fewer lines: the box starts at the top again.
-    memo->setLines(many.mid(0, 5));
-    EXPECT_EQ(memo->firstRow(), 0);
-    // Wheeling a box that shows everything moves nothing.
-    wheel(-1);
-    EXPECT_EQ(memo->firstRow(), 0);
 }
 
-// The box as it lies in the window, a native child of the GL view: what the
-// example's frame fills in shows on the screen.
+TEST(ListingMemo, WrapsAtBlanksAndShowsNoScrollBars)
+{
+    auto memo = makeMemo({160, 120});
+    const QString wide = QStringLiteral("Dreieck - 3 Vertices, xyz- und RGBA-Werte):");
+    const QString word = QString(60, QLatin1Char('7'));
+    memo->setLines({QStringLiteral("a"), wide, word, QStringLiteral("b")});
+    pump(20);
+    const QTextLayout* layout = memo->document()->findBlockByNumber(1).layout();
+    ASSERT_GT(layout->lineCount(), 1);
+    for (int i = 1; i < layout->lineCount(); ++i)
+        EXPECT_EQ(wide.at(layout->lineAt(i).textStart() - 1), QLatin1Char(' ')) << i;
+    // A word wider than the box breaks where it must, so nothing is cut off.
+    const QTextLayout* long_ = memo->document()->findBlockByNumber(2).layout();
+    ASSERT_GT(long_->lineCount(), 1);
+    for (int i = 0; i < long_->lineCount(); ++i)
+        EXPECT_LE(long_->lineAt(i).naturalTextWidth(), memo->viewport()->width()) << i;
+
+    memo->setLines(numbered(40));
+    pump(20);
+    EXPECT_FALSE(memo->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(memo->horizontalScrollBar()->isVisible());
+}
+
+TEST(ListingMemo, WheelAndKeysScroll)
+{
+    auto memo = makeMemo();
+    memo->setLines(numbered(40));
+    pump(20);
+    ASSERT_EQ(firstVisibleLine(*memo), 0);
+    wheel(*memo, -2);
+    const int wheeled = firstVisibleLine(*memo);
+    EXPECT_GT(wheeled, 0);
+    wheel(*memo, 100);
+    EXPECT_EQ(firstVisibleLine(*memo), 0);
+
+    QTest::keyClick(memo.get(), Qt::Key_PageDown);
+    pump(20);
+    EXPECT_GT(firstVisibleLine(*memo), 0);
+    QTest::keyClick(memo.get(), Qt::Key_End, Qt::ControlModifier);
+    pump(20);
+    EXPECT_TRUE(memo->viewport()->rect().contains(rowOf(*memo, 39)));
+    QTest::keyClick(memo.get(), Qt::Key_Home, Qt::ControlModifier);
+    pump(20);
+    EXPECT_EQ(firstVisibleLine(*memo), 0);
+}
+
+TEST(ListingMemo, ARefillKeepsTheScrollPositionAndTheBoxUsable)
+{
+    auto memo = makeMemo();
+    QStringList lines = numbered(40);
+    memo->setLines(lines);
+    pump(20);
+    wheel(*memo, -3);
+    const int first = firstVisibleLine(*memo);
+    ASSERT_GT(first, 0);
+
+    // Lines 20 and 21 selected; line 25 changes, then line 21.
+    QTextCursor selection(memo->document()->findBlockByNumber(20));
+    selection.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+    selection.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    memo->setTextCursor(selection);
+    ASSERT_EQ(memo->textCursor().selectedText(), QStringLiteral("line 20\u2029line 21"));
+    lines[25] = QStringLiteral("turned");
+    memo->setLines(lines);
+    pump(20);
+    EXPECT_EQ(firstVisibleLine(*memo), first);
+    EXPECT_EQ(memo->textCursor().selectedText(), QStringLiteral("line 20\u2029line 21"));
+
+    lines[21] = QStringLiteral("turned too");
+    memo->setLines(lines);
+    pump(20);
+    EXPECT_EQ(firstVisibleLine(*memo), first);
+    EXPECT_EQ(memo->toPlainText(), lines.join('\n'));
+    // Whatever became of the selection, the box still selects and copies.
+    QTest::keyClick(memo.get(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(memo.get(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), lines.join('\n'));
+
+    // Fewer lines than the scroll position reaches: the box shows the end.
+    memo->setLines(numbered(3));
+    pump(20);
+    EXPECT_EQ(firstVisibleLine(*memo), 0);
+    EXPECT_EQ(memo->toPlainText(), numbered(3).join('\n'));
+}
+
+TEST(ListingMemo, MouseKeysAndContextMenuCopyWithLineBreaks)
+{
+    auto memo = makeMemo();
+    memo->setLines(kListing);
+    pump(20);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+
+    // By mouse, from the start of line 1 to the end of line 2.
+    clipboard->clear();
+    const QRect from = rowOf(*memo, 1), to = rowOf(*memo, 2);
+    QTest::mousePress(memo->viewport(), Qt::LeftButton, {}, QPoint(2, from.center().y()));
+    QTest::mouseMove(memo->viewport(), QPoint(to.right() - 2, to.center().y()));
+    QTest::mouseRelease(memo->viewport(), Qt::LeftButton, {}, QPoint(to.right() - 2, to.center().y()));
+    QTest::keyClick(memo.get(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), kListing[1] + '\n' + kListing[2]);
+
+    // By keyboard, the whole listing.
+    clipboard->clear();
+    QTest::keyClick(memo.get(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(memo.get(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), kListing.join('\n'));
+
+    // Line 3 with Shift and the arrow keys, from its start.
+    clipboard->clear();
+    QTextCursor start(memo->document()->findBlockByNumber(3));
+    memo->setTextCursor(start);
+    QTest::keyClick(memo.get(), Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClick(memo.get(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), kListing[3]);
+
+    // The context menu's copy entry.
+    clipboard->clear();
+    QTest::keyClick(memo.get(), Qt::Key_A, Qt::ControlModifier);
+    const QPoint at = memo->viewport()->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, memo->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(memo->viewport(), &event);
+    pump(50);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    // Qt names the entries of its standard menus after their icons.
+    auto* copy = menu->findChild<QAction*>(QStringLiteral("edit-copy"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->isEnabled());
+    copy->trigger();
+    menu->close();
+    pump(20);
+    EXPECT_EQ(clipboard->text(), kListing.join('\n'));
+}
+
+// The box as it lies in the window: filled by the frames of 10.3, hidden by
+// any other, in the keyboard's way through the controls, and read out.
 TEST(ListingMemo, TheWindowsBoxShowsTheListingOfTheFrame)
 {
     resetScene();
@@ -246,11 +307,140 @@ TEST(ListingMemo, TheWindowsBoxShowsTheListingOfTheFrame)
     pump(50);
     ListingMemo& box = *form().FBText;
     ASSERT_TRUE(box.isVisible());
-    const QStringList lines = box.toPlainText().split(QLatin1Char('\n'));
-    ASSERT_GT(lines.size(), 5);
-    EXPECT_EQ(differing(textPixels(box), qtText(box, lines)), 0);
-    // A frame without the example hides the box again.
+    EXPECT_TRUE(box.isEnabled());
+    EXPECT_EQ(box.document()->blockCount(), 11);
+    EXPECT_TRUE(box.toPlainText().startsWith(QStringLiteral("\nPassthrough: 1")));
     resetScene();
     form().FormPaint();
     EXPECT_FALSE(box.isVisible());
+}
+
+TEST(ListingMemo, ScreenReadersReadTheListingAsText)
+{
+    resetScene();
+    Demo.ExampleCase = 21;
+    form().FormPaint();
+    ListingMemo& box = *form().FBText;
+    QAccessibleInterface* memo = QAccessible::queryAccessibleInterface(&box);
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->role(), QAccessible::EditableText);
+    EXPECT_TRUE(memo->state().readOnly);
+    QAccessibleTextInterface* text = memo->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QString read = text->text(0, text->characterCount());
+    EXPECT_EQ(read, box.toPlainText());
+    EXPECT_EQ(read.split('\n').size(), 11);
+
+    // It is in the window's tree, under the view, not only reachable by name.
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(form().View);
+    ASSERT_NE(view, nullptr);
+    EXPECT_GE(view->indexOfChild(memo), 0);
+    EXPECT_EQ(memo->parent(), view);
+    // A frame without the example hides the box again.
+    resetScene();
+    form().FormPaint();
+}
+
+namespace {
+
+// Where the keyboard goes from `start` on, `count` Tabs long.
+std::vector<QWidget*> tabWalk(QWidget* start, int count)
+{
+    start->setFocus(Qt::TabFocusReason);
+    std::vector<QWidget*> visited{form().focusWidget()};
+    for (int i = 0; i < count; ++i) {
+        QTest::keyClick(form().focusWidget(), Qt::Key_Tab);
+        visited.push_back(form().focusWidget());
+    }
+    return visited;
+}
+
+std::string names(const std::vector<QWidget*>& widgets)
+{
+    std::string text;
+    for (QWidget* w : widgets)
+        text += (w ? w->objectName().isEmpty() ? w->metaObject()->className()
+                                               : w->objectName().toStdString()
+                   : std::string("-")) + " ";
+    return text;
+}
+
+} // namespace
+
+TEST(ListingMemo, TabReachesEveryControlInOrder)
+{
+    TForm1& f = form();
+    QWidget* first = f.RadioGroup1Items->checkedButton();
+    const std::vector<QWidget*> controls = {first, f.RadioGroup2Items->checkedButton(),
+                                            f.SpinEdit1, f.CheckBox1, f.CheckBox2, f.Wert1,
+                                            f.Wert2, f.Wert3, f.RadioGroup3Items->checkedButton()};
+    struct Case {
+        std::uint8_t example;
+        std::vector<QWidget*> after;
+    };
+    const Case cases[] = {{21, {f.FBText}}, {11, {f.Edit1, f.Edit2}}, {1, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.example));
+        resetScene();
+        Demo.ExampleCase = c.example;
+        f.FormPaint();
+        std::vector<QWidget*> expected = controls;
+        expected.insert(expected.end(), c.after.begin(), c.after.end());
+        // Round to the first control again.
+        expected.push_back(first);
+        const auto visited = tabWalk(first, int(expected.size()) - 1);
+        EXPECT_EQ(visited, expected) << names(visited);
+        // And back again.
+        std::vector<QWidget*> back{form().focusWidget()};
+        for (size_t i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(form().focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            back.push_back(form().focusWidget());
+        }
+        EXPECT_EQ(back, std::vector<QWidget*>(expected.rbegin(), expected.rend())) << names(back);
+    }
+    // Another item selected is the group's stop from then on.
+    resetScene();
+    f.RadioGroup3Items->button(2)->click();
+    const auto visited = tabWalk(f.Wert3, 1);
+    EXPECT_EQ(visited.back(), f.RadioGroup3Items->button(2)) << names(visited);
+    // A click puts the keyboard into the box as well.
+    resetScene();
+    Demo.ExampleCase = 21;
+    f.FormPaint();
+    first->setFocus();
+    QTest::mouseClick(f.FBText->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(f.focusWidget(), f.FBText);
+    first->setFocus();
+    // A frame without the example hides the box again.
+    resetScene();
+    form().FormPaint();
+}
+
+TEST(ListingMemo, SelectAllAndCopyPutTheListingOnTheClipboardAcrossRefills)
+{
+    resetScene();
+    TForm1& f = form();
+    Demo.ExampleCase = 21;
+    f.FormPaint();
+    f.RadioGroup3Items->checkedButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(f.focusWidget(), f.FBText);
+    QTest::keyClick(f.FBText, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.FBText, Qt::Key_C, Qt::ControlModifier);
+    const QString before = f.FBText->toPlainText();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), before);
+    EXPECT_EQ(before.split('\n').size(), 11);
+
+    // The figure turns under the selection; the box goes on working.
+    f.Wert1->setValue(3);
+    f.FormPaint();
+    const QString after = f.FBText->toPlainText();
+    ASSERT_NE(after, before);
+    QTest::keyClick(f.FBText, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.FBText, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), after);
+    f.RadioGroup1Items->checkedButton()->setFocus();
+    // A frame without the example hides the box again.
+    resetScene();
+    form().FormPaint();
 }

@@ -117,7 +117,7 @@ Hits pickAt(QPointF window)
     f.RC->makeCurrent(f.DC);
     const SelectionResult pass =
         RunSelectionPass(Demo.Viewport, window.x(), Demo.Viewport[3] - window.y(),
-                         [&f] { f.DrawScene(); });
+                         PickRegionSide(Demo.PixelRatio), [&f] { f.DrawScene(); });
     Hits hits;
     hits.count = pass.hits;
     size_t at = 0;

@@ -1,0 +1,294 @@
+// The view at the scale of the screen it is on. ctest runs these at the
+// device pixel ratios 1, 1.25, 1.5 and 2 (QT_SCALE_FACTOR): whatever is meant
+// in logical pixels (glyph heights, point sizes, the pick region, the rows of
+// the listing box) must come out that size in device pixels, and a press must
+// pick what lies under the pointer.
+#include "gl/Support.h"
+
+#include "app/ListingMemo.h"
+#include "examples/NurbsCurves.h"
+#include "render/DrawingAids.h"
+#include "render/GLSetup.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+qreal ratio()
+{
+    return form().View->devicePixelRatioF();
+}
+
+const auto black = [](const std::array<GLubyte, 3>& p) { return isColour(p, 0, 0, 0, 60); };
+
+// The box around the pixels of the back buffer inside `area` (window
+// coordinates, origin bottom left) that satisfy `pred`; empty when none do.
+QRect inkBox(QRect area, const std::function<bool(const std::array<GLubyte, 3>&)>& pred)
+{
+    std::vector<GLubyte> pixels(size_t(area.width()) * area.height() * 4);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(area.x(), area.y(), area.width(), area.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    QRect box;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) {
+            const GLubyte* p = &pixels[(size_t(y) * area.width() + x) * 4];
+            if (pred({p[0], p[1], p[2]}))
+                box |= QRect(area.x() + x, area.y() + y, 1, 1);
+        }
+    return box;
+}
+
+// How high the ink of `text` is when written at a character height of
+// `pixels` device pixels: the value the view has at the ratio 1.
+int inkHeightAt(int pixels, const char* text)
+{
+    const GLuint base = glGenLists(256);
+    MakeFontLists(base, "Arial", pixels);
+    glViewport(0, 0, 400, 200);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 400, 0, 200, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glColor3f(0, 0, 0);
+    PrintGLText(base, text, 10.0, 60.0);
+    glDeleteLists(base, 256);
+    return inkBox(QRect(0, 0, 400, 200), black).height();
+}
+
+// A press and release of the left button on the view at a logical position,
+// which may lie between two pixels as on a scaled screen.
+void pressAt(QPointF logical)
+{
+    QWidget* view = form().View;
+    const QPointF global = view->mapToGlobal(logical);
+    QMouseEvent press(QEvent::MouseButtonPress, logical, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, logical, global, Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &release);
+}
+
+// A window point (device pixels, origin bottom left) as a logical position on
+// the view, without rounding.
+QPointF logicalAt(QPointF window)
+{
+    return {window.x() / ratio(), (Demo.Viewport[3] - window.y()) / ratio()};
+}
+
+} // namespace
+
+// A scaled run that does not scale would prove nothing.
+TEST(Scale, TheViewHasTheRatioTheRunAsksFor)
+{
+    const QByteArray asked = qgetenv("QT_SCALE_FACTOR");
+    EXPECT_DOUBLE_EQ(ratio(), asked.isEmpty() ? 1.0 : asked.toDouble());
+}
+
+TEST(Scale, GlyphsAreAsHighAsAtRatioOneInLogicalPixels)
+{
+    struct Case {
+        const char* what;
+        int pixels;
+        std::uint8_t example;
+        float worldY;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"title", 20, 0, 10.0f, "Projekt QUELVORN"},
+        {"subtitle of 10.3", 15, 21, -10.0f, "Beispiel 10.3: Feedback-Modus"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetScene();
+        const int atRatioOne = inkHeightAt(c.pixels, c.text);
+        ASSERT_GT(atRatioOne, c.pixels / 2);
+        Demo.ExampleCase = c.example;
+        ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+        // Only the texts are black; this one is alone in its half of the view.
+        const float start[3] = {-4.0f, c.worldY, 0.0f};
+        const QPointF at = project(start);
+        const int half = Demo.Viewport[3] / 2;
+        const QRect area = c.worldY > 0 ? QRect(0, half, Demo.Viewport[2], Demo.Viewport[3] - half)
+                                        : QRect(0, 0, Demo.Viewport[2], half);
+        const QRect ink = inkBox(area, black);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_NEAR(ink.height(), atRatioOne * ratio(), 1.0);
+        // The text starts where the raster position is, at any scale, give
+        // or take the first glyph's bearing.
+        EXPECT_NEAR(ink.left(), at.x(), 1.0 + 2.0 * ratio());
+    }
+    // A frame without the example hides the box again.
+    resetScene();
+    form().FormPaint();
+}
+
+TEST(Scale, AControlPointIsFiveLogicalPixelsSquare)
+{
+    resetScene();
+    InitCurveData(Demo);
+    Demo.ExampleCase = 11;
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    const QPointF at = project(Demo.EditCtrlPoints[7]);
+    const int reach = int(std::ceil(5 * ratio())) + 3;
+    const QRect ink = inkBox(QRect(int(at.x()) - reach, int(at.y()) - reach, 2 * reach + 1,
+                                   2 * reach + 1),
+                             black);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_NEAR(ink.width(), 5 * ratio(), 1.0);
+    EXPECT_NEAR(ink.height(), 5 * ratio(), 1.0);
+    resetScene();
+}
+
+TEST(Scale, APressOnEachSolidPicksIt)
+{
+    resetScene();
+    Demo.ExampleCase = 1;
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    struct Case {
+        const char* what;
+        float point[3];
+        const char* names;
+    };
+    // The torus is pressed on its ring: its centre is the hole.
+    const Case cases[] = {{"sphere", {-4, 3, 6}, "Name(s): 1 "},
+                          {"cube", {0, 3, 6}, "Name(s): 2 "},
+                          {"torus", {7, 3, 6}, "Name(s): 3 "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString report;
+        QTimer::singleShot(50, [&report] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                report = box->text();
+                box->accept();
+            }
+        });
+        pressAt(logicalAt(project(c.point)));
+        EXPECT_TRUE(report.startsWith("Hits= 1\r\n")) << report.toStdString();
+        EXPECT_TRUE(report.contains(c.names)) << report.toStdString();
+    }
+    resetScene();
+}
+
+// Control point 7 is a peak of the polygon at start: above it lies nothing
+// else to pick, so how far above it a press still picks it shows the pick
+// region, 2 logical pixels to each side of the pointer.
+TEST(Scale, ThePickRegionIsFourLogicalPixelsSquare)
+{
+    struct Case {
+        double above;
+        const char* edit1;
+    };
+    for (Case c : {Case{0.0, "  TrefferNr = 7"}, Case{1.5, "  TrefferNr = 7"}, Case{2.5, ""}}) {
+        SCOPED_TRACE(c.above);
+        resetScene();
+        InitCurveData(Demo);
+        Demo.ExampleCase = 11;
+        form().Edit1->clear();
+        ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+        pressAt(logicalAt(project(Demo.EditCtrlPoints[7])) - QPointF(0, c.above));
+        EXPECT_EQ(form().Edit1->text(), c.edit1);
+        EXPECT_FALSE(Demo.Dragging) << "the release ends the drag";
+    }
+    resetScene();
+}
+
+TEST(Scale, TheListingsRowsAreWholeAndInsideTheBox)
+{
+    resetScene();
+    Demo.ExampleCase = 21;
+    form().FormPaint();
+    pump(50);
+    ListingMemo& box = *form().FBText;
+    ASSERT_TRUE(box.isVisible());
+    ASSERT_EQ(box.document()->blockCount(), 11);
+    // No selection or cursor of an earlier test may paint over the rows.
+    box.setTextCursor(QTextCursor(box.document()));
+    box.clearFocus();
+
+    // Each line is one row, whole inside the text area, below the one before.
+    const QRect area = box.viewport()->rect();
+    int bottom = area.top();
+    for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
+        SCOPED_TRACE(block.blockNumber());
+        ASSERT_EQ(block.layout()->lineCount(), 1) << "no line of the listing wraps";
+        const QRect row = box.cursorRect(QTextCursor(block));
+        EXPECT_GE(row.top(), bottom);
+        EXPECT_LE(row.bottom(), area.bottom());
+        const QTextLine line = block.layout()->lineAt(0);
+        EXPECT_LE(row.left() + line.naturalTextWidth(), area.right());
+        bottom = row.bottom() + 1;
+    }
+
+    // And so on the screen: nine lines of text, each its own band of ink
+    // with blank pixel rows between, none touching an edge of the area.
+    const QImage shown = box.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb base = box.palette().color(QPalette::Base).rgb();
+    std::vector<bool> inked(size_t(shown.height()), false);
+    int left = shown.width(), right = -1;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != base) {
+                inked[size_t(y)] = true;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    int bands = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        bands += inked[size_t(y)] && (y == 0 || !inked[size_t(y) - 1]);
+    EXPECT_EQ(bands, 9);
+    EXPECT_FALSE(inked.front());
+    EXPECT_FALSE(inked.back());
+    EXPECT_GT(left, 0);
+    EXPECT_LT(right, shown.width() - 1);
+    // A frame without the example hides the box again.
+    resetScene();
+    form().FormPaint();
+}
+
+// Another screen, another ratio: the next frame makes the glyphs again for
+// the ratio it finds, in the same lists, and no frame after it does.
+TEST(Scale, TheFontsAreMadeAgainOnceForAnotherRatio)
+{
+    resetScene();
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    const QRect top(0, Demo.Viewport[3] / 2, Demo.Viewport[2], Demo.Viewport[3] / 2);
+    const QRect title = inkBox(top, black);
+    const GLuint small = Demo.FontSmall, medium = Demo.FontMedium, large = Demo.FontLarge;
+    GLUnurbs* const nurb = Demo.Nurb1;
+
+    MakeFonts(Demo, 2.0 * ratio());
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    EXPECT_EQ(Demo.PixelRatio, ratio());
+    EXPECT_EQ(inkBox(top, black), title);
+    EXPECT_EQ(Demo.FontSmall, small);
+    EXPECT_EQ(Demo.FontMedium, medium);
+    EXPECT_EQ(Demo.FontLarge, large);
+    EXPECT_EQ(Demo.Nurb1, nurb);
+
+    // A glyph spoilt behind the frame's back stays spoilt: frames at an
+    // unchanged ratio do not make the fonts again.
+    glNewList(Demo.FontMedium + 'P', GL_COMPILE);
+    glEndList();
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    EXPECT_NE(inkBox(top, black), title);
+    MakeFonts(Demo, ratio());
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    EXPECT_EQ(inkBox(top, black), title);
+    resetScene();
+}
