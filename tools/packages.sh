@@ -15,8 +15,9 @@ install_packages() {
 BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libglu1-mesa-dev
     libgl1-mesa-dri fonts-liberation2 fontconfig)
 # freeglut is the tests' reference for the solids; Xlib is for the
-# benchmark's bare program.
-TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool x11-utils freeglut3-dev libx11-dev)
+# benchmark's bare program; Mesa's EGL is for the run of the GL tests on a
+# server without GLX, where Qt's context comes through EGL.
+TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool x11-utils freeglut3-dev libx11-dev libegl-mesa0)
 # The package test: CPack's DEB generator runs dpkg-shlibdeps and strip; the
 # check reads the .deb with dpkg-deb, file and objdump and validates it.
 PACKAGE_TEST_PACKAGES=(dpkg-dev binutils file lintian desktop-file-utils appstream)
