@@ -301,11 +301,7 @@ TEST(ListingMemo, MouseKeysAndContextMenuCopyWithLineBreaks)
 // any other, in the keyboard's way through the controls, and read out.
 TEST(ListingMemo, TheWindowsBoxShowsTheListingOfTheFrame)
 {
-    resetScene();
-    Demo.ExampleCase = 21;
-    form().FormPaint();
-    pump(50);
-    ListingMemo& box = *form().FBText;
+    ListingMemo& box = showListing();
     ASSERT_TRUE(box.isVisible());
     EXPECT_TRUE(box.isEnabled());
     EXPECT_EQ(box.document()->blockCount(), 11);
@@ -317,10 +313,7 @@ TEST(ListingMemo, TheWindowsBoxShowsTheListingOfTheFrame)
 
 TEST(ListingMemo, ScreenReadersReadTheListingAsText)
 {
-    resetScene();
-    Demo.ExampleCase = 21;
-    form().FormPaint();
-    ListingMemo& box = *form().FBText;
+    ListingMemo& box = showListing();
     QAccessibleInterface* memo = QAccessible::queryAccessibleInterface(&box);
     ASSERT_NE(memo, nullptr);
     EXPECT_EQ(memo->role(), QAccessible::EditableText);
@@ -404,9 +397,7 @@ TEST(ListingMemo, TabReachesEveryControlInOrder)
     const auto visited = tabWalk(f.Wert3, 1);
     EXPECT_EQ(visited.back(), f.RadioGroup3Items->button(2)) << names(visited);
     // A click puts the keyboard into the box as well.
-    resetScene();
-    Demo.ExampleCase = 21;
-    f.FormPaint();
+    showListing();
     first->setFocus();
     QTest::mouseClick(f.FBText->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(f.focusWidget(), f.FBText);
@@ -418,10 +409,8 @@ TEST(ListingMemo, TabReachesEveryControlInOrder)
 
 TEST(ListingMemo, SelectAllAndCopyPutTheListingOnTheClipboardAcrossRefills)
 {
-    resetScene();
     TForm1& f = form();
-    Demo.ExampleCase = 21;
-    f.FormPaint();
+    showListing();
     f.RadioGroup3Items->checkedButton()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(f.focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(f.focusWidget(), f.FBText);

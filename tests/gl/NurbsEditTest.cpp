@@ -1,5 +1,6 @@
 // Example 10.2: picking control points through the real press and dragging
 // them with the real mouse handlers.
+#include "gl/ReadBack.h"
 #include "gl/Support.h"
 
 #include "examples/NurbsCurves.h"
@@ -210,14 +211,9 @@ TEST(NurbsEdit, CullingChangesNoHitRecordAndNoPixel)
     }
     setCulling(false);
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-    const QSize client = form().ClientPixels();
-    std::vector<GLubyte> whole(size_t(client.width() * client.height() * 3));
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, client.width(), client.height(), GL_RGB, GL_UNSIGNED_BYTE, whole.data());
+    const std::vector<GLubyte> whole = ReadViewPixels(GL_BACK, form().ClientPixels());
     setCulling(true);
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-    std::vector<GLubyte> culled(whole.size());
-    glReadPixels(0, 0, client.width(), client.height(), GL_RGB, GL_UNSIGNED_BYTE, culled.data());
+    const std::vector<GLubyte> culled = ReadViewPixels(GL_BACK, form().ClientPixels());
     EXPECT_TRUE(whole == culled);
 }

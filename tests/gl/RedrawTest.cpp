@@ -1,6 +1,7 @@
 // A tick draws a frame exactly when the frame would differ from the one on
 // the screen: after every change below the screen shows what a frame drawn
 // without skipping shows, and with nothing changed no frame is drawn.
+#include "gl/ReadBack.h"
 #include "gl/Support.h"
 
 #include "app/ListingMemo.h"
@@ -19,26 +20,9 @@
 
 namespace {
 
-// What the screen shows: the view's front buffer and the listing.
-struct Shown {
-    std::vector<GLubyte> pixels;
-    QString listing;
-    bool operator==(const Shown&) const = default;
-};
-
-Shown shown()
+ShownScreen shown()
 {
-    TForm1& f = form();
-    f.RC->makeCurrent(f.DC);
-    const QSize client = f.ClientPixels();
-    Shown s;
-    s.pixels.resize(size_t(client.width()) * size_t(client.height()) * 3);
-    glReadBuffer(GL_FRONT);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, client.width(), client.height(), GL_RGB, GL_UNSIGNED_BYTE, s.pixels.data());
-    glReadBuffer(GL_BACK);
-    s.listing = f.FBText->toPlainText();
-    return s;
+    return ReadShownScreen(form());
 }
 
 // A quiet scene on the screen, then `setUp`, shown by the next tick.
@@ -119,7 +103,7 @@ TEST(Redraw, EveryChangeReachesTheScreenWithTheNextTick)
         // A resize may reach the screen through the window system's paint
         // before the tick; either way a frame came.
         EXPECT_GT(f.FramesShown(), before);
-        const Shown afterTick = shown();
+        const ShownScreen afterTick = shown();
         f.FormPaint();
         EXPECT_TRUE(shown() == afterTick) << "the tick showed another frame than a full one";
     }
@@ -158,7 +142,7 @@ TEST(Redraw, NothingChangedDrawsNothing)
             f.Timer1Timer();
         }
         const long before = f.FramesShown();
-        const Shown onScreen = shown();
+        const ShownScreen onScreen = shown();
         for (int tick = 0; tick < 5; ++tick)
             f.Timer1Timer();
         EXPECT_EQ(f.FramesShown(), before);

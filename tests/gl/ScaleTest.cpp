@@ -210,11 +210,7 @@ TEST(Scale, ThePickRegionIsFourLogicalPixelsSquare)
 
 TEST(Scale, TheListingsRowsAreWholeAndInsideTheBox)
 {
-    resetScene();
-    Demo.ExampleCase = 21;
-    form().FormPaint();
-    pump(50);
-    ListingMemo& box = *form().FBText;
+    ListingMemo& box = showListing();
     ASSERT_TRUE(box.isVisible());
     ASSERT_EQ(box.document()->blockCount(), 11);
     // No selection or cursor of an earlier test may paint over the rows.

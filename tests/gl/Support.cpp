@@ -56,6 +56,15 @@ void resetScene()
     }
 }
 
+ListingMemo& showListing()
+{
+    resetScene();
+    Demo.ExampleCase = 21;
+    form().FormPaint();
+    pump(50);
+    return *form().FBText;
+}
+
 GLenum renderFrame()
 {
     form().RenderFrame();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/DemoState.h"
+#include "app/ListingMemo.h"
 #include "app/MainWindow.h"
 #include "render/GLBinding.h"
 #include "render/GLView.h"
@@ -24,6 +25,10 @@ void pump(int ms = 0);
 // Puts DemoState and the controls back to a known, quiet state: no example,
 // no movement, parallel projection, front view, axes off, window maximised.
 void resetScene();
+
+// Example 10.3 from a quiet scene, one frame shown and its events handled:
+// the window's listing box holds the listing of that frame.
+ListingMemo& showListing();
 
 // Renders one frame into the back buffer (no swap) and returns glGetError.
 GLenum renderFrame();

@@ -10,6 +10,7 @@
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "bench/Measure.h"
+#include "gl/ReadBack.h"
 #include "render/GLBinding.h"
 #include "render/GLView.h"
 
@@ -251,36 +252,14 @@ private:
         }
     }
 
-    // What the screen shows: the view's front buffer and the listing.
-    struct Screen {
-        std::vector<GLubyte> pixels;
-        QString listing;
-    };
-
-    Screen screen()
-    {
-        Screen s;
-        const QSize client = m_form.ClientPixels();
-        s.pixels.resize(size_t(std::max(0, client.width())) * size_t(std::max(0, client.height())) * 3);
-        glReadBuffer(GL_FRONT);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        if (!s.pixels.empty())
-            glReadPixels(0, 0, client.width(), client.height(), GL_RGB, GL_UNSIGNED_BYTE,
-                         s.pixels.data());
-        glReadBuffer(GL_BACK);
-        s.listing = m_form.FBText->toPlainText();
-        return s;
-    }
-
     // A tick drew nothing: a frame drawn now must show what is on the screen.
     void checkSkippedTick()
     {
         if (!m_form.DC->isExposed())
             return;
-        m_form.RC->makeCurrent(m_form.DC);
-        const Screen before = screen();
+        const ShownScreen before = ReadShownScreen(m_form);
         m_form.FormPaint();
-        const Screen now = screen();
+        const ShownScreen now = ReadShownScreen(m_form);
         if (now.pixels != before.pixels)
             fail("a tick drew nothing, but a frame shows another picture");
         if (now.listing != before.listing)
