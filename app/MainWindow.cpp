@@ -412,9 +412,8 @@ void TForm1::RenderFrame()
     // they are made again, once, and nothing else is.
     if (const qreal ratio = DevicePixelRatio(); ratio != Demo.PixelRatio)
         MakeFonts(Demo, ratio);
-    const QSize client = ClientPixels();
-    BeginFrame(Demo, client.width(), client.height());
     m_renderedInputs = NextFrameInputs();
+    BeginFrame(Demo, m_renderedInputs.clientWidth, m_renderedInputs.clientHeight);
     DrawScene();
 }
 

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QChildEvent>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWindow>
 
