@@ -7,9 +7,9 @@
 // screen readers read. Laid out and painted whole on every refill it cost
 // some 0.9 million instructions a frame, a seventh of the frame. A refill
 // here lays out and paints only the lines whose text changed, four of eleven
-// while the figure turns: about 0.7 million instructions a frame all the
-// same, 0.65 million more than a box that drew its own text from cached
-// character images, which offered none of the above.
+// while the figure turns, in a font left unshaped (see where the window
+// makes it): 0.55 million instructions a frame more than a box that drew its
+// own text from cached character images, which offered none of the above.
 #pragma once
 
 #include <QPlainTextEdit>

@@ -32,6 +32,7 @@ std::unique_ptr<ListingMemo> makeMemo(QSize size = {329, 177})
     QFont font(QStringLiteral("Courier New"));
     font.setPixelSize(11);
     font.setStyleHint(QFont::Monospace);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     memo->setFont(font);
     memo->resize(size);
     memo->show();
