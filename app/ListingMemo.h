@@ -8,8 +8,9 @@
 // some 0.9 million instructions a frame, a seventh of the frame. A refill
 // here lays out and paints only the lines whose text changed, four of eleven
 // while the figure turns, in a font left unshaped (see where the window
-// makes it): 0.55 million instructions a frame more than a box that drew its
-// own text from cached character images, which offered none of the above.
+// makes it): half a million instructions a frame more than a box that drew
+// its own text from cached character images, which offered none of the
+// above.
 #pragma once
 
 #include <QPlainTextEdit>
