@@ -252,7 +252,7 @@ END {
             median(v[ex, "bare", "pick"]), median(v[ex, "quelvorn", "pick"])
     }
     print ""
-    print "Goals (read, not enforced): median CPU ratio <= 1.2, start-up <= 1.5 x bare, pick <= 2 ms."
+    print "Goals (read, not enforced): median CPU ratio <= 1.2, start-up <= 1.1 x bare, pick <= 2 ms."
     for (k = 1; k <= n; k++) {
         ex = exs[k]
         ratios = ""; sratios = ""
@@ -263,7 +263,7 @@ END {
         sr = median(sratios)
         printf "  %s: CPU ratio %.3f %s, start-up ratio %.2f %s, pick %.3f ms %s; faults/frame bare %s, quelvorn %s\n", ex,
             median(ratios), median(ratios) <= 1.2 ? "met" : "NOT met",
-            sr, sr <= 1.5 ? "met" : "NOT met",
+            sr, sr <= 1.1 ? "met" : "NOT met",
             median(v[ex, "quelvorn", "pick"]), median(v[ex, "quelvorn", "pick"]) <= 2 ? "met" : "NOT met",
             median(v[ex, "bare", "faults"]), median(v[ex, "quelvorn", "faults"])
     }

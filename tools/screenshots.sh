@@ -18,7 +18,7 @@ size=1280x800
 
 if [ -z "${QUELVORN_SCREENSHOTS_INNER:-}" ]; then
     . tools/packages.sh
-    install_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool x11-apps netpbm
+    install_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool x11-utils x11-apps netpbm
     build=${1:-}
     if [ -z "$build" ]; then
         cmake --preset release >/dev/null
