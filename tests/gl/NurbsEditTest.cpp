@@ -7,31 +7,14 @@
 #include "render/GLView.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTimer>
 #include <QLineEdit>
 #include <QTest>
 #include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
-
-QPointF pointOnScreen(int index)
-{
-    return project(Demo.EditCtrlPoints[index]);
-}
-
-void showCurves()
-{
-    resetScene();
-    InitCurveData(Demo);
-    form().Edit1->clear();
-    form().Edit2->clear();
-    Demo.ExampleCase = 11;
-    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-}
 
 const auto green = [](const std::array<GLubyte, 3>& p) { return isColour(p, 0, 255, 0, 60); };
 
@@ -143,16 +126,10 @@ TEST(NurbsEdit, TheHitReportEndsTheLeftCaptureAndARightDragStopsAtThePanels)
     TForm1& f = form();
     f.Fall1->trigger();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-    bool boxShown = false;
-    QTimer::singleShot(50, [&boxShown] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            boxShown = true;
-            QTest::mouseRelease(box, Qt::LeftButton, {}, box->rect().center());
-            box->accept();
-        }
-    });
-    QTest::mousePress(f.View, Qt::LeftButton, {}, QPoint(400, 300));
-    ASSERT_TRUE(boxShown);
+    const auto report =
+        reportOf([&f] { QTest::mousePress(f.View, Qt::LeftButton, {}, QPoint(400, 300)); },
+                 [](QMessageBox* box) { QTest::mouseRelease(box, Qt::LeftButton, {}, box->rect().center()); });
+    ASSERT_TRUE(report.has_value());
     EXPECT_FALSE(f.View->leftCaptured());
 
     showCurves();
@@ -209,7 +186,6 @@ TEST(NurbsEdit, CullingChangesNoHitRecordAndNoPixel)
         EXPECT_EQ(culled.names, whole.names);
         EXPECT_EQ(culled.depths, whole.depths);
     }
-    setCulling(false);
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     const std::vector<GLubyte> whole = ReadViewPixels(GL_BACK, form().ClientPixels());
     setCulling(true);

@@ -1,13 +1,11 @@
 // Example 10.1: what a press on the view selects, as hit data, and the report
 // the user gets.
+#include "gl/ReadBack.h"
 #include "gl/Support.h"
 
 #include "render/GLView.h"
 
-#include <QApplication>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,12 +75,7 @@ TEST(Picking, APressLeavesTheNextFrameAsItWas)
 {
     showPicking();
     const QSize px = form().ClientPixels();
-    const auto grab = [&] {
-        std::vector<GLubyte> frame(size_t(px.width()) * px.height() * 4);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, px.width(), px.height(), GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
-        return frame;
-    };
+    const auto grab = [&px] { return ReadViewPixels(GL_BACK, px); };
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     const auto before = grab();
     GLdouble projectionBefore[16], projectionAfter[16];
@@ -108,19 +101,15 @@ TEST(Picking, AnyButtonOnTheViewShowsTheReport)
     const QPoint pointer = toPointer(onScreen(kCube));
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         SCOPED_TRACE(int(button));
-        QString report;
-        QTimer::singleShot(50, [&report] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                report = box->text();
-                box->accept();
-            }
+        const std::optional<QString> report = reportOf([&] {
+            QTest::mousePress(f.View, button, Qt::ShiftModifier, pointer);
+            QTest::mouseRelease(f.View, button, Qt::ShiftModifier, pointer);
         });
-        QTest::mousePress(f.View, button, Qt::ShiftModifier, pointer);
-        QTest::mouseRelease(f.View, button, Qt::ShiftModifier, pointer);
-        ASSERT_FALSE(report.isEmpty());
-        EXPECT_TRUE(report.startsWith("Hits= 1\r\n\r\nAnzahl der Treffer = 1\r\nzmin = "))
-            << report.toStdString();
-        EXPECT_TRUE(report.endsWith("\r\nName(s): 2 \r\n")) << report.toStdString();
+        ASSERT_TRUE(report.has_value());
+        ASSERT_FALSE(report->isEmpty());
+        EXPECT_TRUE(report->startsWith("Hits= 1\r\n\r\nAnzahl der Treffer = 1\r\nzmin = "))
+            << report->toStdString();
+        EXPECT_TRUE(report->endsWith("\r\nName(s): 2 \r\n")) << report->toStdString();
     }
 }
 
@@ -129,14 +118,6 @@ TEST(Picking, OtherExamplesShowNoReport)
     resetScene();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     TForm1& f = form();
-    bool boxShown = false;
-    QTimer::singleShot(50, [&boxShown] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            boxShown = true;
-            box->accept();
-        }
-    });
-    QTest::mouseClick(f.View, Qt::LeftButton, {}, QPoint(300, 300));
-    pump(100);
-    EXPECT_FALSE(boxShown);
+    EXPECT_FALSE(reportOf([&f] { QTest::mouseClick(f.View, Qt::LeftButton, {}, QPoint(300, 300)); })
+                     .has_value());
 }

@@ -42,11 +42,6 @@ void pressOnView(Qt::MouseButton button, QPoint at)
     QTest::mouseRelease(form().View, button, {}, at);
 }
 
-QPoint controlPointOnView(int index)
-{
-    return toPointer(project(Demo.EditCtrlPoints[index]));
-}
-
 } // namespace
 
 TEST(Redraw, EveryChangeReachesTheScreenWithTheNextTick)
@@ -80,9 +75,9 @@ TEST(Redraw, EveryChangeReachesTheScreenWithTheNextTick)
         {"a drag step in 10.2",
          [&f] { f.Fall11->trigger(); InitCurveData(Demo); },
          [&f] {
-             QTest::mousePress(f.View, Qt::LeftButton, {}, controlPointOnView(7));
-             QTest::mouseMove(f.View, controlPointOnView(7) + QPoint(40, -30));
-             QTest::mouseRelease(f.View, Qt::LeftButton, {}, controlPointOnView(7));
+             QTest::mousePress(f.View, Qt::LeftButton, {}, toPointer(pointOnScreen(7)));
+             QTest::mouseMove(f.View, toPointer(pointOnScreen(7)) + QPoint(40, -30));
+             QTest::mouseRelease(f.View, Qt::LeftButton, {}, toPointer(pointOnScreen(7)));
          }},
         {"a press in 10.3", [&f] { f.Fall21->trigger(); },
          [] { pressOnView(Qt::RightButton, QPoint(400, 300)); }},
@@ -117,6 +112,9 @@ TEST(Redraw, NothingChangedDrawsNothing)
     struct Case {
         std::string what;
         std::function<void()> setUp, change;
+        // Whether the change itself is nothing a frame shows, so that the
+        // tick after it must draw nothing either.
+        bool changeShowsNothing = false;
     };
     const std::vector<Case> cases = {
         {"no example", {}, {}},
@@ -130,16 +128,19 @@ TEST(Redraw, NothingChangedDrawsNothing)
          [&f] { f.Fall1->trigger(); f.SpinEdit1->setValue(0); },
          [&f] { f.RadioGroup1Items->button(3)->click(); }},
         {"value 2 and 3, which no frame shows", [&f] { f.Fall21->trigger(); },
-         [&f] { f.Wert2->setValue(5); f.Wert3->setValue(-5); }},
-        {"a press on nothing in 10.2 moves nothing", [&f] { f.Fall11->trigger(); },
-         [&f] { QTest::mouseMove(f.View, QPoint(30, 300)); }},
+         [&f] { f.Wert2->setValue(5); f.Wert3->setValue(-5); }, true},
+        {"a pointer move without a button in 10.2", [&f] { f.Fall11->trigger(); },
+         [&f] { QTest::mouseMove(f.View, QPoint(30, 300)); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         settle(c.setUp);
         if (c.change) {
             c.change();
-            f.Timer1Timer();
+            // A change that a frame shows is shown by its tick; the tick
+            // after one that no frame shows is counted with the rest.
+            if (!c.changeShowsNothing)
+                f.Timer1Timer();
         }
         const long before = f.FramesShown();
         const ShownScreen onScreen = shown();

@@ -12,13 +12,11 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QTimer>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -30,25 +28,6 @@ qreal ratio()
 }
 
 const auto black = [](const std::array<GLubyte, 3>& p) { return isColour(p, 0, 0, 0, 60); };
-
-// The box around the pixels of the back buffer inside `area` (window
-// coordinates, origin bottom left) that satisfy `pred`; empty when none do.
-QRect inkBox(QRect area, const std::function<bool(const std::array<GLubyte, 3>&)>& pred)
-{
-    std::vector<GLubyte> pixels(size_t(area.width()) * area.height() * 4);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(area.x(), area.y(), area.width(), area.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
-    QRect box;
-    for (int y = 0; y < area.height(); ++y)
-        for (int x = 0; x < area.width(); ++x) {
-            const GLubyte* p = &pixels[(size_t(y) * area.width() + x) * 4];
-            if (pred({p[0], p[1], p[2]}))
-                box |= QRect(area.x() + x, area.y() + y, 1, 1);
-        }
-    return box;
-}
 
 // How high the ink of `text` is when written at a character height of
 // `pixels` device pixels: the value the view has at the ratio 1.
@@ -82,13 +61,6 @@ void pressAt(QPointF logical)
     QMouseEvent release(QEvent::MouseButtonRelease, logical, global, Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(view, &release);
-}
-
-// A window point (device pixels, origin bottom left) as a logical position on
-// the view, without rounding.
-QPointF logicalAt(QPointF window)
-{
-    return {window.x() / ratio(), (Demo.Viewport[3] - window.y()) / ratio()};
 }
 
 } // namespace
@@ -140,11 +112,8 @@ TEST(Scale, GlyphsAreAsHighAsAtRatioOneInLogicalPixels)
 
 TEST(Scale, AControlPointIsFiveLogicalPixelsSquare)
 {
-    resetScene();
-    InitCurveData(Demo);
-    Demo.ExampleCase = 11;
-    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-    const QPointF at = project(Demo.EditCtrlPoints[7]);
+    showCurves();
+    const QPointF at = pointOnScreen(7);
     const int reach = int(std::ceil(5 * ratio())) + 3;
     const QRect ink = inkBox(QRect(int(at.x()) - reach, int(at.y()) - reach, 2 * reach + 1,
                                    2 * reach + 1),
@@ -171,16 +140,10 @@ TEST(Scale, APressOnEachSolidPicksIt)
                           {"torus", {7, 3, 6}, "Name(s): 3 "}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QString report;
-        QTimer::singleShot(50, [&report] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                report = box->text();
-                box->accept();
-            }
-        });
-        pressAt(logicalAt(project(c.point)));
-        EXPECT_TRUE(report.startsWith("Hits= 1\r\n")) << report.toStdString();
-        EXPECT_TRUE(report.contains(c.names)) << report.toStdString();
+        const std::optional<QString> report = reportOf([&c] { pressAt(logicalAt(project(c.point))); });
+        ASSERT_TRUE(report.has_value());
+        EXPECT_TRUE(report->startsWith("Hits= 1\r\n")) << report->toStdString();
+        EXPECT_TRUE(report->contains(c.names)) << report->toStdString();
     }
     resetScene();
 }
@@ -196,12 +159,8 @@ TEST(Scale, ThePickRegionIsFourLogicalPixelsSquare)
     };
     for (Case c : {Case{0.0, "  TrefferNr = 7"}, Case{1.5, "  TrefferNr = 7"}, Case{2.5, ""}}) {
         SCOPED_TRACE(c.above);
-        resetScene();
-        InitCurveData(Demo);
-        Demo.ExampleCase = 11;
-        form().Edit1->clear();
-        ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-        pressAt(logicalAt(project(Demo.EditCtrlPoints[7])) - QPointF(0, c.above));
+        showCurves();
+        pressAt(logicalAt(pointOnScreen(7)) - QPointF(0, c.above));
         EXPECT_EQ(form().Edit1->text(), c.edit1);
         EXPECT_FALSE(Demo.Dragging) << "the release ends the drag";
     }

@@ -1,6 +1,7 @@
 #include "gl/Support.h"
 
 #include "app/Startup.h"
+#include "examples/NurbsCurves.h"
 #include "examples/Picking.h"
 #include "render/GLBinding.h"
 #include "render/GLView.h"
@@ -9,6 +10,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
@@ -83,15 +86,24 @@ std::array<GLubyte, 3> pixelAt(int x, int y)
 bool anyPixelNear(int x, int y, int radius,
                   const std::function<bool(const std::array<GLubyte, 3>&)>& pred)
 {
-    const int side = 2 * radius + 1;
-    std::vector<GLubyte> block(static_cast<size_t>(side * side * 4));
+    return !inkBox(QRect(x - radius, y - radius, 2 * radius + 1, 2 * radius + 1), pred).isEmpty();
+}
+
+QRect inkBox(QRect area, const std::function<bool(const std::array<GLubyte, 3>&)>& pred)
+{
+    std::vector<GLubyte> pixels(size_t(area.width()) * area.height() * 4);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x - radius, y - radius, side, side, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
-    for (int i = 0; i < side * side; ++i)
-        if (pred({block[i * 4], block[i * 4 + 1], block[i * 4 + 2]}))
-            return true;
-    return false;
+    glReadPixels(area.x(), area.y(), area.width(), area.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    QRect box;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) {
+            const GLubyte* p = &pixels[(size_t(y) * area.width() + x) * 4];
+            if (pred({p[0], p[1], p[2]}))
+                box |= QRect(area.x() + x, area.y() + y, 1, 1);
+        }
+    return box;
 }
 
 QPointF project(const float world[3], const std::function<void()>& model)
@@ -114,10 +126,52 @@ QPointF project(const float world[3], const std::function<void()>& model)
     return {wx, wy};
 }
 
-QPoint toPointer(QPointF window)
+QPointF logicalAt(QPointF window)
 {
     const qreal ratio = form().View->devicePixelRatioF();
-    return QPoint(qRound(window.x() / ratio), qRound((Demo.Viewport[3] - window.y()) / ratio));
+    return {window.x() / ratio, (Demo.Viewport[3] - window.y()) / ratio};
+}
+
+QPoint toPointer(QPointF window)
+{
+    return logicalAt(window).toPoint();
+}
+
+void showCurves()
+{
+    resetScene();
+    InitCurveData(Demo);
+    form().Edit1->clear();
+    form().Edit2->clear();
+    Demo.ExampleCase = 11;
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+}
+
+QPointF pointOnScreen(int index)
+{
+    return project(Demo.EditCtrlPoints[index]);
+}
+
+std::optional<QString> reportOf(const std::function<void()>& press,
+                                const std::function<void(QMessageBox*)>& onBox)
+{
+    // The box runs a modal loop inside the press; a zero timer fires there.
+    // Stopped afterwards, it cannot fire into a later test.
+    std::optional<QString> report;
+    QTimer catcher;
+    catcher.setSingleShot(true);
+    QObject::connect(&catcher, &QTimer::timeout, [&report, &onBox] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            report = box->text();
+            if (onBox)
+                onBox(box);
+            box->accept();
+        }
+    });
+    catcher.start(0);
+    press();
+    catcher.stop();
+    return report;
 }
 
 Hits pickAt(QPointF window)

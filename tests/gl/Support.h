@@ -14,8 +14,13 @@
 #include <QWindow>
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
+#include <QString>
 #include <array>
 #include <functional>
+#include <optional>
+
+class QMessageBox;
 
 TForm1& form();
 
@@ -37,13 +42,31 @@ GLenum renderFrame();
 std::array<GLubyte, 3> pixelAt(int x, int y);
 // Whether any pixel within `radius` of (x, y) satisfies `pred`.
 bool anyPixelNear(int x, int y, int radius, const std::function<bool(const std::array<GLubyte, 3>&)>& pred);
+// The box around the pixels of the back buffer inside `area` (window
+// coordinates, origin bottom left) that satisfy `pred`; empty when none do.
+QRect inkBox(QRect area, const std::function<bool(const std::array<GLubyte, 3>&)>& pred);
 
 // Where a world point lands in window coordinates (origin bottom left, device
 // pixels) under the last frame's projection, the camera and `model`.
 QPointF project(const float world[3], const std::function<void()>& model = {});
 
+// A window point (device pixels, origin bottom left) as a logical position on
+// the view, without rounding, as on a scaled screen it may lie between pixels.
+QPointF logicalAt(QPointF window);
 // The pointer position (logical pixels on the view, y down) for a window point.
 QPoint toPointer(QPointF window);
+
+// Example 10.2 from a quiet scene with the control points and knots of the
+// start and empty fields, one frame rendered.
+void showCurves();
+// Where control point `index` of the green curve lies in window coordinates.
+QPointF pointOnScreen(int index);
+
+// Runs `press` and takes the message box it opens, if any: `onBox` may act
+// on the box before it is accepted. The box's text, or nothing when no box
+// came.
+std::optional<QString> reportOf(const std::function<void()>& press,
+                                const std::function<void(QMessageBox*)>& onBox = {});
 
 // Runs the selection pass a press at the window point would run, and returns
 // its hit count and the names of the records, in record order.

@@ -44,7 +44,8 @@ TEST(Readouts, AgreeInEveryLocale)
         // The fixture leans on the locale data being what the comment says.
         ASSERT_EQ(c.locale.decimalPoint(), c.separator);
 
-        EXPECT_EQ(PositionText(-12.5f, 0.25f, c.locale).toStdString(),
+        const QString position = PositionText(-12.5f, 0.25f, c.locale);
+        EXPECT_EQ(position.toStdString(),
                   (QStringLiteral("x=") + spelled("-12.50", c.separator)
                    + QStringLiteral("     y=") + spelled("0.25", c.separator))
                       .toStdString());
@@ -70,7 +71,7 @@ TEST(Readouts, AgreeInEveryLocale)
         // Nothing but ASCII digits, blanks, letters, signs and the separator.
         static const QRegularExpression foreign(QStringLiteral("[^\\x20-\\x7e\\r\\n]"));
         for (const QString& text :
-             {PositionText(-12.5f, 0.25f, c.locale), report, lines.join(QLatin1Char('\n'))}) {
+             {position, report, lines.join(QLatin1Char('\n'))}) {
             QString rest = text;
             rest.remove(c.separator);
             EXPECT_FALSE(rest.contains(foreign)) << text.toStdString();
