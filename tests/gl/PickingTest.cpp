@@ -6,6 +6,7 @@
 #include "render/GLView.h"
 
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
