@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(QUELVORN_ASAN)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -99,7 +99,7 @@ std::unique_ptr<QApplication> StartApplication(const char* programName, int& arg
 
 void CheckLeaksWhileDriverIsLoaded()
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(QUELVORN_ASAN)
     __lsan_do_leak_check();
 #endif
 }

@@ -5,6 +5,17 @@
 
 class QApplication;
 
+// Set in a build under AddressSanitizer. GCC says so with __SANITIZE_ADDRESS__;
+// Clang before version 17 only through __has_feature, and a test of the first
+// alone would drop every sanitizer-only path from a Clang build unseen.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUELVORN_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUELVORN_ASAN 1
+#endif
+#endif
+
 // Heap settings, the GL surface format and the widget attributes; must run
 // first in main().
 void PrepareProcess();

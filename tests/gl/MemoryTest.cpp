@@ -6,6 +6,7 @@
 // something goes back to glBegin/glEnd in them.
 #include "gl/Support.h"
 
+#include "app/Startup.h"
 #include "bench/Measure.h"
 #include "examples/NurbsCurves.h"
 
@@ -37,7 +38,7 @@ void switchAndPress(int rounds)
 
 TEST(Memory, PressesAndSwitchesKeepResidentMemory)
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(QUELVORN_ASAN)
     GTEST_SKIP() << "AddressSanitizer's quarantine moves resident memory on its own";
 #endif
     resetScene();
