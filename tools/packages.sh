@@ -8,16 +8,46 @@ install_packages() {
     [ ${#missing[@]} -eq 0 ] && return 0
     local sudo=""
     [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    echo "Installing ${missing[*]} with apt-get"
+    # apt's progress only when something goes wrong.
+    local log
+    log=$(mktemp)
+    if ! { $sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive \
+        $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+        cat "$log" >&2
+        rm -f "$log"
+        return 1
+    fi
+    rm -f "$log"
+}
+
+# Liberation 2, the metric twin of Arial that the view's text is drawn in, is
+# fonts-liberation2 on Debian 12 and fonts-liberation from Debian 13 on, where
+# fonts-liberation2 is only a transitional name. Asks apt which one holds
+# version 2; where apt has no package lists yet, the release decides.
+liberation_fonts() {
+    local version
+    version=$(apt-cache show --no-all-versions fonts-liberation 2>/dev/null | sed -n 's/^Version: //p')
+    if [ -z "$version" ]; then
+        (. /etc/os-release && [ "${ID:-}" = debian ] && [ "${VERSION_ID:-13}" -le 12 ]) &&
+            echo fonts-liberation2 || echo fonts-liberation
+    elif dpkg --compare-versions "${version#*:}" ge 2; then
+        echo fonts-liberation
+    else
+        echo fonts-liberation2
+    fi
 }
 
 BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libglu1-mesa-dev
-    libgl1-mesa-dri fonts-liberation2 fontconfig)
+    libgl1-mesa-dri "$(liberation_fonts)" fontconfig)
 # freeglut is the tests' reference for the solids; Xlib is for the
 # benchmark's bare program; Mesa's EGL is for the run of the GL tests on a
 # server without GLX, where Qt's context comes through EGL.
-TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool x11-utils freeglut3-dev libx11-dev libegl-mesa0)
+# The sanitizer build is made with Clang, so that a second compiler sees every
+# change; its sanitizer runtime is only a recommendation of the clang package.
+# clang-format 19 judges the sources' layout (Debian 12 and 13 both have it).
+TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool x11-utils libglut-dev libx11-dev libegl-mesa0
+    clang libclang-rt-dev clang-format-19)
 # The package test: CPack's DEB generator runs dpkg-shlibdeps and strip; the
 # check reads the .deb with dpkg-deb, file and objdump and validates it.
 PACKAGE_TEST_PACKAGES=(dpkg-dev binutils file lintian desktop-file-utils appstream)

@@ -4,16 +4,24 @@
 # UndefinedBehaviorSanitizer, then as the program ships. Tests that need a
 # display start their own Xvfb. The second run also makes the Debian package
 # and checks it. The configurations are the presets in CMakePresets.json.
+# Each part says how long it took, so a slow one shows at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/packages.sh
-install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${PACKAGE_TEST_PACKAGES[@]}"
+timed() {  # what, then the command
+    local what=$1 start=$SECONDS
+    shift
+    "$@"
+    echo "-- $what took $((SECONDS - start)) s"
+}
+timed "installing packages" install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
+    "${PACKAGE_TEST_PACKAGES[@]}"
 jobs=$(nproc)
 
 cmake --preset asan >/dev/null
-cmake --build --preset asan -j"$jobs"
-ctest --preset asan
+timed "the sanitizer build" cmake --build --preset asan -j"$jobs"
+timed "the sanitizer build's tests" ctest --preset asan
 
 cmake --preset tests >/dev/null
-cmake --build --preset tests -j"$jobs"
+timed "the shipped build" cmake --build --preset tests -j"$jobs"
 ctest --preset tests
