@@ -74,7 +74,7 @@ exec chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
         . tools/packages.sh
         install_packages ccache >/dev/null
         export CMAKE_CXX_COMPILER_LAUNCHER=ccache
-        echo \"Debian \$(cat /etc/debian_version), \$(g++ --version | head -n1)\"
+        echo \"Debian \$(cat /etc/debian_version)\"
         exec bash tools/test.sh"
 '
 exec unshare --mount --propagation private bash -c "$inside" inside "$root"
