@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Pictures of the three examples for the README and the AppStream metadata,
-# taken from the real program under Xvfb, driven with xdotool as
-# tests/program/run_program.sh drives it. Writes into docs/:
+# taken from the real program under Xvfb, driven with xdotool through
+# tests/program/drive.sh like the program test. Writes into docs/:
 #   example-10.1.png  the hit report of a press on the cube
 #   example-10.2.png  after a control point of the green curve was dragged
 #   example-10.3.png  the feedback listing
@@ -39,6 +39,7 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "screenshots: $*" >&2; exit 1; }
+. tests/program/drive.sh
 
 grab() {  # file: the whole screen as PNG
     xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng -compression 9 >"$1"
@@ -65,32 +66,16 @@ is_colour() {  # file x y test-on-r-g-b, e.g. 'g > 200 && r < 100'
     read -r r g b < <(pixel "$1" "$2" "$3")
     (( $4 ))
 }
-wait_for() {  # condition command...; up to 10 s
-    for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
-report_box() { xdotool search --onlyvisible --name '^quelvorn$' >/dev/null 2>&1; }
-no_report_box() { ! report_box; }
-menu_pick() {  # x of the menu bar item: open its pull-down and take its item
-    xdotool mousemove "$1" 9 click 1; sleep 0.8
-    xdotool mousemove $(( $1 + 40 )) 32 click 1; sleep 0.8
-}
 
 # The numbers the panels show, with the decimal comma of the German texts
 # around them.
 env -u LC_ALL -u LC_NUMERIC LANG=de_DE.UTF-8 "$program" &
 pid=$!
-wid=
-for _ in $(seq 50); do
-    wid=$(xdotool search --name '^Projekt QUELVORN$' 2>/dev/null | head -n1 || true)
-    [ -n "$wid" ] && break
-    sleep 0.2
-done
-[ -n "$wid" ] || fail "the window did not appear"
+main_window >/dev/null || fail "the window did not appear"
 sleep 1
 
 # 10.1: a press on the middle of the cube, and the hit report it opens.
-menu_pick 47
+menu_pick $menu_10_1
 cube_x=640 cube_y=313
 grab "$work/10.1-before.png"
 is_colour "$work/10.1-before.png" $cube_x $cube_y 'g > 200 && r < 100 && b < 100' ||
@@ -98,14 +83,12 @@ is_colour "$work/10.1-before.png" $cube_x $cube_y 'g > 200 && r < 100 && b < 100
 xdotool mousemove $cube_x $cube_y click 1
 wait_for report_box || fail "no hit report after the press on the cube"
 sleep 0.5
-box=$(xdotool search --onlyvisible --name '^quelvorn$' | head -n1)
-grab_with "$box" docs/example-10.1.png
-xdotool windowfocus --sync "$box" key Return
-wait_for no_report_box || fail "the hit report did not close"
+grab_with "$(report_box_id)" docs/example-10.1.png
+close_report_box || fail "the hit report did not close"
 
 # 10.2: the top control point of the middle section, dragged up and right in
 # small steps as a hand would.
-menu_pick 150
+menu_pick $menu_10_2
 from_x=704 from_y=313 to_x=800 to_y=240
 grab "$work/10.2-before.png"
 is_colour "$work/10.2-before.png" $from_x $from_y 'r < 40 && g < 40 && b < 40' ||
@@ -127,18 +110,13 @@ is_colour docs/example-10.2.png $to_x $to_y 'r < 40 && g < 40 && b < 40' ||
     fail "the control point did not follow the drag to $to_x,$to_y"
 
 # 10.3: the listing, after a few refreshes.
-menu_pick 255
+menu_pick $menu_10_3
 sleep 1
 grab docs/example-10.3.png
 is_colour docs/example-10.3.png 300 200 'r == 255 && g == 255 && b == 255' ||
     fail "no listing box at the top left"
 
-# "Ende" lies right of the empty bar item.
-xdotool mousemove 346 9 click 1
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "Ende did not close the program"
-code=0
-wait "$pid" || code=$?
+close_with_ende "$pid" || fail "Ende did not close the program"
 pid=
-[ "$code" -eq 0 ] || fail "the program ended with $code"
+[ "$ende_code" -eq 0 ] || fail "the program ended with $ende_code"
 ls -l docs/example-10.*.png

@@ -1,0 +1,44 @@
+# The real program driven from outside with xdotool, as a user would drive it.
+# Sourced by tests/program/run_program.sh and tools/screenshots.sh, which run
+# it under an X server of their own with no window manager. The places on the
+# menu bar hold for the program's own menu and font.
+
+wait_for() {  # condition command...: true once it holds, false after 10 s
+    for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
+    return 1
+}
+
+main_window() {  # prints the main window's id once it is there (up to 10 s)
+    local wid
+    for _ in $(seq 50); do
+        wid=$(xdotool search --name '^Projekt QUELVORN$' 2>/dev/null | head -n1 || true)
+        [ -n "$wid" ] && { echo "$wid"; return 0; }
+        sleep 0.2
+    done
+    return 1
+}
+
+# The hit report of 10.1: a message box titled with the program's name.
+report_box() { xdotool search --onlyvisible --name '^quelvorn$' >/dev/null 2>&1; }
+no_report_box() { ! report_box; }
+report_box_id() { xdotool search --onlyvisible --name '^quelvorn$' | head -n1; }
+close_report_box() {  # its OK by keyboard; true once it has gone
+    xdotool windowfocus --sync "$(report_box_id)" key Return
+    wait_for no_report_box
+}
+
+menu_pick() {  # x of a menu bar item: open its pull-down and take its first item
+    xdotool mousemove "$1" 9 click 1; sleep 0.8
+    xdotool mousemove $(( $1 + 40 )) 32 click 1; sleep 0.8
+}
+# Where the bar items lie: "Beispiel 10.1  ||", "… 10.2  ||", "… 10.3  ||",
+# and "Ende" right of the empty item.
+menu_10_1=47 menu_10_2=150 menu_10_3=255 menu_ende=346
+
+close_with_ende() {  # pid: "Ende"; the program's exit status in ende_code, false if it did not end
+    xdotool mousemove "$menu_ende" 9 click 1
+    for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$1" 2>/dev/null && return 1
+    ende_code=0
+    wait "$1" || ende_code=$?
+}
