@@ -1,6 +1,7 @@
 #include "examples/NurbsCurves.h"
 
 #include "app/DemoState.h"
+#include "examples/ControlPointView.h"
 #include "examples/NumberText.h"
 #include "render/DrawingAids.h"
 #include "render/GLSetup.h"
@@ -182,7 +183,7 @@ std::optional<QString> DragTo(DemoState& s, double X, double Y, const QLocale& l
 {
     if (!s.Dragging || s.ExampleCase != 11 || !IsControlPoint(s.PickedPoint))
         return std::nullopt;
-    const auto p = PointerToPlane(X, Y, s.Viewport, s.ViewWidth, s.ViewHeight);
+    const auto p = PointerOnPlane(s, X, Y);
     if (!p)
         return std::nullopt;
     s.EditCtrlPoints[s.PickedPoint][0] = p->x;
