@@ -39,12 +39,14 @@ GLint DrawFeedbackPasses(DemoState& s, GLfloat* buffer, GLsizei size)
     glRotatef(s.Angle, s.RotAxis[0], s.RotAxis[1], s.RotAxis[2]);
 
     glFeedbackBuffer(size, GL_3D_COLOR, buffer);
-    // The modelview is not saved between the passes: the listed figure is
-    // turned twice as far about x as the one on the screen.
+    // Each pass turns the figure from the same matrix, so that the buffer
+    // holds the window coordinates of the figure on the screen.
     for (GLenum mode : {GLenum(GL_RENDER), GLenum(GL_FEEDBACK)}) {
         s.PassMode = mode;
         glRenderMode(s.PassMode);
+        glPushMatrix();
         DrawFeedbackFigures(s, s.PassMode == GL_FEEDBACK);
+        glPopMatrix();
     }
     return glRenderMode(GL_RENDER);
 }
