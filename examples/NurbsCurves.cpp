@@ -128,6 +128,8 @@ void DrawNurbsScene(const DemoState& s)
     glLoadName(1000);
     glRotatef(s.Angle, s.RotAxis[0], s.RotAxis[1], s.RotAxis[2]);
     glEnable(GL_MAP1_VERTEX_4);
+    // 1 logical pixel, as the green polygon below.
+    glLineWidth(DeviceSize(1.0f, s.PixelRatio));
     DrawControlPolygon3(s.BaseCtrlPoints, Red, s.PixelRatio);
     gluNurbsProperty(s.Nurb1, GLU_SAMPLING_TOLERANCE, 5.0f);
     gluNurbsProperty(s.Nurb2, GLU_SAMPLING_TOLERANCE, 5.0f);
