@@ -2,12 +2,15 @@
 // menu, and the controls lying over the view at fixed places.
 #pragma once
 
-#include "render/Frame.h"
+#include "lessons/Picking.h"
+#include "lessons/Scene.h"
+#include "logic/FrameInputs.h"
 
 #include <QList>
 #include <QLocale>
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 #include <QStringList>
@@ -105,10 +108,13 @@ public:
     void Fall21bisClick();
     void Ende1Click();
 
-    void DrawScene();
     // FormPaint without the swap: the finished frame stays in the back buffer,
     // where it can be read. Needs a context.
     void RenderFrame();
+    void RenderFrame(const FrameInputs& inputs);
+    // The selection pass a press at `at` runs (device pixels of the last
+    // frame, y down), with the scene of the lesson shown. Needs a context.
+    SelectionResult RunSelectionPass(QPointF at);
     // What the next frame would read, the spin edits' values copied first as
     // a paint copies them.
     FrameInputs NextFrameInputs();
@@ -127,6 +133,13 @@ private:
     void buildMenu();
     void buildControls();
     void resetValueFields();
+    // FormPaint, with the inputs of the frame when they are known already.
+    void paintFrame(const std::optional<FrameInputs>& inputs);
+    // Panel4 in 10.2 and the listing box in 10.3; a frame hides them in the
+    // other lessons.
+    void showLessonControls();
+    // Lesson 10.3's feedback buffer into the listing box.
+    FeedbackWalk listFeedback();
 
     // The paint's copy of the spin edits into DemoState.
     void copyValueFields();

@@ -4,6 +4,8 @@
 // line the driver script reads.
 #pragma once
 
+#include "logic/DemoState.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -210,16 +212,16 @@ inline Options parseOptions(int argc, char** argv)
     return o;
 }
 
-// ExampleCase for an example's number.
-inline int exampleCase(const std::string& example)
+// The lesson of an example's number.
+inline Example exampleCase(const std::string& example)
 {
     if (example == "10.1")
-        return 1;
+        return Example::Picking;
     if (example == "10.2")
-        return 11;
+        return Example::NurbsCurves;
     if (example == "10.3")
-        return 21;
-    return 0;
+        return Example::Feedback;
+    return Example::None;
 }
 
 struct Result {

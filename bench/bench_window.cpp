@@ -8,12 +8,12 @@
 // glXSwapBuffers, which the view's context calls at the end of FormPaint.
 // This executable exports a glXSwapBuffers of its own, which the dynamic
 // linker finds before libGLX's, and which passes every call on.
-#include "app/DemoState.h"
+#include "logic/DemoState.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "bench/Measure.h"
-#include "examples/Picking.h"
-#include "render/GLBinding.h"
+#include "lessons/Picking.h"
+#include "app/GLBinding.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -110,9 +110,7 @@ int main(int argc, char** argv)
                 form.Timer1Timer();
                 QCoreApplication::processEvents();
                 const double begin = bench::monoNow();
-                form.RC->makeCurrent(form.DC);
-                RunSelectionPass(Demo.Viewport, x, y, PickRegionSide(Demo.PixelRatio),
-                                 [&] { form.DrawScene(); });
+                form.RunSelectionPass({x, y});
                 const double ms = (bench::monoNow() - begin) * 1000.0;
                 if (i >= 10)
                     r.picksMs.push_back(ms);

@@ -1,6 +1,6 @@
 #include "render/GLSetup.h"
 
-#include "app/DemoState.h"
+#include "logic/DemoState.h"
 #include "render/DrawingAids.h"
 
 void MakeFonts(DemoState& state, double pixelRatio)

@@ -44,8 +44,7 @@ TEST(Frame, BackgroundTitleAndCleanState)
 
 TEST(Frame, NurbsRenderersAreMadeOnce)
 {
-    resetScene();
-    renderFrame();
+    showCurves();
     GLUnurbs* first = Demo.Nurb1;
     GLUnurbs* second = Demo.Nurb2;
     ASSERT_NE(first, nullptr);

@@ -369,10 +369,12 @@ TEST(ListingMemo, TabReachesEveryControlInOrder)
                                             f.SpinEdit1, f.CheckBox1, f.CheckBox2, f.Wert1,
                                             f.Wert2, f.Wert3, f.RadioGroup3Items->checkedButton()};
     struct Case {
-        std::uint8_t example;
+        Example example;
         std::vector<QWidget*> after;
     };
-    const Case cases[] = {{21, {f.FBText}}, {11, {f.Edit1, f.Edit2}}, {1, {}}};
+    const Case cases[] = {{Example::Feedback, {f.FBText}},
+                          {Example::NurbsCurves, {f.Edit1, f.Edit2}},
+                          {Example::Picking, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.example));
         resetScene();

@@ -3,8 +3,8 @@
 #include "gl/ReadBack.h"
 #include "gl/Support.h"
 
-#include "examples/NurbsCurves.h"
-#include "render/GLView.h"
+#include "logic/Readouts.h"
+#include "app/GLView.h"
 
 #include <QAction>
 #include <QLabel>

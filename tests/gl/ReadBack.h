@@ -3,7 +3,7 @@
 
 #include "app/ListingMemo.h"
 #include "app/MainWindow.h"
-#include "render/GLBinding.h"
+#include "app/GLBinding.h"
 
 #include <GL/gl.h>
 #include <QSize>

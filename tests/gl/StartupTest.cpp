@@ -2,7 +2,7 @@
 // fonts that every frame relies on.
 #include "gl/Support.h"
 
-#include "app/Layout.h"
+#include "logic/Layout.h"
 #include "app/ListingMemo.h"
 #include "render/DrawingAids.h"
 

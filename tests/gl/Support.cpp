@@ -1,10 +1,9 @@
 #include "gl/Support.h"
 
 #include "app/Startup.h"
-#include "examples/NurbsCurves.h"
-#include "examples/Picking.h"
-#include "render/GLBinding.h"
-#include "render/GLView.h"
+#include "logic/Readouts.h"
+#include "app/GLBinding.h"
+#include "app/GLView.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -45,7 +44,7 @@ void resetScene()
     f.Wert1->setValue(0);
     f.Wert2->setValue(0);
     f.Wert3->setValue(0);
-    Demo.ExampleCase = 0;
+    Demo.ExampleCase = Example::None;
     Demo.AxesOn = false;
     f.CheckBox1->setChecked(false);
     Demo.Dragging = false;
@@ -62,7 +61,7 @@ void resetScene()
 ListingMemo& showListing()
 {
     resetScene();
-    Demo.ExampleCase = 21;
+    Demo.ExampleCase = Example::Feedback;
     form().FormPaint();
     pump(50);
     return *form().FBText;
@@ -143,7 +142,7 @@ void showCurves()
     InitCurveData(Demo);
     form().Edit1->clear();
     form().Edit2->clear();
-    Demo.ExampleCase = 11;
+    Demo.ExampleCase = Example::NurbsCurves;
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
 }
 
@@ -177,10 +176,7 @@ std::optional<QString> reportOf(const std::function<void()>& press,
 Hits pickAt(QPointF window)
 {
     TForm1& f = form();
-    f.RC->makeCurrent(f.DC);
-    const SelectionResult pass =
-        RunSelectionPass(Demo.Viewport, window.x(), Demo.Viewport[3] - window.y(),
-                         PickRegionSide(Demo.PixelRatio), [&f] { f.DrawScene(); });
+    const SelectionResult pass = f.RunSelectionPass({window.x(), Demo.Viewport[3] - window.y()});
     Hits hits;
     hits.count = pass.hits;
     size_t at = 0;

@@ -2,11 +2,11 @@
 // has exactly one), frames rendered into the back buffer and read back there.
 #pragma once
 
-#include "app/DemoState.h"
+#include "logic/DemoState.h"
 #include "app/ListingMemo.h"
 #include "app/MainWindow.h"
-#include "render/GLBinding.h"
-#include "render/GLView.h"
+#include "app/GLBinding.h"
+#include "app/GLView.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>

@@ -1,6 +1,6 @@
 // The text of the hit report of example 10.1: "Hits= n", then one block per
 // hit record, with CR LF line breaks.
-#include "examples/Picking.h"
+#include "logic/Readouts.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

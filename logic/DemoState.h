@@ -6,9 +6,12 @@
 #include <GL/glu.h>
 #include <cstdint>
 
+// The lesson shown. The numbers are those of the menu items that choose
+// them (Fall1, Fall11, Fall21); None until the user chooses one.
+enum class Example : std::uint8_t { None = 0, Picking = 1, NurbsCurves = 11, Feedback = 21 };
+
 struct DemoState {
-    // Which example is shown: 1 = 10.1, 11 = 10.2, 21 = 10.3, 0 = none chosen yet.
-    std::uint8_t ExampleCase = 0;
+    Example ExampleCase = Example::None;
 
     bool MovementOn = true;
     bool RotationChosen = false;
@@ -65,3 +68,6 @@ extern DemoState Demo;
 
 // The start values FormCreate gives Angle, RotAxis and Eye.
 void SetStartView(DemoState& state);
+
+// Control points (both arrays), knots and uniform knots at start-up.
+void InitCurveData(DemoState& state);
