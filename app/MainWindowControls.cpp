@@ -184,15 +184,7 @@ void TForm1::buildControls()
     FBText = new ListingMemo(View);
     FBText->setObjectName(QStringLiteral("FBText"));
     lieOverView(FBText);
-    QFont memoFont(QStringLiteral("Courier New"));
-    memoFont.setPixelSize(11);
-    memoFont.setStyleHint(QFont::Monospace);
-    // The listing is digits and Latin letters in a font without kerning or
-    // ligatures: shaping them gives the same glyphs at the same places, and
-    // skipping it takes a third off what a refill costs. Scripts that need
-    // shaping are shaped all the same.
-    memoFont.setStyleStrategy(QFont::PreferNoShaping);
-    FBText->setFont(memoFont);
+    FBText->setFont(ListingMemo::ListingFont());
 
     Panel4 = makePanel(View, "Panel4");
     Edit1 = place(new QLineEdit(Panel4), "Edit1", 16, 17, 121, 24);

@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 
-#include "app/HeapTuning.h"
 #include "app/GLBinding.h"
+#include "app/HeapTuning.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -11,7 +11,17 @@
 #include <cstdio>
 #include <cstdlib>
 
+// AddressSanitizer, and with it LeakSanitizer: GCC says so with
+// __SANITIZE_ADDRESS__, Clang (14 at least) only through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define QUELVORN_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUELVORN_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(QUELVORN_ADDRESS_SANITIZER)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -99,7 +109,7 @@ std::unique_ptr<QApplication> StartApplication(const char* programName, int& arg
 
 void CheckLeaksWhileDriverIsLoaded()
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(QUELVORN_ADDRESS_SANITIZER)
     __lsan_do_leak_check();
 #endif
 }

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -210,6 +211,23 @@ inline Options parseOptions(int argc, char** argv)
         }
     }
     return o;
+}
+
+// Times `picks` selection passes, each after a frame as in use, behind ten
+// more that warm up (llvmpipe compiles its shaders lazily). Milliseconds.
+inline std::vector<double> timePicks(int picks, const std::function<void()>& frame,
+                                     const std::function<void()>& pick)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < picks + 10; ++i) {
+        frame();
+        const double begin = monoNow();
+        pick();
+        const double took = (monoNow() - begin) * 1000.0;
+        if (i >= 10)
+            ms.push_back(took);
+    }
+    return ms;
 }
 
 // The lesson of an example's number.

@@ -261,16 +261,15 @@ int main(int argc, char** argv)
 
     // The selection pass a press at the centre of the view would run.
     const double x = opt.width / 2.0, y = opt.height / 2.0;
-    for (int i = 0; i < (opt.probe ? 0 : opt.picks + 10); ++i) {
-        // A frame between two presses, as in use.
-        TimerStep(Demo);
-        paintFrame(dpy, window, opt.width, opt.height);
-        const double begin = bench::monoNow();
-        SelectAt(Demo, x, y, opt.width, opt.height, walkFeedback);
-        const double ms = (bench::monoNow() - begin) * 1000.0;
-        if (i >= 10)
-            r.picksMs.push_back(ms);
-    }
+    if (!opt.probe)
+        r.picksMs = bench::timePicks(
+            opt.picks,
+            [&] {
+                // A frame between two presses, as in use.
+                TimerStep(Demo);
+                paintFrame(dpy, window, opt.width, opt.height);
+            },
+            [&] { SelectAt(Demo, x, y, opt.width, opt.height, walkFeedback); });
     bench::printResult(r);
 
     glXMakeCurrent(dpy, None, nullptr);

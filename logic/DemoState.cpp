@@ -27,8 +27,6 @@ void InitCurveData(DemoState& s)
     for (int i = 0; i < 16; ++i)
         for (int k = 0; k < 4; ++k)
             s.EditCtrlPoints[i][k] = s.BaseCtrlPoints[i][k];
-    for (int i = 0; i < 20; ++i)
-        s.UniformKnots[i] = static_cast<float>(i);
     // Clamped: four equal knots at each end, so the curves start at point 0
     // and end at point 15.
     for (int i = 0; i < 4; ++i)

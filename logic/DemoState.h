@@ -29,14 +29,12 @@ struct DemoState {
 
     GLint Viewport[4] = {0, 0, 0, 0};
 
-    double OrthoLeft = 0.0, OrthoRight = 0.0;
-    double OrthoBottom = 0.0, OrthoTop = 0.0;
-    double OrthoNear = 0.0, OrthoFar = 0.0;
     float ViewWidth = 0.0f;
     float ViewHeight = 0.0f;
 
     GLuint FontSmall = 0;
     GLuint FontMedium = 0;
+    // Made with the others; no scene writes in it.
     GLuint FontLarge = 0;
     // Device pixels to a logical pixel of the view, as the fonts were made
     // for. GL counts device pixels; the glyph heights, point sizes, line
@@ -51,17 +49,12 @@ struct DemoState {
     float BaseCtrlPoints[16][4] = {};
     float EditCtrlPoints[16][4] = {};
     float Knots[20] = {};
-    float UniformKnots[20] = {};
 
     GLUnurbs* Nurb1 = nullptr;
     GLUnurbs* Nurb2 = nullptr;
 
     std::uint32_t PickedPoint = 0;
     GLenum PassMode = 0;
-
-    // GLX hands out TrueColor visuals, so no colour map is ever built for the
-    // context; the field stays 0 and nothing reads it.
-    unsigned long Palette = 0;
 };
 
 extern DemoState Demo;
@@ -69,5 +62,5 @@ extern DemoState Demo;
 // The start values FormCreate gives Angle, RotAxis and Eye.
 void SetStartView(DemoState& state);
 
-// Control points (both arrays), knots and uniform knots at start-up.
+// Control points (both arrays) and knots at start-up.
 void InitCurveData(DemoState& state);

@@ -32,13 +32,7 @@ void MultiplyProjection(DemoState& s, int clientWidth, int clientHeight)
     const auto b = ParallelProjectionFor(clientWidth, clientHeight);
     if (!b)
         return;
-    s.OrthoLeft = b->left;
-    s.OrthoRight = b->right;
-    s.OrthoBottom = b->bottom;
-    s.OrthoTop = b->top;
-    s.OrthoNear = b->nearPlane;
-    s.OrthoFar = b->farPlane;
-    glOrtho(s.OrthoLeft, s.OrthoRight, s.OrthoBottom, s.OrthoTop, s.OrthoNear, s.OrthoFar);
+    glOrtho(b->left, b->right, b->bottom, b->top, b->nearPlane, b->farPlane);
     s.ViewWidth = b->viewWidth;
     s.ViewHeight = b->viewHeight;
 }

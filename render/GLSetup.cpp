@@ -5,6 +5,8 @@
 
 void MakeFonts(DemoState& state, double pixelRatio)
 {
+    // The program makes three sizes; no scene writes in the largest, which is
+    // made all the same, as the program has always made it.
     const struct {
         GLuint* base;
         int logicalPixels;

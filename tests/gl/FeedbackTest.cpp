@@ -2,8 +2,8 @@
 // triangle and the line.
 #include "gl/Support.h"
 
-#include "app/ListingMemo.h"
 #include "app/GLView.h"
+#include "app/ListingMemo.h"
 
 #include <QLocale>
 #include <QSpinBox>

@@ -29,11 +29,7 @@ namespace {
 std::unique_ptr<ListingMemo> makeMemo(QSize size = {329, 177})
 {
     auto memo = std::make_unique<ListingMemo>();
-    QFont font(QStringLiteral("Courier New"));
-    font.setPixelSize(11);
-    font.setStyleHint(QFont::Monospace);
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    memo->setFont(font);
+    memo->setFont(ListingMemo::ListingFont());
     memo->resize(size);
     memo->show();
     pump(50);

@@ -3,8 +3,8 @@
 #include "gl/ReadBack.h"
 #include "gl/Support.h"
 
-#include "logic/Readouts.h"
 #include "app/GLView.h"
+#include "logic/Readouts.h"
 
 #include <QAction>
 #include <QLabel>

@@ -35,16 +35,7 @@ int inkHeightAt(int pixels, const char* text)
 {
     const GLuint base = glGenLists(256);
     MakeFontLists(base, "Arial", pixels);
-    glViewport(0, 0, 400, 200);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, 400, 0, 200, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glClearColor(1, 1, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glColor3f(0, 0, 0);
-    PrintGLText(base, text, 10.0, 60.0);
+    writeOnWhite(base, text, {400, 200}, 10.0, 60.0);
     glDeleteLists(base, 256);
     return inkBox(QRect(0, 0, 400, 200), black).height();
 }

@@ -1,9 +1,10 @@
 #include "gl/Support.h"
 
-#include "app/Startup.h"
-#include "logic/Readouts.h"
 #include "app/GLBinding.h"
 #include "app/GLView.h"
+#include "app/Startup.h"
+#include "logic/Readouts.h"
+#include "render/DrawingAids.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -103,6 +104,28 @@ QRect inkBox(QRect area, const std::function<bool(const std::array<GLubyte, 3>&)
                 box |= QRect(area.x() + x, area.y() + y, 1, 1);
         }
     return box;
+}
+
+GLfloat writeOnWhite(GLuint base, const char* text, QSize area, double x, double y)
+{
+    glViewport(0, 0, area.width(), area.height());
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0, area.width(), 0, area.height(), -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glColor3f(0, 0, 0);
+    PrintGLText(base, text, x, y);
+    GLfloat raster[4];
+    glGetFloatv(GL_CURRENT_RASTER_POSITION, raster);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    return raster[0] - static_cast<GLfloat>(x);
 }
 
 QPointF project(const float world[3], const std::function<void()>& model)

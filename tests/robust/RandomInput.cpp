@@ -5,14 +5,14 @@
 //
 //   random_input --seed S --steps N     the random run; a failure names seed and step
 //   random_input --soak FRAMES          frames through all examples, resident memory
-#include "logic/DemoState.h"
+#include "app/GLBinding.h"
+#include "app/GLView.h"
 #include "app/ListingMemo.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "bench/Measure.h"
 #include "gl/ReadBack.h"
-#include "app/GLBinding.h"
-#include "app/GLView.h"
+#include "logic/DemoState.h"
 
 #include <QAbstractButton>
 #include <QApplication>

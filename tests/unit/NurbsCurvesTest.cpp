@@ -86,7 +86,6 @@ TEST(CurveData, KnotVectors)
     for (int i = 0; i < 20; ++i) {
         SCOPED_TRACE("knot " + std::to_string(i));
         EXPECT_EQ(s.Knots[i], clamped[i]);
-        EXPECT_EQ(s.UniformKnots[i], static_cast<float>(i));
     }
 }
 
