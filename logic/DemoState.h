@@ -6,8 +6,9 @@
 #include <GL/glu.h>
 #include <cstdint>
 
-// The lesson shown. The numbers are those of the menu items that choose
-// them (Fall1, Fall11, Fall21); None until the user chooses one.
+// The lesson shown, as ExampleCase holds it. The numbers are those of the
+// menu items that choose them (Fall1, Fall11, Fall21: "Fall" is "case");
+// None until the user chooses one.
 enum class Example : std::uint8_t { None = 0, Picking = 1, NurbsCurves = 11, Feedback = 21 };
 
 struct DemoState {
