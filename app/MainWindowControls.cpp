@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -104,25 +105,26 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int le
 }
 
 } // namespace
+
 void TForm1::buildMenu()
 {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
-    Fall1bis = MainMenu1->addMenu(QStringLiteral("Beispiel 10.1  ||"));
-    Fall1bis->setObjectName(QStringLiteral("Fall1bis"));
-    Fall1 = Fall1bis->addAction(QStringLiteral("Beispiel 10.1 (Selektion Kugel,Quader,Torus)"));
-    Fall1->setObjectName(QStringLiteral("Fall1"));
-
-    Fall11bis = MainMenu1->addMenu(QStringLiteral("Beispiel 10.2  ||"));
-    Fall11bis->setObjectName(QStringLiteral("Fall11bis"));
-    Fall11 = Fall11bis->addAction(QStringLiteral("Beispiel 10.2 (Verschiebung Punkte NURBS-Kurve)"));
-    Fall11->setObjectName(QStringLiteral("Fall11"));
-
-    Fall21bis = MainMenu1->addMenu(QStringLiteral("Beispiel 10.3  ||"));
-    Fall21bis->setObjectName(QStringLiteral("Fall21bis"));
-    Fall21 = Fall21bis->addAction(QStringLiteral("Beispiel 10.3 Feedback-Modus) "));
-    Fall21->setObjectName(QStringLiteral("Fall21"));
+    // A pull-down of the bar with its one item.
+    const auto pullDown = [this](QMenu*& menu, const char* menuName, const QString& title,
+                                 QAction*& item, const char* itemName, const QString& text) {
+        menu = MainMenu1->addMenu(title);
+        menu->setObjectName(QString::fromLatin1(menuName));
+        item = menu->addAction(text);
+        item->setObjectName(QString::fromLatin1(itemName));
+    };
+    pullDown(Fall1bis, "Fall1bis", QStringLiteral("Beispiel 10.1  ||"), Fall1, "Fall1",
+             QStringLiteral("Beispiel 10.1 (Selektion Kugel,Quader,Torus)"));
+    pullDown(Fall11bis, "Fall11bis", QStringLiteral("Beispiel 10.2  ||"), Fall11, "Fall11",
+             QStringLiteral("Beispiel 10.2 (Verschiebung Punkte NURBS-Kurve)"));
+    pullDown(Fall21bis, "Fall21bis", QStringLiteral("Beispiel 10.3  ||"), Fall21, "Fall21",
+             QStringLiteral("Beispiel 10.3 Feedback-Modus) "));
 
     Fall51bis = MainMenu1->addAction(QString());
     Fall51bis->setObjectName(QStringLiteral("Fall51bis"));
