@@ -9,7 +9,11 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 TEST(Controls, RadioGroupsReactOnlyToAChange)
 {
@@ -30,6 +34,70 @@ TEST(Controls, RadioGroupsReactOnlyToAChange)
     EXPECT_EQ(Demo.RotAxis[1], 1.0f);
     QTest::mouseClick(f.RadioGroup3Items->button(2), Qt::LeftButton);
     EXPECT_EQ(Demo.Eye[1], 10.0f);
+    resetScene();
+}
+
+// What the user reads on an item is what the scene does: each item's caption
+// with the axis, projection or eye point choosing it gives.
+TEST(Controls, EachRadioItemDoesWhatItsCaptionSays)
+{
+    TForm1& f = form();
+    using Vec3 = std::array<float, 3>;
+    const auto vec = [](const float v[3]) { return Vec3{v[0], v[1], v[2]}; };
+    struct Case {
+        QButtonGroup* group;
+        int item;
+        const char* caption;
+        std::function<void()> expect;
+    };
+    const auto turnsAbout = [vec](Vec3 axis) {
+        return [vec, axis] {
+            EXPECT_EQ(Demo.RotationChosen, (axis != Vec3{0, 0, 0}));
+            EXPECT_EQ(vec(Demo.RotAxis), axis);
+        };
+    };
+    const auto projects = [](bool perspective) {
+        return [perspective] { EXPECT_EQ(Demo.PerspectiveOn, perspective); };
+    };
+    const auto looksFrom = [vec](Vec3 eye) { return [vec, eye] { EXPECT_EQ(vec(Demo.Eye), eye); }; };
+    const std::vector<Case> cases = {
+        {f.RadioGroup1Items, 0, "keine Bewegung", turnsAbout({0, 0, 0})},
+        {f.RadioGroup1Items, 1, "Bewegung, x-Achse", turnsAbout({1, 0, 0})},
+        {f.RadioGroup1Items, 2, "Bewegung, y-Achse", turnsAbout({0, 1, 0})},
+        {f.RadioGroup1Items, 3, "Bewegung, z-Achse", turnsAbout({0, 0, 1})},
+        {f.RadioGroup1Items, 4, "Bewegung, alle Achsen", turnsAbout({1, 1, 1})},
+        {f.RadioGroup2Items, 0, "Perspektivprojektion", projects(true)},
+        {f.RadioGroup2Items, 1, "Parallelprojektion", projects(false)},
+        {f.RadioGroup3Items, 0, "Blick von vorn", looksFrom({0, 0, 30})},
+        {f.RadioGroup3Items, 1, "Blick von vorn, rechts", looksFrom({10, 0, 30})},
+        {f.RadioGroup3Items, 2, "Blick von vorn, oben", looksFrom({0, 10, 30})},
+        {f.RadioGroup3Items, 3, "Blick von vorn, rechts, oben", looksFrom({10, 10, 30})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        resetScene();
+        // Every item of the group has its row.
+        const auto rows = std::count_if(cases.begin(), cases.end(),
+                                        [&c](const Case& other) { return other.group == c.group; });
+        ASSERT_EQ(c.group->buttons().size(), rows);
+        QAbstractButton* item = c.group->button(c.item);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(), QString::fromUtf8(c.caption));
+        // Another item first, so that the click is a change; then a state that
+        // no item of the group gives, so that the click has to write all of it.
+        c.group->button(c.item == 0 ? 1 : 0)->click();
+        if (c.group == f.RadioGroup1Items) {
+            Demo.RotationChosen = c.item == 0;
+            Demo.RotAxis[0] = Demo.RotAxis[1] = Demo.RotAxis[2] = 0.5f;
+        } else if (c.group == f.RadioGroup2Items) {
+            Demo.PerspectiveOn = c.item != 0;
+        } else {
+            Demo.Eye[0] = Demo.Eye[1] = Demo.Eye[2] = -1.0f;
+        }
+        QTest::mouseClick(item, Qt::LeftButton);
+        ASSERT_TRUE(item->isChecked());
+        c.expect();
+    }
     resetScene();
 }
 

@@ -84,7 +84,10 @@ TEST(FrameSize, ParallelBoundsFollowTheClientAreaAndSurvivePerspective)
     EXPECT_EQ(Demo.ViewWidth, 40.0f);
     EXPECT_EQ(Demo.ViewHeight, 20.0f);
     glGetDoublev(GL_PROJECTION_MATRIX, m);
-    EXPECT_NEAR(m[0] * 800.0 / 600.0, m[5], 1e-9) << "aspect from the viewport";
+    // GL keeps the matrix in floats: tolerances of a few float steps.
+    const double fovScale = 1.0 / std::tan(25.0 * M_PI / 180.0);
+    EXPECT_NEAR(m[5], fovScale, 1e-6 * fovScale) << "a field of view of 50 degrees up and down";
+    EXPECT_NEAR(m[0] * 800.0 / 600.0, m[5], 1e-6 * fovScale) << "aspect from the viewport";
     resetScene();
 }
 

@@ -4,6 +4,7 @@
 #include "gl/Support.h"
 
 #include "app/GLView.h"
+#include "lessons/Scene.h"
 #include "logic/Readouts.h"
 
 #include <QAction>
@@ -11,12 +12,105 @@
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
 const auto green = [](const std::array<GLubyte, 3>& p) { return isColour(p, 0, 255, 0, 60); };
+
+// Pixels of two frames (as ReadViewPixels gives them) that are red in one and
+// not in the other, where neither shows a control point (black) over them.
+int redChanges(const std::vector<GLubyte>& before, const std::vector<GLubyte>& after)
+{
+    const auto pixel = [](const std::vector<GLubyte>& rgb, size_t i) {
+        return std::array<GLubyte, 3>{rgb[i], rgb[i + 1], rgb[i + 2]};
+    };
+    const auto red = [](const std::array<GLubyte, 3>& p) { return isColour(p, 255, 0, 0, 60); };
+    const auto black = [](const std::array<GLubyte, 3>& p) { return isColour(p, 0, 0, 0, 60); };
+    int changes = 0;
+    for (size_t i = 0; i + 2 < std::min(before.size(), after.size()); i += 3) {
+        const auto b = pixel(before, i), a = pixel(after, i);
+        changes += red(b) != red(a) && !black(b) && !black(a);
+    }
+    return changes + int(before.size() != after.size());
+}
+
+int redPixels(const std::vector<GLubyte>& rgb)
+{
+    int count = 0;
+    for (size_t i = 0; i + 2 < rgb.size(); i += 3)
+        count += isColour({rgb[i], rgb[i + 1], rgb[i + 2]}, 255, 0, 0, 60);
+    return count;
+}
+
+struct Segment {
+    QPointF a, b;
+    std::array<GLfloat, 4> rgba;
+};
+
+// The line segments a frame of the current scene draws, in window
+// coordinates, from GL's feedback mode.
+std::vector<Segment> linesOfFrame()
+{
+    TForm1& f = form();
+    f.RC->makeCurrent(f.DC);
+    std::vector<GLfloat> buffer(1 << 20);
+    glFeedbackBuffer(GLsizei(buffer.size()), GL_3D_COLOR, buffer.data());
+    glRenderMode(GL_FEEDBACK);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    const QSize client = f.ClientPixels();
+    // The scene as a frame draws it; a listing of 10.3 would go nowhere.
+    DrawFrame(Demo, client.width(), client.height(), [](const GLfloat*, GLint) {});
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    const GLint count = glRenderMode(GL_RENDER);
+    EXPECT_GT(count, 0) << "the feedback buffer overflowed";
+
+    std::vector<Segment> lines;
+    // A vertex is window x, y, depth and RGBA.
+    const auto vertexAt = [&buffer](GLint at) { return QPointF(buffer[at], buffer[at + 1]); };
+    GLint at = 0;
+    while (at < count) {
+        const GLint token = GLint(buffer[at++]);
+        switch (token) {
+        case GL_LINE_TOKEN:
+        case GL_LINE_RESET_TOKEN:
+            lines.push_back({vertexAt(at), vertexAt(at + 7),
+                             {buffer[at + 3], buffer[at + 4], buffer[at + 5], buffer[at + 6]}});
+            at += 14;
+            break;
+        case GL_POLYGON_TOKEN:
+            at += 1 + 7 * GLint(buffer[at]);
+            break;
+        case GL_POINT_TOKEN:
+        case GL_BITMAP_TOKEN:
+        case GL_DRAW_PIXEL_TOKEN:
+        case GL_COPY_PIXEL_TOKEN:
+            at += 7;
+            break;
+        case GL_PASS_THROUGH_TOKEN:
+            at += 1;
+            break;
+        default:
+            ADD_FAILURE() << "unknown feedback token " << token;
+            return lines;
+        }
+    }
+    return lines;
+}
+
+double distance(QPointF a, QPointF b)
+{
+    return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
 
 } // namespace
 
@@ -25,6 +119,8 @@ TEST(NurbsEdit, PressOnAPointPicksItAndDragMovesOnlyItsXAndY)
     showCurves();
     TForm1& f = form();
     EXPECT_TRUE(f.Panel4->isVisible());
+    const std::vector<GLubyte> frameBefore = ReadViewPixels(GL_BACK, f.ClientPixels());
+    ASSERT_GT(redPixels(frameBefore), 100) << "the reference curve and polygon are red";
     float before[16][4];
     std::memcpy(before, Demo.EditCtrlPoints, sizeof before);
 
@@ -55,6 +151,66 @@ TEST(NurbsEdit, PressOnAPointPicksItAndDragMovesOnlyItsXAndY)
 
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     EXPECT_TRUE(anyPixelNear(int(goal.x()), int(goal.y()), 6, green));
+    // The red reference curve and its polygon stay as they were, pixel for
+    // pixel; only where the moved point lay or now lies may red come or go.
+    EXPECT_EQ(redChanges(frameBefore, ReadViewPixels(GL_BACK, f.ClientPixels())), 0);
+}
+
+// The knots are clamped, so the green curve starts at control point 0 and
+// ends at point 15, wherever the user has put them.
+TEST(NurbsEdit, TheGreenCurveRunsFromPointZeroToPointFifteen)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> edit;
+    };
+    const Case cases[] = {
+        {"at start", {}},
+        {"with both ends moved",
+         [] {
+             Demo.EditCtrlPoints[0][0] = -12.0f;
+             Demo.EditCtrlPoints[0][1] = 6.0f;
+             Demo.EditCtrlPoints[15][0] = 11.0f;
+             Demo.EditCtrlPoints[15][1] = 7.0f;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        showCurves();
+        if (c.edit)
+            c.edit();
+        ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+        std::array<QPointF, 16> points;
+        for (int i = 0; i < 16; ++i)
+            points[size_t(i)] = pointOnScreen(i);
+        // Green lines are the curve and its control polygon; an edge of the
+        // polygon joins two neighbouring points, while a piece of the curve
+        // is a few pixels long.
+        const auto polygonEdge = [&points](const Segment& s) {
+            for (size_t i = 0; i + 1 < points.size(); ++i)
+                if (distance(s.a, points[i]) < 0.25 && distance(s.b, points[i + 1]) < 0.25)
+                    return true;
+            return false;
+        };
+        const auto isGreen = [](const std::array<GLfloat, 4>& rgba) {
+            return rgba[0] < 0.1f && rgba[1] > 0.9f && rgba[2] < 0.1f;
+        };
+        double fromFirst = HUGE_VAL, fromLast = HUGE_VAL;
+        int curveSegments = 0;
+        for (const Segment& s : linesOfFrame()) {
+            if (!isGreen(s.rgba) || polygonEdge(s))
+                continue;
+            ++curveSegments;
+            for (QPointF end : {s.a, s.b}) {
+                fromFirst = std::min(fromFirst, distance(end, points.front()));
+                fromLast = std::min(fromLast, distance(end, points.back()));
+            }
+        }
+        ASSERT_GT(curveSegments, 15);
+        EXPECT_LT(fromFirst, 0.5) << "the curve starts where point 0 is";
+        EXPECT_LT(fromLast, 0.5) << "the curve ends where point 15 is";
+    }
+    resetScene();
 }
 
 TEST(NurbsEdit, TwoPointsInTheRegionPickTheLowerIndex)

@@ -5,7 +5,10 @@
 
 #include "app/GLView.h"
 
+#include <QColor>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,15 +29,35 @@ void showPicking()
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
 }
 
+// Whether the pixels around a window point all have the hue `hue` (degrees),
+// strongly: shading changes how light a solid is, not its hue.
+testing::AssertionResult hueAround(QPointF at, int hue)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const auto p = pixelAt(int(at.x()) + dx, int(at.y()) + dy);
+            const QColor colour(p[0], p[1], p[2]);
+            const int off = std::abs(colour.hsvHue() - hue) % 360;
+            if (colour.hsvSaturation() < 160 || colour.value() < 80 || std::min(off, 360 - off) > 30)
+                return testing::AssertionFailure() << "pixel " << int(p[0]) << "," << int(p[1])
+                                                   << "," << int(p[2]) << " is not of hue " << hue;
+        }
+    return testing::AssertionSuccess();
+}
+
 } // namespace
 
-TEST(Picking, EachSolidAnswersWithItsName)
+TEST(Picking, EachSolidShowsItsColourAndAnswersWithItsName)
 {
     showPicking();
-    struct Case { const char* what; const float* point; GLuint name; };
-    const Case cases[] = {{"sphere", kSphere, 1}, {"cube", kCube, 2}, {"torus", kTorusRing, 3}};
+    struct Case { const char* what; const float* point; GLuint name; int hue; };
+    const Case cases[] = {
+        {"sphere", kSphere, 1, 0}, {"cube", kCube, 2, 120}, {"torus", kTorusRing, 3, 240}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // Red, green, blue, as the solid's material; the point lies inside it
+        // on the screen.
+        EXPECT_TRUE(hueAround(onScreen(c.point), c.hue));
         const Hits hits = pickAt(onScreen(c.point));
         ASSERT_EQ(hits.count, 1);
         EXPECT_EQ(hits.names, std::vector<GLuint>{c.name});

@@ -64,6 +64,22 @@ TEST(Redraw, EveryChangeReachesTheScreenWithTheNextTick)
         {"movement on again",
          [&f, rotating] { f.Fall1->trigger(); rotating(); QTest::mouseClick(f.CheckBox2, Qt::LeftButton); },
          [&f] { QTest::mouseClick(f.CheckBox2, Qt::LeftButton); }},
+        // Only the axis changes: the angle stands still, away from 0, where
+        // a turn about another axis is another picture.
+        {"axis while the rotation is paused at an angle",
+         [&f, rotating] {
+             f.Fall1->trigger();
+             rotating();
+             f.Timer1Timer();
+             QTest::mouseClick(f.CheckBox2, Qt::LeftButton);
+         },
+         [&f] {
+             ASSERT_FALSE(Demo.MovementOn);
+             ASSERT_NE(Demo.Angle, 0.0f);
+             const float angle = Demo.Angle;
+             f.RadioGroup1Items->button(2)->click();
+             ASSERT_EQ(Demo.Angle, angle);
+         }},
         {"speed", [&f, rotating] { f.Fall1->trigger(); rotating(); }, [&f] { f.SpinEdit1->setValue(7); }},
         {"perspective", [&f] { f.Fall1->trigger(); },
          [&f] { QTest::mouseClick(f.RadioGroup2Items->button(0), Qt::LeftButton); }},

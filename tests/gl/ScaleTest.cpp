@@ -17,8 +17,10 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -29,15 +31,39 @@ qreal ratio()
 
 const auto black = [](const std::array<GLubyte, 3>& p) { return isColour(p, 0, 0, 0, 60); };
 
-// How high the ink of `text` is when written at a character height of
-// `pixels` device pixels: the value the view has at the ratio 1.
-int inkHeightAt(int pixels, const char* text)
+// The black pixels of the back buffer inside `area`, cropped to their box.
+struct Ink {
+    QRect box;
+    std::vector<bool> mask;  // row by row, bottom row first
+};
+
+Ink inkIn(QRect area)
 {
+    Ink ink;
+    ink.box = inkBox(area, black);
+    std::vector<GLubyte> rgb(size_t(ink.box.width()) * size_t(ink.box.height()) * 3);
+    if (rgb.empty())
+        return ink;
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(ink.box.x(), ink.box.y(), ink.box.width(), ink.box.height(), GL_RGB,
+                 GL_UNSIGNED_BYTE, rgb.data());
+    for (size_t i = 0; i < rgb.size(); i += 3)
+        ink.mask.push_back(black({rgb[i], rgb[i + 1], rgb[i + 2]}));
+    return ink;
+}
+
+// The ink of `text` written alone, black on white, at a character height of
+// `pixels` device pixels, in the glyphs the program makes for that height.
+Ink inkOfText(int pixels, const char* text)
+{
+    const QSize client = form().ClientPixels();
+    const QRect area(0, 0, client.width(), std::min(client.height(), 4 * pixels + 60));
     const GLuint base = glGenLists(256);
     MakeFontLists(base, "Arial", pixels);
-    writeOnWhite(base, text, {400, 200}, 10.0, 60.0);
+    writeOnWhite(base, text, client, 10.0, 2.0 * pixels);
     glDeleteLists(base, 256);
-    return inkBox(QRect(0, 0, 400, 200), black).height();
+    return inkIn(area);
 }
 
 // A press and release of the left button on the view at a logical position,
@@ -79,8 +105,9 @@ TEST(Scale, GlyphsAreAsHighAsAtRatioOneInLogicalPixels)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         resetScene();
-        const int atRatioOne = inkHeightAt(c.pixels, c.text);
+        const int atRatioOne = inkOfText(c.pixels, c.text).box.height();
         ASSERT_GT(atRatioOne, c.pixels / 2);
+        const Ink expected = inkOfText(DevicePixels(c.pixels, ratio()), c.text);
         Demo.ExampleCase = c.example;
         ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
         // Only the texts are black; this one is alone in its half of the view.
@@ -89,12 +116,17 @@ TEST(Scale, GlyphsAreAsHighAsAtRatioOneInLogicalPixels)
         const int half = Demo.Viewport[3] / 2;
         const QRect area = c.worldY > 0 ? QRect(0, half, Demo.Viewport[2], Demo.Viewport[3] - half)
                                         : QRect(0, 0, Demo.Viewport[2], half);
-        const QRect ink = inkBox(area, black);
+        const Ink shown = inkIn(area);
+        const QRect ink = shown.box;
         ASSERT_FALSE(ink.isEmpty());
         EXPECT_NEAR(ink.height(), atRatioOne * ratio(), 1.0);
         // The text starts where the raster position is, at any scale, give
         // or take the first glyph's bearing.
         EXPECT_NEAR(ink.left(), at.x(), 1.0 + 2.0 * ratio());
+        // And it is this text: the same glyphs in the same order, pixel for
+        // pixel, as the same font writes it alone.
+        EXPECT_EQ(ink.size(), expected.box.size());
+        EXPECT_TRUE(shown.mask == expected.mask) << "another text than \"" << c.text << "\"";
     }
     // A frame without the example hides the box again.
     resetScene();

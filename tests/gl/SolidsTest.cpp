@@ -7,6 +7,7 @@
 #include "render/Solids.h"
 
 #include <GL/freeglut.h>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>

@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QWindow>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 TEST(Startup, WindowIsMaximisedWithItsCaptionAndMenu)
@@ -92,8 +93,51 @@ TEST(Startup, ControlTextsAndStartValues)
     EXPECT_EQ(f.SpinEdit1->minimum(), INT_MIN);
     EXPECT_EQ(f.SpinEdit1->maximum(), INT_MAX);
     EXPECT_EQ(f.FBText->font().pixelSize(), 11);
-    EXPECT_EQ(f.Edit1->geometry(), QRect(16, 17, 121, 24));
-    EXPECT_EQ(f.Edit2->geometry(), QRect(16, 57, 121, 24));
+}
+
+TEST(Startup, ControlsInsideThePanelsLieAtTheirPlaces)
+{
+    TForm1& f = form();
+    // A label takes the size of its text in the font it finds (no size
+    // below); its corner is fixed all the same.
+    const QSize byText;
+    struct Case {
+        QWidget* control;
+        QWidget* panel;
+        QPoint corner;
+        QSize size;
+    };
+    const Case cases[] = {
+        {f.CheckBox1, f.Panel1, {8, 8}, {185, 17}},
+        {f.SpinEdit1, f.Panel1, {8, 31}, {65, 26}},
+        {f.Label1, f.Panel1, {80, 33}, byText},
+        {f.CheckBox2, f.Panel1, {8, 64}, {169, 17}},
+        {f.Panel, f.Panel2, {16, 16}, {169, 25}},
+        {f.Label2, f.Panel2, {16, 48}, byText},
+        {f.Wert1, f.Panel2, {120, 48}, {65, 26}},
+        {f.Label3, f.Panel2, {16, 80}, byText},
+        {f.Wert2, f.Panel2, {120, 80}, {65, 26}},
+        {f.Label4, f.Panel2, {16, 112}, byText},
+        {f.Wert3, f.Panel2, {120, 112}, {65, 26}},
+        {f.Edit1, f.Panel4, {16, 17}, {121, 24}},
+        {f.Edit2, f.Panel4, {16, 57}, {121, 24}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control->objectName().toStdString());
+        EXPECT_EQ(c.control->parentWidget(), c.panel);
+        EXPECT_EQ(c.control->pos(), c.corner);
+        if (c.size.isValid())
+            EXPECT_EQ(c.control->size(), c.size);
+        else
+            EXPECT_TRUE(c.panel->rect().contains(c.control->geometry())) << "the whole text shows";
+    }
+    // Every child of the panels has its row.
+    for (QWidget* panel : {static_cast<QWidget*>(f.Panel1), static_cast<QWidget*>(f.Panel2),
+                           static_cast<QWidget*>(f.Panel4)})
+        for (QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases),
+                                    [child](const Case& c) { return c.control == child; }))
+                << child->objectName().toStdString();
 }
 
 TEST(Startup, FixedLightingState)

@@ -41,6 +41,10 @@ void resetScene()
     f.RadioGroup1Items->button(0)->setChecked(true);
     f.RadioGroup2Items->button(1)->setChecked(true);
     f.RadioGroup3Items->button(0)->setChecked(true);
+    // An item already checked raises nothing; the state follows it all the same.
+    f.RadioGroup1Click();
+    f.RadioGroup2Click();
+    f.RadioGroup3Click();
     f.SpinEdit1->setValue(1);
     f.Wert1->setValue(0);
     f.Wert2->setValue(0);
@@ -48,6 +52,10 @@ void resetScene()
     Demo.ExampleCase = Example::None;
     Demo.AxesOn = false;
     f.CheckBox1->setChecked(false);
+    // The pause switch on, as at start: a test that paused must not leave
+    // every later one paused.
+    Demo.MovementOn = true;
+    f.CheckBox2->setChecked(true);
     Demo.Dragging = false;
     Demo.Angle = 0.0f;
     if (f.geometry() != f.screen()->availableGeometry()) {

@@ -28,7 +28,8 @@ TForm1& form();
 void pump(int ms = 0);
 
 // Puts DemoState and the controls back to a known, quiet state: no example,
-// no movement, parallel projection, front view, axes off, window maximised.
+// no movement and the pause switch on, parallel projection, front view, axes
+// off, window maximised.
 void resetScene();
 
 // Example 10.3 from a quiet scene, one frame shown and its events handled:

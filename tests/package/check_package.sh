@@ -50,7 +50,18 @@ field() { dpkg-deb --field "$deb" "$1"; }
 names() { field "$1" | tr ',|' '\n\n' | sed 's/(.*)//; s/:.*//; s/ //g' | grep -v '^$'; }
 depends=$(names Depends)
 names Recommends | grep -qx libgl1-mesa-dri || fail "libgl1-mesa-dri is not recommended"
-grep -qx fonts-liberation2 <<<"$depends" || fail "fonts-liberation2 is not in Depends"
+# Liberation Sans 2 under this release's name for it: a package installed here
+# that holds the font itself (not a transitional one) at version 2 or later.
+font=$(grep -x 'fonts-liberation2\?' <<<"$depends" | head -n1)
+if [ -z "$font" ]; then
+    fail "no Liberation font package in Depends"
+else
+    dpkg -L "$font" 2>/dev/null | grep -q '/LiberationSans-Regular\.ttf$' ||
+        fail "Depends names $font, which holds no Liberation Sans here"
+    font_version=$(dpkg-query -W -f='${Version}' "$font" 2>/dev/null)
+    dpkg --compare-versions "${font_version#*:}" ge 2 ||
+        fail "Depends names $font $font_version, Liberation Sans before version 2"
+fi
 
 echo "--- contents"
 dpkg-deb --contents "$deb" | awk '{print $1, $6}' | tee "$out/contents"
@@ -117,7 +128,19 @@ fi
 echo "--- AppStream"
 metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
 if [ -f "$metainfo" ]; then
-    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+    # The program has no web page of its own, and an address made up for the
+    # check would be worse than none: AppStream 1.0 warns that the homepage is
+    # missing, and that one warning alone is accepted. Any other warning or
+    # error fails.
+    report=$(appstreamcli validate --no-net "$metainfo" 2>&1)
+    status=$?
+    printf '%s\n' "$report"
+    complaints=$(grep -E '^[EW]: ' <<<"$report" | grep -v -E '^W: [^ ]+: url-homepage-missing( |$)')
+    if [ -n "$complaints" ]; then
+        fail "appstreamcli validate: $complaints"
+    elif [ "$status" -ne 0 ] && ! grep -q -E '^W: [^ ]+: url-homepage-missing' <<<"$report"; then
+        fail "appstreamcli validate failed"
+    fi
     grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
         fail "the metainfo does not launch $id.desktop"
