@@ -38,6 +38,19 @@ protected:
 
 } // namespace
 
+QFont ListingMemo::ListingFont()
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setPixelSize(11);
+    font.setStyleHint(QFont::Monospace);
+    // The listing is digits and Latin letters in a font without kerning or
+    // ligatures: shaping them gives the same glyphs at the same places, and
+    // skipping it takes a third off what a refill costs. Scripts that need
+    // shaping are shaped all the same.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
 ListingMemo::ListingMemo(QWidget* parent)
     : QPlainTextEdit(parent)
 {

@@ -4,11 +4,14 @@
 // line the driver script reads.
 #pragma once
 
+#include "logic/DemoState.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -210,16 +213,33 @@ inline Options parseOptions(int argc, char** argv)
     return o;
 }
 
-// ExampleCase for an example's number.
-inline int exampleCase(const std::string& example)
+// Times `picks` selection passes, each after a frame as in use, behind ten
+// more that warm up (llvmpipe compiles its shaders lazily). Milliseconds.
+inline std::vector<double> timePicks(int picks, const std::function<void()>& frame,
+                                     const std::function<void()>& pick)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < picks + 10; ++i) {
+        frame();
+        const double begin = monoNow();
+        pick();
+        const double took = (monoNow() - begin) * 1000.0;
+        if (i >= 10)
+            ms.push_back(took);
+    }
+    return ms;
+}
+
+// The lesson of an example's number.
+inline Example exampleCase(const std::string& example)
 {
     if (example == "10.1")
-        return 1;
+        return Example::Picking;
     if (example == "10.2")
-        return 11;
+        return Example::NurbsCurves;
     if (example == "10.3")
-        return 21;
-    return 0;
+        return Example::Feedback;
+    return Example::None;
 }
 
 struct Result {

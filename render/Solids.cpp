@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 
 namespace {
 
@@ -152,4 +153,54 @@ void DrawSolid(const SolidMesh& mesh)
         glDrawElements(mesh.mode, mesh.partLength, GL_UNSIGNED_SHORT, mesh.indices.data() + first);
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisableClientState(GL_NORMAL_ARRAY);
+}
+
+namespace {
+
+// A solid's mesh is thousands of vertices, some milliseconds to make, and the
+// scene draws it every frame: each kind keeps the mesh it made last and makes
+// it again only when asked for other measures.
+template <typename... Measures>
+class MeshCache {
+public:
+    explicit MeshCache(SolidMesh (*make)(Measures...))
+        : m_make(make)
+    {
+    }
+
+    const SolidMesh& mesh(Measures... measures)
+    {
+        if (!m_made || m_measures != std::tuple(measures...)) {
+            m_mesh = m_make(measures...);
+            m_measures = std::tuple(measures...);
+            m_made = true;
+        }
+        return m_mesh;
+    }
+
+private:
+    SolidMesh (*m_make)(Measures...);
+    std::tuple<Measures...> m_measures{};
+    SolidMesh m_mesh;
+    bool m_made = false;
+};
+
+} // namespace
+
+void DrawSolidSphere(float radius, int slices, int stacks)
+{
+    static MeshCache cache(&MakeSphere);
+    DrawSolid(cache.mesh(radius, slices, stacks));
+}
+
+void DrawSolidCube(float size)
+{
+    static MeshCache cache(&MakeCube);
+    DrawSolid(cache.mesh(size));
+}
+
+void DrawSolidTorus(float innerRadius, float outerRadius, int sides, int rings)
+{
+    static MeshCache cache(&MakeTorus);
+    DrawSolid(cache.mesh(innerRadius, outerRadius, sides, rings));
 }

@@ -153,13 +153,13 @@ TEST(Controls, MenuItemsChooseTheExample)
     resetScene();
     TForm1& f = form();
     f.Fall21->trigger();
-    EXPECT_EQ(Demo.ExampleCase, 21);
+    EXPECT_EQ(Demo.ExampleCase, Example::Feedback);
     f.Fall11->trigger();
-    EXPECT_EQ(Demo.ExampleCase, 11);
+    EXPECT_EQ(Demo.ExampleCase, Example::NurbsCurves);
     f.Fall1->trigger();
-    EXPECT_EQ(Demo.ExampleCase, 1);
+    EXPECT_EQ(Demo.ExampleCase, Example::Picking);
     f.Fall51bis->trigger();
     f.Fall1Click(f.Ende1);
-    EXPECT_EQ(Demo.ExampleCase, 1);
+    EXPECT_EQ(Demo.ExampleCase, Example::Picking);
     resetScene();
 }

@@ -2,8 +2,8 @@
 // triangle and the line.
 #include "gl/Support.h"
 
+#include "app/GLView.h"
 #include "app/ListingMemo.h"
-#include "render/GLView.h"
 
 #include <QLocale>
 #include <QSpinBox>
@@ -31,7 +31,7 @@ void showFeedback(int value1)
 {
     resetScene();
     form().Wert1->setValue(value1);
-    Demo.ExampleCase = 21;
+    Demo.ExampleCase = Example::Feedback;
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
 }
 

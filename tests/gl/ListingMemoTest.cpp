@@ -30,11 +30,7 @@ namespace {
 std::unique_ptr<ListingMemo> makeMemo(QSize size = {329, 177})
 {
     auto memo = std::make_unique<ListingMemo>();
-    QFont font(QStringLiteral("Courier New"));
-    font.setPixelSize(11);
-    font.setStyleHint(QFont::Monospace);
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    memo->setFont(font);
+    memo->setFont(ListingMemo::ListingFont());
     memo->resize(size);
     memo->show();
     pump(50);
@@ -370,10 +366,12 @@ TEST(ListingMemo, TabReachesEveryControlInOrder)
                                             f.SpinEdit1, f.CheckBox1, f.CheckBox2, f.Wert1,
                                             f.Wert2, f.Wert3, f.RadioGroup3Items->checkedButton()};
     struct Case {
-        std::uint8_t example;
+        Example example;
         std::vector<QWidget*> after;
     };
-    const Case cases[] = {{21, {f.FBText}}, {11, {f.Edit1, f.Edit2}}, {1, {}}};
+    const Case cases[] = {{Example::Feedback, {f.FBText}},
+                          {Example::NurbsCurves, {f.Edit1, f.Edit2}},
+                          {Example::Picking, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.example));
         resetScene();

@@ -3,8 +3,9 @@
 #include "gl/ReadBack.h"
 #include "gl/Support.h"
 
-#include "examples/NurbsCurves.h"
-#include "render/GLView.h"
+#include "app/GLView.h"
+#include "lessons/Scene.h"
+#include "logic/Readouts.h"
 
 #include <QAction>
 #include <QLabel>
@@ -65,7 +66,9 @@ std::vector<Segment> linesOfFrame()
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
-    f.DrawScene();
+    const QSize client = f.ClientPixels();
+    // The scene as a frame draws it; a listing of 10.3 would go nowhere.
+    DrawFrame(Demo, client.width(), client.height(), [](const GLfloat*, GLint) {});
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     const GLint count = glRenderMode(GL_RENDER);

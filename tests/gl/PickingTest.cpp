@@ -3,7 +3,7 @@
 #include "gl/ReadBack.h"
 #include "gl/Support.h"
 
-#include "render/GLView.h"
+#include "app/GLView.h"
 
 #include <QColor>
 #include <QTest>
@@ -25,7 +25,7 @@ QPointF onScreen(const float centre[3])
 void showPicking()
 {
     resetScene();
-    Demo.ExampleCase = 1;
+    Demo.ExampleCase = Example::Picking;
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
 }
 

@@ -1,9 +1,9 @@
 // Reading back what the view shows, for the GL tests and the random run.
 #pragma once
 
+#include "app/GLBinding.h"
 #include "app/ListingMemo.h"
 #include "app/MainWindow.h"
-#include "render/GLBinding.h"
 
 #include <GL/gl.h>
 #include <QSize>

@@ -5,7 +5,7 @@
 #include "gl/Support.h"
 
 #include "app/ListingMemo.h"
-#include "examples/NurbsCurves.h"
+#include "logic/Readouts.h"
 
 #include <QAction>
 #include <QButtonGroup>

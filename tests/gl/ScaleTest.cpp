@@ -6,7 +6,7 @@
 #include "gl/Support.h"
 
 #include "app/ListingMemo.h"
-#include "examples/NurbsCurves.h"
+#include "logic/Readouts.h"
 #include "render/DrawingAids.h"
 #include "render/GLSetup.h"
 
@@ -61,16 +61,7 @@ Ink inkOfText(int pixels, const char* text)
     const QRect area(0, 0, client.width(), std::min(client.height(), 4 * pixels + 60));
     const GLuint base = glGenLists(256);
     MakeFontLists(base, "Arial", pixels);
-    glViewport(0, 0, client.width(), client.height());
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, client.width(), 0, client.height(), -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glClearColor(1, 1, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glColor3f(0, 0, 0);
-    PrintGLText(base, text, 10.0, 2.0 * pixels);
+    writeOnWhite(base, text, client, 10.0, 2.0 * pixels);
     glDeleteLists(base, 256);
     return inkIn(area);
 }
@@ -103,13 +94,13 @@ TEST(Scale, GlyphsAreAsHighAsAtRatioOneInLogicalPixels)
     struct Case {
         const char* what;
         int pixels;
-        std::uint8_t example;
+        Example example;
         float worldY;
         const char* text;
     };
     const Case cases[] = {
-        {"title", 20, 0, 10.0f, "Projekt QUELVORN"},
-        {"subtitle of 10.3", 15, 21, -10.0f, "Beispiel 10.3: Feedback-Modus"},
+        {"title", 20, Example::None, 10.0f, "Projekt QUELVORN"},
+        {"subtitle of 10.3", 15, Example::Feedback, -10.0f, "Beispiel 10.3: Feedback-Modus"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -159,7 +150,7 @@ TEST(Scale, AControlPointIsFiveLogicalPixelsSquare)
 TEST(Scale, APressOnEachSolidPicksIt)
 {
     resetScene();
-    Demo.ExampleCase = 1;
+    Demo.ExampleCase = Example::Picking;
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     struct Case {
         const char* what;
@@ -252,12 +243,14 @@ TEST(Scale, TheListingsRowsAreWholeAndInsideTheBox)
 // the ratio it finds, in the same lists, and no frame after it does.
 TEST(Scale, TheFontsAreMadeAgainOnceForAnotherRatio)
 {
+    showCurves();
+    GLUnurbs* const nurb = Demo.Nurb1;
+    ASSERT_NE(nurb, nullptr);
     resetScene();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     const QRect top(0, Demo.Viewport[3] / 2, Demo.Viewport[2], Demo.Viewport[3] / 2);
     const QRect title = inkBox(top, black);
     const GLuint small = Demo.FontSmall, medium = Demo.FontMedium, large = Demo.FontLarge;
-    GLUnurbs* const nurb = Demo.Nurb1;
 
     MakeFonts(Demo, 2.0 * ratio());
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));

@@ -2,8 +2,8 @@
 // fonts that every frame relies on.
 #include "gl/Support.h"
 
-#include "app/Layout.h"
 #include "app/ListingMemo.h"
+#include "logic/Layout.h"
 #include "render/DrawingAids.h"
 
 #include <QButtonGroup>
@@ -180,31 +180,14 @@ namespace {
 // many pixels are black and where the raster position ended.
 std::pair<int, float> drawText(GLuint base, const char* text)
 {
-    const QSize px = form().ClientPixels();
-    glViewport(0, 0, px.width(), px.height());
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0, px.width(), 0, px.height(), -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glClearColor(1, 1, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glColor3f(0, 0, 0);
-    PrintGLText(base, text, 10.0, 10.0);
-    GLfloat raster[4];
-    glGetFloatv(GL_CURRENT_RASTER_POSITION, raster);
+    const GLfloat advance = writeOnWhite(base, text, form().ClientPixels(), 10.0, 10.0);
     std::vector<GLubyte> pixels(100 * 60 * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, 100, 60, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
     int black = 0;
     for (size_t i = 0; i < pixels.size(); i += 3)
         black += pixels[i] < 100;
-    return {black, raster[0] - 10.0f};
+    return {black, advance};
 }
 } // namespace
 

@@ -2,11 +2,11 @@
 // has exactly one), frames rendered into the back buffer and read back there.
 #pragma once
 
-#include "app/DemoState.h"
+#include "app/GLBinding.h"
+#include "app/GLView.h"
 #include "app/ListingMemo.h"
 #include "app/MainWindow.h"
-#include "render/GLBinding.h"
-#include "render/GLView.h"
+#include "logic/DemoState.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -46,6 +46,12 @@ bool anyPixelNear(int x, int y, int radius, const std::function<bool(const std::
 // The box around the pixels of the back buffer inside `area` (window
 // coordinates, origin bottom left) that satisfy `pred`; empty when none do.
 QRect inkBox(QRect area, const std::function<bool(const std::array<GLubyte, 3>&)>& pred);
+
+// Writes `text` through the font block at `base` in black on a white back
+// buffer, its raster position at (x, y), under a projection of one unit a
+// device pixel over `area` (origin bottom left); the matrices are left as
+// they were. Returns how far the raster position moved along x.
+GLfloat writeOnWhite(GLuint base, const char* text, QSize area, double x, double y);
 
 // Where a world point lands in window coordinates (origin bottom left, device
 // pixels) under the last frame's projection, the camera and `model`.

@@ -5,14 +5,14 @@
 //
 //   random_input --seed S --steps N     the random run; a failure names seed and step
 //   random_input --soak FRAMES          frames through all examples, resident memory
-#include "app/DemoState.h"
+#include "app/GLBinding.h"
+#include "app/GLView.h"
 #include "app/ListingMemo.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "bench/Measure.h"
 #include "gl/ReadBack.h"
-#include "render/GLBinding.h"
-#include "render/GLView.h"
+#include "logic/DemoState.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -192,7 +192,7 @@ private:
     // aim holds for the parallel front view and misses elsewhere, as a user's would.
     void dragControlPoint()
     {
-        if (Demo.ExampleCase != 11 || Demo.Viewport[2] <= 0 || Demo.ViewWidth <= 0.0f)
+        if (Demo.ExampleCase != Example::NurbsCurves || Demo.Viewport[2] <= 0 || Demo.ViewWidth <= 0.0f)
             return;
         const float* p = Demo.EditCtrlPoints[pick(16)];
         const double ratio = m_form.View->devicePixelRatioF();
@@ -298,9 +298,9 @@ private:
 
         if (!(std::fabs(double(Demo.Angle)) <= 1e10))
             fail("angle " + std::to_string(Demo.Angle));
-        if (m_form.Panel4->isVisible() != (Demo.ExampleCase == 11))
+        if (m_form.Panel4->isVisible() != (Demo.ExampleCase == Example::NurbsCurves))
             fail("Panel4 shown out of its example");
-        if (m_form.FBText->isVisible() != (Demo.ExampleCase == 21))
+        if (m_form.FBText->isVisible() != (Demo.ExampleCase == Example::Feedback))
             fail("FBText shown out of its example");
 
         for (int i = 0; i < 16; ++i) {

@@ -1,6 +1,6 @@
 // The listing of a GL_3D_COLOR feedback buffer in example 10.3: one line per
 // token header and one per vertex, from synthetic buffers.
-#include "examples/Feedback.h"
+#include "logic/Readouts.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // What the radio groups, check boxes, menu items and spin edits do to the
 // shared state, without any widget.
-#include "app/Handlers.h"
+#include "logic/Handlers.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ Vec3 vec(const float v[3]) { return {v[0], v[1], v[2]}; }
 DemoState busyState()
 {
     DemoState s;
-    s.ExampleCase = 11;
+    s.ExampleCase = Example::NurbsCurves;
     s.MovementOn = false;
     s.RotationChosen = true;
     s.AxesOn = true;
@@ -141,16 +141,17 @@ TEST(CheckBoxes, EachClickTogglesItsOwnSwitchOnly)
 TEST(ExampleMenu, ChoosingAnExampleSetsOnlyTheCase)
 {
     struct Case {
-        ExampleItem item;
+        Example item;
         int exampleCase;
     };
+    // The numbers are those of the menu items, Fall1, Fall11 and Fall21.
     const std::vector<Case> cases = {
-        {ExampleItem::Picking, 1}, {ExampleItem::NurbsCurves, 11}, {ExampleItem::Feedback, 21}};
+        {Example::Picking, 1}, {Example::NurbsCurves, 11}, {Example::Feedback, 21}};
     for (const Case& c : cases) {
         SCOPED_TRACE("case " + std::to_string(c.exampleCase));
         DemoState s = busyState();
         ChooseExample(s, c.item);
-        EXPECT_EQ(s.ExampleCase, c.exampleCase);
+        EXPECT_EQ(int(s.ExampleCase), c.exampleCase);
         // Angle, axis, viewpoint and the edited curve stay as the user left them.
         EXPECT_EQ(s.Angle, 123.0f);
         EXPECT_EQ(vec(s.RotAxis), (Vec3{0.5f, 0.25f, 2.0f}));
@@ -162,7 +163,7 @@ TEST(ExampleMenu, ChoosingAnExampleSetsOnlyTheCase)
 
         // Choosing the current example again changes nothing.
         ChooseExample(s, c.item);
-        EXPECT_EQ(s.ExampleCase, c.exampleCase);
+        EXPECT_EQ(int(s.ExampleCase), c.exampleCase);
     }
 }
 

@@ -1,6 +1,6 @@
 // The text of the hit report of example 10.1: "Hits= n", then one block per
 // hit record, with CR LF line breaks.
-#include "examples/Picking.h"
+#include "logic/Readouts.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -22,17 +22,35 @@ std::string report(GLint hits, const std::vector<GLuint>& buffer,
     return HitReportText(hits, buffer.data(), buffer.size(), locale).toStdString();
 }
 
+// A report of `hits` records from `buffer`, and the text it must give.
+struct Case {
+    const char* what;
+    GLint hits;
+    std::vector<GLuint> buffer;
+    const char* text;
+};
+
+// Each case's buffer is followed by guard words whose values would show in
+// the text if the walk read past `size`.
+void expectTexts(const std::vector<Case>& cases)
+{
+    constexpr GLuint kGuard = 777777u;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<GLuint> guarded = c.buffer;
+        guarded.insert(guarded.end(), 8, kGuard);
+        const std::string text =
+            HitReportText(c.hits, guarded.data(), c.buffer.size(), english).toStdString();
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(text.find(std::to_string(kGuard)), std::string::npos);
+    }
+}
+
 } // namespace
 
 TEST(HitReport, ExactTexts)
 {
-    struct Case {
-        const char* what;
-        GLint hits;
-        std::vector<GLuint> buffer;
-        const char* text;
-    };
-    const std::vector<Case> cases = {
+    expectTexts({
         {"no hits", 0, {1, 5, 6, 7}, "Hits= 0\r\n"},
         // Overflow: the count is shown with its sign and no record is read.
         {"overflow", -1, {1, 5, 6, 7}, "Hits= -1\r\n"},
@@ -70,11 +88,7 @@ TEST(HitReport, ExactTexts)
          "\r\nzmin = 0.000"
          "\r\nzmax = 0.000"
          "\r\nName(s): 4294967295 \r\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(report(c.hits, c.buffer), c.text);
-    }
+    });
 }
 
 TEST(HitReport, DepthsAreFractionsWithThreeDecimalsInTheUsersLocale)
@@ -123,14 +137,7 @@ TEST(HitReport, GermanTextsHaveNoGroupSeparators)
 // text if they were read.
 TEST(HitReport, NeverReadsPastTheBufferSize)
 {
-    constexpr GLuint kGuard = 777777u;
-    struct Case {
-        const char* what;
-        GLint hits;
-        std::vector<GLuint> buffer;
-        const char* text;
-    };
-    const std::vector<Case> cases = {
+    expectTexts({
         {"a record claiming more names than there are", 1, {5, 0, 0, 1, 2},
          "Hits= 1\r\n"
          "\r\nAnzahl der Treffer = 5"
@@ -145,14 +152,5 @@ TEST(HitReport, NeverReadsPastTheBufferSize)
          "\r\nName(s): 9 \r\n"},
         {"a record cut off in its depths", 1, {1, 0}, "Hits= 1\r\n"},
         {"hits but an empty buffer", 2, {}, "Hits= 2\r\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::vector<GLuint> guarded = c.buffer;
-        guarded.insert(guarded.end(), 8, kGuard);
-        const std::string text =
-            HitReportText(c.hits, guarded.data(), c.buffer.size(), english).toStdString();
-        EXPECT_EQ(text, c.text);
-        EXPECT_EQ(text.find(std::to_string(kGuard)), std::string::npos);
-    }
+    });
 }

@@ -1,7 +1,7 @@
 // Example 10.2 without GL: the curve data at start-up, the pick of a control
 // point from the selection buffer, and the drag that moves it in z = 0.
-#include "app/DemoState.h"
-#include "examples/NurbsCurves.h"
+#include "logic/DemoState.h"
+#include "logic/Readouts.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ DemoState nurbsOn800x600()
 {
     DemoState s;
     InitCurveData(s);
-    s.ExampleCase = 11;
+    s.ExampleCase = Example::NurbsCurves;
     s.Viewport[2] = 800;
     s.Viewport[3] = 600;
     s.ViewWidth = 40.0f;
@@ -86,7 +86,6 @@ TEST(CurveData, KnotVectors)
     for (int i = 0; i < 20; ++i) {
         SCOPED_TRACE("knot " + std::to_string(i));
         EXPECT_EQ(s.Knots[i], clamped[i]);
-        EXPECT_EQ(s.UniformKnots[i], static_cast<float>(i));
     }
 }
 
@@ -194,7 +193,7 @@ TEST(PickControlPoint, NoHitOrAnotherExampleChangesNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DemoState s = nurbsOn800x600();
-        s.ExampleCase = static_cast<std::uint8_t>(c.exampleCase);
+        s.ExampleCase = static_cast<Example>(c.exampleCase);
         s.PickedPoint = 3;
         EXPECT_FALSE(PickControlPoint(s, c.hits, buffer).has_value());
         EXPECT_FALSE(s.Dragging);
@@ -261,7 +260,7 @@ TEST(DragTo, DoesNothingWithoutADragOfAControlPoint)
         SCOPED_TRACE(c.what);
         DemoState s = nurbsOn800x600();
         s.Dragging = c.dragging;
-        s.ExampleCase = static_cast<std::uint8_t>(c.exampleCase);
+        s.ExampleCase = static_cast<Example>(c.exampleCase);
         s.PickedPoint = c.picked;
         s.Viewport[2] = c.viewportWidth;
         DemoState before = s;

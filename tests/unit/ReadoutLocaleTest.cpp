@@ -1,9 +1,7 @@
 // The three readouts (hit report, Edit2, feedback listing) spell a number the
 // same way in every locale: ASCII digits, the ASCII minus, and only the
 // decimal separator taken from the locale.
-#include "examples/Feedback.h"
-#include "examples/NurbsCurves.h"
-#include "examples/Picking.h"
+#include "logic/Readouts.h"
 
 #include <QLocale>
 #include <QRegularExpression>

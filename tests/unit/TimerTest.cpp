@@ -1,6 +1,6 @@
 // The angle arithmetic of the timer tick: Angle + Speed, stored as the nearest
 // float, and reset once it lies beyond 1e10 degrees.
-#include "app/Handlers.h"
+#include "logic/Handlers.h"
 
 #include <gtest/gtest.h>
 

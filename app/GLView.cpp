@@ -1,6 +1,6 @@
-#include "render/GLView.h"
+#include "app/GLView.h"
 
-#include "render/GLBinding.h"
+#include "app/GLBinding.h"
 
 #include <QApplication>
 #include <QChildEvent>

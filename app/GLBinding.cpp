@@ -1,4 +1,4 @@
-#include "render/GLBinding.h"
+#include "app/GLBinding.h"
 
 #include <QOpenGLContext>
 #include <QWindow>

@@ -1,4 +1,4 @@
-#include "app/Handlers.h"
+#include "logic/Handlers.h"
 
 #include <cmath>
 
@@ -57,13 +57,9 @@ void ToggleMovement(DemoState& state)
     state.MovementOn = !state.MovementOn;
 }
 
-void ChooseExample(DemoState& state, ExampleItem item)
+void ChooseExample(DemoState& state, Example example)
 {
-    switch (item) {
-    case ExampleItem::Picking: state.ExampleCase = 1; break;
-    case ExampleItem::NurbsCurves: state.ExampleCase = 11; break;
-    case ExampleItem::Feedback: state.ExampleCase = 21; break;
-    }
+    state.ExampleCase = example;
 }
 
 float AdvanceAngle(float angle, std::int32_t speed)
