@@ -257,6 +257,10 @@ private:
     {
         if (!m_form.DC->isExposed())
             return;
+        // What a closed menu or box uncovered is drawn again by the paint the
+        // window system asks for, which the program gets from its event loop:
+        // until then the screen still shows the menu's pixels there.
+        QTest::qWait(30);
         const ShownScreen before = ReadShownScreen(m_form);
         m_form.FormPaint();
         const ShownScreen now = ReadShownScreen(m_form);
