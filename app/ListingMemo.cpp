@@ -27,7 +27,8 @@ protected:
         // A paragraph's layout keeps its shaped glyphs, so that painting it
         // again, as beside a changed neighbour, does not shape it again.
         const QTextBlock last = document()->findBlock(std::max(from, from + reach - 1));
-        for (QTextBlock block = document()->findBlock(from); block.isValid(); block = block.next()) {
+        for (QTextBlock block = document()->findBlock(from); block.isValid();
+             block = block.next()) {
             block.layout()->setCacheEnabled(true);
             if (block == last)
                 break;
@@ -51,8 +52,7 @@ QFont ListingMemo::ListingFont()
     return font;
 }
 
-ListingMemo::ListingMemo(QWidget* parent)
-    : QPlainTextEdit(parent)
+ListingMemo::ListingMemo(QWidget* parent) : QPlainTextEdit(parent)
 {
     setReadOnly(true);
     // Read-only text is selectable by mouse only, unless told otherwise.

@@ -120,9 +120,9 @@ void TForm1::FormCreate()
         // Shown once the window is up, which it still is: the controls work,
         // only the view stays empty.
         QTimer::singleShot(0, this, [this] {
-            QMessageBox::critical(this, QStringLiteral("Projekt QUELVORN"),
-                                  QStringLiteral("Es konnte kein OpenGL-Kontext erzeugt werden.\n")
-                                      + ContextError);
+            QMessageBox::critical(
+                this, QStringLiteral("Projekt QUELVORN"),
+                QStringLiteral("Es konnte kein OpenGL-Kontext erzeugt werden.\n") + ContextError);
         });
     }
     InitCurveData(Demo);

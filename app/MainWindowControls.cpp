@@ -144,25 +144,24 @@ void TForm1::buildMenu()
 void TForm1::buildControls()
 {
     // Creation order is stacking order: a later control lies above an earlier one.
-    RadioGroup1 = makeRadioGroup(View, "RadioGroup1", QStringLiteral("Bewegungen"),
-                                 {QStringLiteral("keine Bewegung"),
-                                  QStringLiteral("Bewegung, x-Achse"),
-                                  QStringLiteral("Bewegung, y-Achse"),
-                                  QStringLiteral("Bewegung, z-Achse"),
-                                  QStringLiteral("Bewegung, alle Achsen")},
-                                 RadioGroup1Items);
-    RadioGroup2 = makeRadioGroup(View, "RadioGroup2", QStringLiteral("Projektionsart"),
-                                 {QStringLiteral("Perspektivprojektion"),
-                                  QStringLiteral("Parallelprojektion")},
-                                 RadioGroup2Items);
+    RadioGroup1 =
+        makeRadioGroup(View, "RadioGroup1", QStringLiteral("Bewegungen"),
+                       {QStringLiteral("keine Bewegung"), QStringLiteral("Bewegung, x-Achse"),
+                        QStringLiteral("Bewegung, y-Achse"), QStringLiteral("Bewegung, z-Achse"),
+                        QStringLiteral("Bewegung, alle Achsen")},
+                       RadioGroup1Items);
+    RadioGroup2 = makeRadioGroup(
+        View, "RadioGroup2", QStringLiteral("Projektionsart"),
+        {QStringLiteral("Perspektivprojektion"), QStringLiteral("Parallelprojektion")},
+        RadioGroup2Items);
 
     Panel1 = makePanel(View, "Panel1");
     CheckBox1 = place(new QCheckBox(QStringLiteral("Koordinatenachsen ein / aus"), Panel1),
                       "CheckBox1", 8, 8, 185, 17);
     SpinEdit1 = makeSpinEdit(Panel1, "SpinEdit1", 8, 31, 1);
     Label1 = makeLabel(Panel1, "Label1", QStringLiteral("Geschwindigkeit"), 80, 33);
-    CheckBox2 = place(new QCheckBox(QStringLiteral("Bewegung aus / ein"), Panel1), "CheckBox2",
-                      8, 64, 169, 17);
+    CheckBox2 = place(new QCheckBox(QStringLiteral("Bewegung aus / ein"), Panel1), "CheckBox2", 8,
+                      64, 169, 17);
     CheckBox2->setChecked(true);
 
     Panel2 = makePanel(View, "Panel2");
@@ -176,12 +175,11 @@ void TForm1::buildControls()
     Label4 = makeLabel(Panel2, "Label4", QStringLiteral("Value3="), 16, 112);
     Wert3 = makeSpinEdit(Panel2, "Wert3", 120, 112, 0);
 
-    RadioGroup3 = makeRadioGroup(View, "RadioGroup3", QStringLiteral("Blickpunkt"),
-                                 {QStringLiteral("Blick von vorn"),
-                                  QStringLiteral("Blick von vorn, rechts"),
-                                  QStringLiteral("Blick von vorn, oben"),
-                                  QStringLiteral("Blick von vorn, rechts, oben")},
-                                 RadioGroup3Items);
+    RadioGroup3 = makeRadioGroup(
+        View, "RadioGroup3", QStringLiteral("Blickpunkt"),
+        {QStringLiteral("Blick von vorn"), QStringLiteral("Blick von vorn, rechts"),
+         QStringLiteral("Blick von vorn, oben"), QStringLiteral("Blick von vorn, rechts, oben")},
+        RadioGroup3Items);
 
     FBText = new ListingMemo(View);
     FBText->setObjectName(QStringLiteral("FBText"));

@@ -54,16 +54,26 @@ namespace {
 // glXChooseFBConfig offers whose colour sizes match exactly.
 GLXFBConfig chooseConfig(Display* dpy)
 {
-    const int attributes[] = {GLX_LEVEL, 0,
-                              GLX_RENDER_TYPE, GLX_RGBA_BIT,
-                              GLX_RED_SIZE, 8,
-                              GLX_GREEN_SIZE, 8,
-                              GLX_BLUE_SIZE, 8,
-                              GLX_ALPHA_SIZE, 0,
-                              GLX_DOUBLEBUFFER, True,
-                              GLX_DEPTH_SIZE, 24,
-                              GLX_STENCIL_SIZE, 0,
-                              GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT,
+    const int attributes[] = {GLX_LEVEL,
+                              0,
+                              GLX_RENDER_TYPE,
+                              GLX_RGBA_BIT,
+                              GLX_RED_SIZE,
+                              8,
+                              GLX_GREEN_SIZE,
+                              8,
+                              GLX_BLUE_SIZE,
+                              8,
+                              GLX_ALPHA_SIZE,
+                              0,
+                              GLX_DOUBLEBUFFER,
+                              True,
+                              GLX_DEPTH_SIZE,
+                              24,
+                              GLX_STENCIL_SIZE,
+                              0,
+                              GLX_DRAWABLE_TYPE,
+                              GLX_WINDOW_BIT,
                               None};
     int count = 0;
     GLXFBConfig* configs = glXChooseFBConfig(dpy, DefaultScreen(dpy), attributes, &count);
@@ -163,8 +173,7 @@ void sleepUntil(double monoSeconds)
     timespec t{};
     t.tv_sec = static_cast<time_t>(monoSeconds);
     t.tv_nsec = static_cast<long>((monoSeconds - static_cast<double>(t.tv_sec)) * 1e9);
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
-    }
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) { }
 }
 
 } // namespace
@@ -189,10 +198,9 @@ int main(int argc, char** argv)
     wa.colormap = XCreateColormap(dpy, root, visual->visual, AllocNone);
     wa.event_mask = ExposureMask | StructureNotifyMask;
     wa.background_pixmap = None;
-    const Window window = XCreateWindow(dpy, root, 0, 0, static_cast<unsigned>(opt.width),
-                                        static_cast<unsigned>(opt.height), 0, visual->depth,
-                                        InputOutput, visual->visual,
-                                        CWColormap | CWEventMask | CWBackPixmap, &wa);
+    const Window window = XCreateWindow(
+        dpy, root, 0, 0, static_cast<unsigned>(opt.width), static_cast<unsigned>(opt.height), 0,
+        visual->depth, InputOutput, visual->visual, CWColormap | CWEventMask | CWBackPixmap, &wa);
     XStoreName(dpy, window, "bare_glx");
     XFree(visual);
 

@@ -19,8 +19,8 @@ void DrawControlPolygon(const GLfloat points[16][4], GLint coordinates, const GL
 void DrawNurbsScene(DemoState& s)
 {
     PrintGLText(s.FontSmall,
-                "Beispiel 10.2: NURBS-Kurve,Verschiebung der Kontrollpunkte nach Selektion",
-                -9.5, -10.0);
+                "Beispiel 10.2: NURBS-Kurve,Verschiebung der Kontrollpunkte nach Selektion", -9.5,
+                -10.0);
     glDisable(GL_LIGHTING);
     glColor4fv(Black);
     glPointSize(DeviceSize(5.0f, s.PixelRatio));

@@ -14,9 +14,8 @@ void SetStartView(DemoState& state)
 void InitCurveData(DemoState& s)
 {
     static constexpr float start[16][2] = {
-        {-9.0f, 0.0f}, {-8.0f, -2.0f}, {-7.0f, -3.0f}, {-6.5f, 0.0f},
-        {-6.0f, 7.0f}, {-5.0f, 6.0f},  {-4.0f, 0.0f},  {-3.0f, 2.0f},
-        {-2.0f, -2.0f}, {2.0f, 3.0f},  {2.0f, -7.0f},  {3.0f, -6.0f},
+        {-9.0f, 0.0f}, {-8.0f, -2.0f}, {-7.0f, -3.0f}, {-6.5f, 0.0f}, {-6.0f, 7.0f}, {-5.0f, 6.0f},
+        {-4.0f, 0.0f}, {-3.0f, 2.0f},  {-2.0f, -2.0f}, {2.0f, 3.0f},  {2.0f, -7.0f}, {3.0f, -6.0f},
         {5.0f, -7.0f}, {6.0f, -6.0f},  {7.0f, -6.0f},  {9.0f, 0.0f}};
     for (int i = 0; i < 16; ++i) {
         s.BaseCtrlPoints[i][0] = start[i][0];

@@ -19,10 +19,22 @@ void RadioGroup1Select(DemoState& state, int index)
         setVec(state.RotAxis, 0, 0, 0);
         state.Angle = 0.0f;
         break;
-    case 1: state.RotationChosen = true; setVec(state.RotAxis, 1, 0, 0); break;
-    case 2: state.RotationChosen = true; setVec(state.RotAxis, 0, 1, 0); break;
-    case 3: state.RotationChosen = true; setVec(state.RotAxis, 0, 0, 1); break;
-    case 4: state.RotationChosen = true; setVec(state.RotAxis, 1, 1, 1); break;
+    case 1:
+        state.RotationChosen = true;
+        setVec(state.RotAxis, 1, 0, 0);
+        break;
+    case 2:
+        state.RotationChosen = true;
+        setVec(state.RotAxis, 0, 1, 0);
+        break;
+    case 3:
+        state.RotationChosen = true;
+        setVec(state.RotAxis, 0, 0, 1);
+        break;
+    case 4:
+        state.RotationChosen = true;
+        setVec(state.RotAxis, 1, 1, 1);
+        break;
     default: break;
     }
 }

@@ -7,9 +7,9 @@
 #include <QString>
 #include <cstdint>
 
-void RadioGroup1Select(DemoState& state, int index);   // movement axis
-void RadioGroup2Select(DemoState& state, int index);   // projection
-void RadioGroup3Select(DemoState& state, int index);   // viewpoint
+void RadioGroup1Select(DemoState& state, int index); // movement axis
+void RadioGroup2Select(DemoState& state, int index); // projection
+void RadioGroup3Select(DemoState& state, int index); // viewpoint
 // Returns the new AxesOn, which the check box is then set to.
 bool ToggleAxes(DemoState& state);
 void ToggleMovement(DemoState& state);

@@ -21,8 +21,8 @@ QString HitReportText(GLint hits, const GLuint* buffer, std::size_t size, const 
         if (at + 3 > size)
             break;
         const GLuint count = buffer[at];
-        text += crlf + QStringLiteral("Anzahl der Treffer = ")
-                + QString::number(static_cast<GLint>(count));
+        text += crlf + QStringLiteral("Anzahl der Treffer = ") +
+            QString::number(static_cast<GLint>(count));
         text += crlf + QStringLiteral("zmin = ") + depth(buffer[at + 1]);
         text += crlf + QStringLiteral("zmax = ") + depth(buffer[at + 2]);
         text += crlf + QStringLiteral("Name(s): ");
@@ -65,8 +65,8 @@ QString coordinateText(float value, const QLocale& locale)
 
 QString PositionText(float x, float y, const QLocale& locale)
 {
-    return QStringLiteral("x=") + coordinateText(x, locale) + QStringLiteral("     y=")
-           + coordinateText(y, locale);
+    return QStringLiteral("x=") + coordinateText(x, locale) + QStringLiteral("     y=") +
+        coordinateText(y, locale);
 }
 
 std::optional<QString> DragTo(DemoState& s, double X, double Y, const QLocale& locale)
@@ -109,8 +109,8 @@ QStringList FeedbackListing(const GLfloat* buffer, GLint count, const QLocale& l
                 break;
             const double rounded = std::nearbyint(static_cast<double>(buffer[at++]));
             const long long n = std::isfinite(rounded)
-                                    ? static_cast<long long>(std::clamp(rounded, -1e15, 1e15))
-                                    : 0;
+                ? static_cast<long long>(std::clamp(rounded, -1e15, 1e15))
+                : 0;
             lines << QStringLiteral("Dreieck - %1 Vertices, xyz- und RGBA-Werte):").arg(n);
             // A count larger than what is left ends with the buffer.
             for (long long v = 0; v < n; ++v)

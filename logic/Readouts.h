@@ -25,7 +25,10 @@ std::optional<QString> PickControlPoint(DemoState& state, GLint hits, const GLui
 
 // Only names 0..15 are control points; a press on a curve or polygon picks the
 // name 1000, which a drag must not use as an index.
-inline bool IsControlPoint(GLuint name) { return name < 16; }
+inline bool IsControlPoint(GLuint name)
+{
+    return name < 16;
+}
 
 struct PlanePoint {
     float x, y;

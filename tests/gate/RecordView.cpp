@@ -68,7 +68,10 @@ void showFrame(const QString& name)
         hash = (hash ^ b) * 1099511628211ull;
     const QSize px = f.ClientPixels();
     out("frame", name,
-        QStringLiteral("%1x%2 %3").arg(px.width()).arg(px.height()).arg(hash, 16, 16, QLatin1Char('0')));
+        QStringLiteral("%1x%2 %3")
+            .arg(px.width())
+            .arg(px.height())
+            .arg(hash, 16, 16, QLatin1Char('0')));
     if (f.FBText->isVisible())
         out("listing", name, listing.split(QLatin1Char('\n')).join(QStringLiteral(" | ")));
 }
@@ -179,8 +182,8 @@ void record()
     // 10.1: the hit report at fixed places, in both projections and turned.
     quiet();
     choose(f.Fall1);
-    const QPoint places[] = {planeToView(-4, 3), planeToView(0, 3), planeToView(5, 3),
-                             planeToView(3, 3),  planeToView(-15, -8), planeToView(0, 10.3),
+    const QPoint places[] = {planeToView(-4, 3),     planeToView(0, 3),    planeToView(5, 3),
+                             planeToView(3, 3),      planeToView(-15, -8), planeToView(0, 10.3),
                              planeToView(-3.2, 2.4), planeToView(7, 3)};
     for (int pass = 0; pass < 3; ++pass) {
         if (pass == 1)
@@ -203,7 +206,7 @@ void record()
     showFrame(QStringLiteral("10.2 start"));
     const struct {
         double fromX, fromY, toX, toY;
-    } drags[] = {{-6, 7, -3, 9}, {2, 3, 6, 6}, {9, 0, 12, -5}, {-9, 0, -11, 2},
+    } drags[] = {{-6, 7, -3, 9},  {2, 3, 6, 6},       {9, 0, 12, -5}, {-9, 0, -11, 2},
                  {0, -1.5, 4, 4}, {-15, -8, -12, -6}, {5, -7, 5, -2}};
     int n = 0;
     for (const auto& d : drags) {
@@ -229,7 +232,8 @@ void record()
     choose(f.Fall21);
     f.Wert1->setValue(2);
     showFrame(QStringLiteral("10.3 Wert1=2"));
-    for (const QPoint& at : {planeToView(1.5, -1.5), planeToView(-15, -8), planeToView(-2.5, 2.5)}) {
+    for (const QPoint& at :
+         {planeToView(1.5, -1.5), planeToView(-15, -8), planeToView(-2.5, 2.5)}) {
         pressAt(at);
         out("listing", QStringLiteral("10.3 press at %1,%2").arg(at.x()).arg(at.y()),
             f.FBText->toPlainText().split(QLatin1Char('\n')).join(QStringLiteral(" | ")));

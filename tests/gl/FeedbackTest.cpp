@@ -35,7 +35,8 @@ void showFeedback(int value1)
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
 }
 
-void expectVertex(const QString& line, const float world[3], double turn, std::array<double, 4> rgba)
+void expectVertex(const QString& line, const float world[3], double turn,
+                  std::array<double, 4> rgba)
 {
     SCOPED_TRACE(line.toStdString());
     const QPointF at = project(world, [turn] { glRotatef(float(turn), 1, 0, 0); });
@@ -57,7 +58,9 @@ const float kLine[2][3] = {{0, 0, 0}, {-5, 5, 0}};
 
 TEST(Feedback, ListingMatchesTheProjectedFigures)
 {
-    struct Case { int value1; };
+    struct Case {
+        int value1;
+    };
     for (Case c : {Case{0}, Case{9}, Case{2}}) {
         SCOPED_TRACE(c.value1);
         showFeedback(c.value1);

@@ -14,7 +14,7 @@
 
 namespace {
 const auto black = [](const std::array<GLubyte, 3>& p) { return isColour(p, 0, 0, 0, 60); };
-}
+} // namespace
 
 TEST(Frame, BackgroundTitleAndCleanState)
 {
@@ -24,7 +24,8 @@ TEST(Frame, BackgroundTitleAndCleanState)
     EXPECT_EQ(Demo.Viewport[2], px.width());
     EXPECT_EQ(Demo.Viewport[3], px.height());
     const auto bg = pixelAt(px.width() - 3, 3);
-    EXPECT_TRUE(isColour(bg, 255, 255, 230, 2)) << int(bg[0]) << "," << int(bg[1]) << "," << int(bg[2]);
+    EXPECT_TRUE(isColour(bg, 255, 255, 230, 2))
+        << int(bg[0]) << "," << int(bg[1]) << "," << int(bg[2]);
 
     // The title starts at world (-4, 10) and runs to the right.
     const float title[3] = {-4.0f, 10.0f, 0.0f};
@@ -61,7 +62,8 @@ TEST(FrameSize, ParallelBoundsFollowTheClientAreaAndSurvivePerspective)
     TForm1& f = form();
     const qreal ratio = f.View->devicePixelRatioF();
     f.showNormal();
-    f.setGeometry(QRect(QPoint(0, 0), QSize(qRound(1000 / ratio), qRound(500 / ratio) + f.menuBar()->height())));
+    f.setGeometry(QRect(QPoint(0, 0),
+                        QSize(qRound(1000 / ratio), qRound(500 / ratio) + f.menuBar()->height())));
     pump(100);
     ASSERT_EQ(f.ClientPixels(), QSize(1000, 500));
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
@@ -70,15 +72,16 @@ TEST(FrameSize, ParallelBoundsFollowTheClientAreaAndSurvivePerspective)
     // glOrtho(-20, 20, -10, 10, 1, 100), entry by entry.
     GLdouble m[16];
     glGetDoublev(GL_PROJECTION_MATRIX, m);
-    const GLdouble ortho[16] = {2.0 / 40.0, 0, 0, 0, 0, 2.0 / 20.0, 0, 0,
-                                0, 0, -2.0 / 99.0, 0, 0, 0, -101.0 / 99.0, 1};
+    const GLdouble ortho[16] = {2.0 / 40.0, 0,           0, 0, 0, 2.0 / 20.0,    0, 0, 0,
+                                0,          -2.0 / 99.0, 0, 0, 0, -101.0 / 99.0, 1};
     for (int i = 0; i < 16; ++i)
         EXPECT_NEAR(m[i], ortho[i], 1e-7) << "entry " << i;
 
     // Perspective leaves the parallel bounds of the last parallel frame alone.
     f.RadioGroup2Items->button(0)->click();
     ASSERT_TRUE(Demo.PerspectiveOn);
-    f.setGeometry(QRect(QPoint(0, 0), QSize(qRound(800 / ratio), qRound(600 / ratio) + f.menuBar()->height())));
+    f.setGeometry(QRect(QPoint(0, 0),
+                        QSize(qRound(800 / ratio), qRound(600 / ratio) + f.menuBar()->height())));
     pump(100);
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     EXPECT_EQ(Demo.ViewWidth, 40.0f);
@@ -96,9 +99,15 @@ TEST(FrameSize, EmptyClientAreaStillDrawsAndLeavesNoNaN)
     resetScene();
     TForm1& f = form();
     const QSize full = f.View->size();
-    struct Case { bool perspective; QSize size; };
-    const Case cases[] = {{false, {full.width(), 0}}, {false, {0, full.height()}}, {false, {0, 0}},
-                          {true, {full.width(), 0}}, {true, {0, 0}}};
+    struct Case {
+        bool perspective;
+        QSize size;
+    };
+    const Case cases[] = {{false, {full.width(), 0}},
+                          {false, {0, full.height()}},
+                          {false, {0, 0}},
+                          {true, {full.width(), 0}},
+                          {true, {0, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.perspective ? "perspective " : "parallel ")
                                         << c.size.width() << "x" << c.size.height());

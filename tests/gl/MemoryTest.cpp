@@ -27,8 +27,8 @@ void switchAndPress(int rounds)
                 // are drawn and never shown.
                 form().FormPaint();
                 if (example == Example::NurbsCurves)
-                    pickAt(QPointF(Demo.Viewport[2] / 2.0 + 30 * (frame - 5),
-                                   Demo.Viewport[3] / 2.0));
+                    pickAt(
+                        QPointF(Demo.Viewport[2] / 2.0 + 30 * (frame - 5), Demo.Viewport[3] / 2.0));
             }
         }
     }

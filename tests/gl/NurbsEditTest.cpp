@@ -9,8 +9,8 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QMessageBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <algorithm>
 #include <array>
@@ -68,7 +68,7 @@ std::vector<Segment> linesOfFrame()
     glLoadIdentity();
     const QSize client = f.ClientPixels();
     // The scene as a frame draws it; a listing of 10.3 would go nowhere.
-    DrawFrame(Demo, client.width(), client.height(), [](const GLfloat*, GLint) {});
+    DrawFrame(Demo, client.width(), client.height(), [](const GLfloat*, GLint) { });
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     const GLint count = glRenderMode(GL_RENDER);
@@ -83,25 +83,18 @@ std::vector<Segment> linesOfFrame()
         switch (token) {
         case GL_LINE_TOKEN:
         case GL_LINE_RESET_TOKEN:
-            lines.push_back({vertexAt(at), vertexAt(at + 7),
+            lines.push_back({vertexAt(at),
+                             vertexAt(at + 7),
                              {buffer[at + 3], buffer[at + 4], buffer[at + 5], buffer[at + 6]}});
             at += 14;
             break;
-        case GL_POLYGON_TOKEN:
-            at += 1 + 7 * GLint(buffer[at]);
-            break;
+        case GL_POLYGON_TOKEN: at += 1 + 7 * GLint(buffer[at]); break;
         case GL_POINT_TOKEN:
         case GL_BITMAP_TOKEN:
         case GL_DRAW_PIXEL_TOKEN:
-        case GL_COPY_PIXEL_TOKEN:
-            at += 7;
-            break;
-        case GL_PASS_THROUGH_TOKEN:
-            at += 1;
-            break;
-        default:
-            ADD_FAILURE() << "unknown feedback token " << token;
-            return lines;
+        case GL_COPY_PIXEL_TOKEN: at += 7; break;
+        case GL_PASS_THROUGH_TOKEN: at += 1; break;
+        default: ADD_FAILURE() << "unknown feedback token " << token; return lines;
         }
     }
     return lines;
@@ -128,7 +121,8 @@ TEST(NurbsEdit, PressOnAPointPicksItAndDragMovesOnlyItsXAndY)
     EXPECT_TRUE(Demo.Dragging);
     EXPECT_EQ(Demo.PickedPoint, 7u);
     EXPECT_EQ(f.Edit1->text(), "  TrefferNr = 7");
-    EXPECT_EQ(std::memcmp(before, Demo.EditCtrlPoints, sizeof before), 0) << "no move before the first move";
+    EXPECT_EQ(std::memcmp(before, Demo.EditCtrlPoints, sizeof before), 0)
+        << "no move before the first move";
 
     // A place well away from both curves, so that green there is new.
     const float target[3] = {0.0f, 8.0f, 0.0f};
@@ -147,7 +141,9 @@ TEST(NurbsEdit, PressOnAPointPicksItAndDragMovesOnlyItsXAndY)
             EXPECT_EQ(std::memcmp(before[i], Demo.EditCtrlPoints[i], sizeof before[i]), 0) << i;
         }
     }
-    EXPECT_EQ(f.Edit2->text(), PositionText(Demo.EditCtrlPoints[7][0], Demo.EditCtrlPoints[7][1], QLocale::system()));
+    EXPECT_EQ(
+        f.Edit2->text(),
+        PositionText(Demo.EditCtrlPoints[7][0], Demo.EditCtrlPoints[7][1], QLocale::system()));
 
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     EXPECT_TRUE(anyPixelNear(int(goal.x()), int(goal.y()), 6, green));
@@ -284,7 +280,9 @@ TEST(NurbsEdit, TheHitReportEndsTheLeftCaptureAndARightDragStopsAtThePanels)
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     const auto report =
         reportOf([&f] { QTest::mousePress(f.View, Qt::LeftButton, {}, QPoint(400, 300)); },
-                 [](QMessageBox* box) { QTest::mouseRelease(box, Qt::LeftButton, {}, box->rect().center()); });
+                 [](QMessageBox* box) {
+                     QTest::mouseRelease(box, Qt::LeftButton, {}, box->rect().center());
+                 });
     ASSERT_TRUE(report.has_value());
     EXPECT_FALSE(f.View->leftCaptured());
 

@@ -34,7 +34,7 @@ const auto black = [](const std::array<GLubyte, 3>& p) { return isColour(p, 0, 0
 // The black pixels of the back buffer inside `area`, cropped to their box.
 struct Ink {
     QRect box;
-    std::vector<bool> mask;  // row by row, bottom row first
+    std::vector<bool> mask; // row by row, bottom row first
 };
 
 Ink inkIn(QRect area)
@@ -75,8 +75,8 @@ void pressAt(QPointF logical)
     QMouseEvent press(QEvent::MouseButtonPress, logical, global, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QApplication::sendEvent(view, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, logical, global, Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, logical, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(view, &release);
 }
 
@@ -138,9 +138,8 @@ TEST(Scale, AControlPointIsFiveLogicalPixelsSquare)
     showCurves();
     const QPointF at = pointOnScreen(7);
     const int reach = int(std::ceil(5 * ratio())) + 3;
-    const QRect ink = inkBox(QRect(int(at.x()) - reach, int(at.y()) - reach, 2 * reach + 1,
-                                   2 * reach + 1),
-                             black);
+    const QRect ink = inkBox(
+        QRect(int(at.x()) - reach, int(at.y()) - reach, 2 * reach + 1, 2 * reach + 1), black);
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_NEAR(ink.width(), 5 * ratio(), 1.0);
     EXPECT_NEAR(ink.height(), 5 * ratio(), 1.0);
@@ -163,7 +162,8 @@ TEST(Scale, APressOnEachSolidPicksIt)
                           {"torus", {7, 3, 6}, "Name(s): 3 "}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::optional<QString> report = reportOf([&c] { pressAt(logicalAt(project(c.point))); });
+        const std::optional<QString> report =
+            reportOf([&c] { pressAt(logicalAt(project(c.point))); });
         ASSERT_TRUE(report.has_value());
         EXPECT_TRUE(report->startsWith("Hits= 1\r\n")) << report->toStdString();
         EXPECT_TRUE(report->contains(c.names)) << report->toStdString();

@@ -63,8 +63,7 @@ void resetScene()
         pump(100);
     }
     f.RC->makeCurrent(f.DC);
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    while (glGetError() != GL_NO_ERROR) { }
 }
 
 ListingMemo& showListing()
@@ -213,7 +212,8 @@ Hits pickAt(QPointF window)
     size_t at = 0;
     for (GLint i = 0; i < pass.hits; ++i) {
         const GLuint n = pass.buffer[at];
-        hits.depths.emplace_back(pass.buffer[at + 1] / 4294967295.0, pass.buffer[at + 2] / 4294967295.0);
+        hits.depths.emplace_back(pass.buffer[at + 1] / 4294967295.0,
+                                 pass.buffer[at + 2] / 4294967295.0);
         if (n > 0)
             hits.names.push_back(pass.buffer[at + 3]);
         at += 3 + n;

@@ -11,11 +11,11 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <QColor>
-#include <QWindow>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
 #include <QString>
+#include <QWindow>
 #include <array>
 #include <functional>
 #include <optional>
@@ -42,7 +42,8 @@ GLenum renderFrame();
 // Colour of the back-buffer pixel at window coordinates (origin bottom left).
 std::array<GLubyte, 3> pixelAt(int x, int y);
 // Whether any pixel within `radius` of (x, y) satisfies `pred`.
-bool anyPixelNear(int x, int y, int radius, const std::function<bool(const std::array<GLubyte, 3>&)>& pred);
+bool anyPixelNear(int x, int y, int radius,
+                  const std::function<bool(const std::array<GLubyte, 3>&)>& pred);
 // The box around the pixels of the back buffer inside `area` (window
 // coordinates, origin bottom left) that satisfy `pred`; empty when none do.
 QRect inkBox(QRect area, const std::function<bool(const std::array<GLubyte, 3>&)>& pred);
@@ -86,6 +87,6 @@ Hits pickAt(QPointF window);
 
 inline bool isColour(const std::array<GLubyte, 3>& p, int r, int g, int b, int tolerance = 40)
 {
-    return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance
-           && std::abs(p[2] - b) <= tolerance;
+    return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance &&
+        std::abs(p[2] - b) <= tolerance;
 }

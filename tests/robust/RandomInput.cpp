@@ -14,13 +14,14 @@
 #include "gl/ReadBack.h"
 #include "logic/DemoState.h"
 
+#include <GL/gl.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,7 +32,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <GL/gl.h>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -56,8 +56,7 @@ struct {
 
 class RandomUser {
 public:
-    RandomUser(TForm1& form, unsigned seed)
-        : m_form(form), m_random(seed)
+    RandomUser(TForm1& form, unsigned seed) : m_form(form), m_random(seed)
     {
         std::memcpy(m_points, Demo.EditCtrlPoints, sizeof m_points);
     }
@@ -89,7 +88,8 @@ private:
 
     Qt::MouseButton button()
     {
-        static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+        static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton,
+                                                  Qt::MiddleButton};
         return buttons[pick(3)];
     }
 
@@ -139,7 +139,8 @@ private:
 
     void clickRadio()
     {
-        QButtonGroup* groups[] = {m_form.RadioGroup1Items, m_form.RadioGroup2Items, m_form.RadioGroup3Items};
+        QButtonGroup* groups[] = {m_form.RadioGroup1Items, m_form.RadioGroup2Items,
+                                  m_form.RadioGroup3Items};
         const auto buttons = groups[pick(3)]->buttons();
         QTest::mouseClick(buttons[pick(int(buttons.size()))], Qt::LeftButton);
     }
@@ -153,10 +154,12 @@ private:
     {
         QSpinBox* edits[] = {m_form.SpinEdit1, m_form.Wert1, m_form.Wert2, m_form.Wert3};
         QSpinBox* edit = edits[pick(4)];
-        static const char* texts[] = {"2147483647", "-2147483647", "-2147483648", "0", "abc",
-                                      "-", "", "12x", "99999999999", "2000000000", "-2000000000"};
+        static const char* texts[] = {
+            "2147483647", "-2147483647", "-2147483648", "0",          "abc",        "-",
+            "",           "12x",         "99999999999", "2000000000", "-2000000000"};
         if (coin()) {
-            edit->findChild<QLineEdit*>()->setText(QString::fromLatin1(texts[pick(int(std::size(texts)))]));
+            edit->findChild<QLineEdit*>()->setText(
+                QString::fromLatin1(texts[pick(int(std::size(texts)))]));
         } else {
             edit->setValue(std::uniform_int_distribution<int>(-1000, 1000)(m_random));
         }
@@ -168,15 +171,9 @@ private:
         QTest::mousePress(m_form.View, button(), modifiers(), point());
     }
 
-    void move()
-    {
-        QTest::mouseMove(m_form.View, point());
-    }
+    void move() { QTest::mouseMove(m_form.View, point()); }
 
-    void release()
-    {
-        QTest::mouseRelease(m_form.View, button(), modifiers(), point());
-    }
+    void release() { QTest::mouseRelease(m_form.View, button(), modifiers(), point()); }
 
     void drag()
     {
@@ -192,7 +189,8 @@ private:
     // aim holds for the parallel front view and misses elsewhere, as a user's would.
     void dragControlPoint()
     {
-        if (Demo.ExampleCase != Example::NurbsCurves || Demo.Viewport[2] <= 0 || Demo.ViewWidth <= 0.0f)
+        if (Demo.ExampleCase != Example::NurbsCurves || Demo.Viewport[2] <= 0 ||
+            Demo.ViewWidth <= 0.0f)
             return;
         const float* p = Demo.EditCtrlPoints[pick(16)];
         const double ratio = m_form.View->devicePixelRatioF();
@@ -209,7 +207,7 @@ private:
     void pressOnControl()
     {
         QWidget* controls[] = {m_form.Panel1, m_form.Panel2, m_form.RadioGroup1, m_form.Label1,
-                               m_form.Panel, m_form.FBText, m_form.Panel4};
+                               m_form.Panel,  m_form.FBText, m_form.Panel4};
         QWidget* control = controls[pick(int(std::size(controls)))];
         if (!control->isVisible())
             return;
@@ -219,23 +217,23 @@ private:
         QTest::mouseClick(control, button(), {}, at);
         // A press on a control never reaches the view.
         if (Demo.Dragging != wasDragging || m_form.Edit1->text() != hitsBefore)
-            throw Failure{"a press on " + control->objectName().toStdString() + " reached the view"};
+            throw Failure{"a press on " + control->objectName().toStdString() +
+                          " reached the view"};
     }
 
     void resize()
     {
         const QRect work = m_form.screen()->availableGeometry();
         switch (pick(3)) {
-        case 0:
-            m_form.ShowMaximisedOnWorkArea();
-            break;
+        case 0: m_form.ShowMaximisedOnWorkArea(); break;
         case 1:
             m_form.showNormal();
             m_form.setGeometry(work.x(), work.y(), 1 + pick(work.width()), 1 + pick(work.height()));
             break;
         default:
             // The layout never gives the view zero size by itself.
-            m_form.View->resize(pick(3) == 0 ? 0 : pick(work.width()), pick(3) == 0 ? 0 : pick(work.height()));
+            m_form.View->resize(pick(3) == 0 ? 0 : pick(work.width()),
+                                pick(3) == 0 ? 0 : pick(work.height()));
             m_form.FormPaint();
             break;
         }
@@ -313,8 +311,8 @@ private:
                 fail("point " + std::to_string(i) + " left the plane z = 0 or w = 1");
             if (std::memcmp(now, m_points[i], 2 * sizeof(float)) != 0) {
                 if (unsigned(i) != Demo.PickedPoint)
-                    fail("point " + std::to_string(i) + " moved though " + std::to_string(Demo.PickedPoint)
-                         + " was picked");
+                    fail("point " + std::to_string(i) + " moved though " +
+                         std::to_string(Demo.PickedPoint) + " was picked");
                 if (!std::isfinite(now[0]) || !std::isfinite(now[1]))
                     fail("point " + std::to_string(i) + " is not finite");
                 ++Seen.pointMoves;
@@ -354,8 +352,7 @@ int runRandom(TForm1& form, unsigned seed, int steps)
 // order given, and with `pressEvery` > 0 a press and release at a wandering
 // place of the view every so many frames (a hit report closed with its OK
 // button); resident memory after the first 1000 frames and at the end.
-long soakGrowthKiB(TForm1& form, int frames, const std::vector<QAction*>& examples,
-                   int pressEvery)
+long soakGrowthKiB(TForm1& form, int frames, const std::vector<QAction*>& examples, int pressEvery)
 {
     form.RadioGroup1Items->button(4)->click();
     form.SpinEdit1->setValue(7);

@@ -14,7 +14,10 @@ namespace {
 
 using Vec3 = std::array<float, 3>;
 
-Vec3 vec(const float v[3]) { return {v[0], v[1], v[2]}; }
+Vec3 vec(const float v[3])
+{
+    return {v[0], v[1], v[2]};
+}
 
 // A state well away from the start values, so that a handler that resets more
 // than it should shows up.
@@ -49,11 +52,9 @@ TEST(RadioGroup1, ChoosingAnAxisKeepsTheAngleAndNoMovementResetsIt)
         float angle;
     };
     const std::vector<Case> cases = {
-        {0, false, {0, 0, 0}, 0.0f},   // back to the unturned pose
-        {1, true, {1, 0, 0}, 123.0f},  // the scene turns at once to the same angle
-        {2, true, {0, 1, 0}, 123.0f},
-        {3, true, {0, 0, 1}, 123.0f},
-        {4, true, {1, 1, 1}, 123.0f},
+        {0, false, {0, 0, 0}, 0.0f}, // back to the unturned pose
+        {1, true, {1, 0, 0}, 123.0f}, // the scene turns at once to the same angle
+        {2, true, {0, 1, 0}, 123.0f}, {3, true, {0, 0, 1}, 123.0f}, {4, true, {1, 1, 1}, 123.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("index " + std::to_string(c.index));
@@ -86,12 +87,12 @@ TEST(RadioGroup2, SwitchesProjectionAndIgnoresOtherIndices)
         bool before, after;
     };
     const std::vector<Case> cases = {
-        {0, false, true}, {0, true, true},   {1, true, false},   {1, false, false},
-        {2, true, true},  {2, false, false}, {-1, true, true},   {-1, false, false},
+        {0, false, true}, {0, true, true},   {1, true, false}, {1, false, false},
+        {2, true, true},  {2, false, false}, {-1, true, true}, {-1, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("index " + std::to_string(c.index) + " from "
-                     + (c.before ? "perspective" : "parallel"));
+        SCOPED_TRACE("index " + std::to_string(c.index) + " from " +
+                     (c.before ? "perspective" : "parallel"));
         DemoState s;
         s.PerspectiveOn = c.before;
         RadioGroup2Select(s, c.index);
@@ -107,8 +108,8 @@ TEST(RadioGroup3, SetsTheEyeOfEachViewpoint)
     };
     const Vec3 unchanged{-1, -2, -3};
     const std::vector<Case> cases = {
-        {0, {0, 0, 30}},  {1, {10, 0, 30}}, {2, {0, 10, 30}},
-        {3, {10, 10, 30}}, {4, unchanged},  {-1, unchanged},
+        {0, {0, 0, 30}},   {1, {10, 0, 30}}, {2, {0, 10, 30}},
+        {3, {10, 10, 30}}, {4, unchanged},   {-1, unchanged},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("index " + std::to_string(c.index));
