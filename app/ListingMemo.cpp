@@ -27,7 +27,8 @@ protected:
         // A paragraph's layout keeps its shaped glyphs, so that painting it
         // again, as beside a changed neighbour, does not shape it again.
         const QTextBlock last = document()->findBlock(std::max(from, from + reach - 1));
-        for (QTextBlock block = document()->findBlock(from); block.isValid(); block = block.next()) {
+        for (QTextBlock block = document()->findBlock(from); block.isValid();
+             block = block.next()) {
             block.layout()->setCacheEnabled(true);
             if (block == last)
                 break;
@@ -38,8 +39,20 @@ protected:
 
 } // namespace
 
-ListingMemo::ListingMemo(QWidget* parent)
-    : QPlainTextEdit(parent)
+QFont ListingMemo::ListingFont()
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setPixelSize(11);
+    font.setStyleHint(QFont::Monospace);
+    // The listing is digits and Latin letters in a font without kerning or
+    // ligatures: shaping them gives the same glyphs at the same places, and
+    // skipping it takes a third off what a refill costs. Scripts that need
+    // shaping are shaped all the same.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+ListingMemo::ListingMemo(QWidget* parent) : QPlainTextEdit(parent)
 {
     setReadOnly(true);
     // Read-only text is selectable by mouse only, unless told otherwise.

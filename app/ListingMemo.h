@@ -7,10 +7,9 @@
 // screen readers read. Laid out and painted whole on every refill it cost
 // some 0.9 million instructions a frame, a seventh of the frame. A refill
 // here lays out and paints only the lines whose text changed, four of eleven
-// while the figure turns, in a font left unshaped (see where the window
-// makes it): half a million instructions a frame more than a box that drew
-// its own text from cached character images, which offered none of the
-// above.
+// while the figure turns, in a font left unshaped (ListingFont): half a
+// million instructions a frame more than a box that drew its own text from
+// cached character images, which offered none of the above.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -20,6 +19,9 @@ class ListingMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit ListingMemo(QWidget* parent = nullptr);
+
+    // The font the window gives the listing: Courier New at 11 pixels.
+    static QFont ListingFont();
 
     // Shows `lines`, one paragraph each. The same lines again cost nothing;
     // a changed line is replaced on its own, so only its rows are laid out

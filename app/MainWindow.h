@@ -1,13 +1,27 @@
 // The main window "Projekt QUELVORN": the GL view filling the client area, the
 // menu, and the controls lying over the view at fixed places.
+//
+// The parts are named by kind and number, some by German words ("Fall": a
+// case, "Wert": a value), and the handlers after the part and the event they
+// answer. TForm1 is the main window's class and Form1 its one instance; the
+// pull-downs Fall1bis, Fall11bis and Fall21bis hold the items Fall1, Fall11
+// and Fall21, which choose the lessons 10.1, 10.2 and 10.3 and give
+// ExampleCase its numbers 1, 11 and 21; Fall51bis is the empty item of the
+// menu bar. Wert1 to Wert3 are the value fields; RC is the rendering context
+// and DC the native window it draws on. Building the controls is in
+// MainWindowControls.cpp, the handlers in MainWindowHandlers.cpp, the frame
+// here in MainWindow.cpp.
 #pragma once
 
-#include "render/Frame.h"
+#include "lessons/Picking.h"
+#include "lessons/Scene.h"
+#include "logic/FrameInputs.h"
 
 #include <QList>
 #include <QLocale>
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 #include <QStringList>
@@ -105,10 +119,13 @@ public:
     void Fall21bisClick();
     void Ende1Click();
 
-    void DrawScene();
     // FormPaint without the swap: the finished frame stays in the back buffer,
     // where it can be read. Needs a context.
     void RenderFrame();
+    void RenderFrame(const FrameInputs& inputs);
+    // The selection pass a press at `at` runs (device pixels of the last
+    // frame, y down), with the scene of the lesson shown. Needs a context.
+    SelectionResult RunSelectionPass(QPointF at);
     // What the next frame would read, the spin edits' values copied first as
     // a paint copies them.
     FrameInputs NextFrameInputs();
@@ -127,6 +144,13 @@ private:
     void buildMenu();
     void buildControls();
     void resetValueFields();
+    // FormPaint, with the inputs of the frame when they are known already.
+    void paintFrame(const std::optional<FrameInputs>& inputs);
+    // Panel4 in 10.2 and the listing box in 10.3; a frame hides them in the
+    // other lessons.
+    void showLessonControls();
+    // Lesson 10.3's feedback buffer into the listing box.
+    FeedbackWalk listFeedback();
 
     // The paint's copy of the spin edits into DemoState.
     void copyValueFields();

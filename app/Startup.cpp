@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 
+#include "app/GLBinding.h"
 #include "app/HeapTuning.h"
-#include "render/GLBinding.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -4,11 +4,14 @@
 // line the driver script reads.
 #pragma once
 
+#include "logic/DemoState.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -36,9 +39,18 @@ inline double secondsOf(clockid_t clock)
 
 // Wall clock in seconds since the epoch: the driver passes its own reading of
 // it, taken just before it starts the process, as the process start.
-inline double wallNow() { return secondsOf(CLOCK_REALTIME); }
-inline double monoNow() { return secondsOf(CLOCK_MONOTONIC); }
-inline double cpuNow() { return secondsOf(CLOCK_PROCESS_CPUTIME_ID); }
+inline double wallNow()
+{
+    return secondsOf(CLOCK_REALTIME);
+}
+inline double monoNow()
+{
+    return secondsOf(CLOCK_MONOTONIC);
+}
+inline double cpuNow()
+{
+    return secondsOf(CLOCK_PROCESS_CPUTIME_ID);
+}
 
 inline double toSeconds(const timeval& t)
 {
@@ -86,7 +98,8 @@ inline double processStartWall(double fromDriver)
             ++field;
     if (p)
         startTicks = std::strtoull(p, nullptr, 10);
-    const double sinceBoot = static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    const double sinceBoot =
+        static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
     return wallNow() - (secondsOf(CLOCK_BOOTTIME) - sinceBoot);
 }
 
@@ -121,7 +134,8 @@ inline Snapshot snap(long frames)
 class Stretch {
 public:
     Stretch(int warmupFrames, int frames, double seconds)
-        : m_warmupFrames(warmupFrames), m_frames(frames), m_seconds(seconds) {}
+        : m_warmupFrames(warmupFrames), m_frames(frames), m_seconds(seconds)
+    { }
 
     // Call after every frame; true once the stretch is over.
     bool afterFrame(long frames)
@@ -134,8 +148,8 @@ public:
             }
             return false;
         }
-        const bool over = m_frames > 0 ? frames - from.frames >= m_frames
-                                       : monoNow() - from.wall >= m_seconds;
+        const bool over =
+            m_frames > 0 ? frames - from.frames >= m_frames : monoNow() - from.wall >= m_seconds;
         if (over) {
             BENCH_COUNT_STOP();
             to = snap(frames);
@@ -155,11 +169,11 @@ struct Options {
     std::string example = "10.1"; // 10.1, 10.2, 10.3 or none
     int width = 1280, height = 1005; // the bare program's window
     int warmupFrames = 20; // frames before the measuring starts
-    int frames = 0;        // frames to measure; 0: measure `seconds`
+    int frames = 0; // frames to measure; 0: measure `seconds`
     double seconds = 20.0; // measuring time
-    int picks = 100;       // timed selection passes after the frames
-    double t0 = 0.0;       // the driver's wall clock at the start, 0 if none
-    bool probe = false;    // report after the first frame and stop
+    int picks = 100; // timed selection passes after the frames
+    double t0 = 0.0; // the driver's wall clock at the start, 0 if none
+    bool probe = false; // report after the first frame and stop
     // At rest: the example chosen, no rotation. The measured stretch is then
     // `seconds` of wall time after `warmupFrames` tenths of a second, whether
     // frames come or not.
@@ -200,26 +214,44 @@ inline Options parseOptions(int argc, char** argv)
         else if (a == "--t0")
             o.t0 = std::atof(next);
         else {
-            std::fprintf(stderr,
-                         "usage: %s [--example 10.1|10.2|10.3|none] [--size WxH] [--warmup-frames n] "
-                         "[--seconds s | --frames n] [--picks n] [--t0 epoch-seconds] [--probe] [--rest]\n",
-                         argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [--example 10.1|10.2|10.3|none] [--size WxH] [--warmup-frames n] "
+                "[--seconds s | --frames n] [--picks n] [--t0 epoch-seconds] [--probe] [--rest]\n",
+                argv[0]);
             std::exit(2);
         }
     }
     return o;
 }
 
-// ExampleCase for an example's number.
-inline int exampleCase(const std::string& example)
+// Times `picks` selection passes, each after a frame as in use, behind ten
+// more that warm up (llvmpipe compiles its shaders lazily). Milliseconds.
+inline std::vector<double> timePicks(int picks, const std::function<void()>& frame,
+                                     const std::function<void()>& pick)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < picks + 10; ++i) {
+        frame();
+        const double begin = monoNow();
+        pick();
+        const double took = (monoNow() - begin) * 1000.0;
+        if (i >= 10)
+            ms.push_back(took);
+    }
+    return ms;
+}
+
+// The lesson of an example's number.
+inline Example exampleCase(const std::string& example)
 {
     if (example == "10.1")
-        return 1;
+        return Example::Picking;
     if (example == "10.2")
-        return 11;
+        return Example::NurbsCurves;
     if (example == "10.3")
-        return 21;
-    return 0;
+        return Example::Feedback;
+    return Example::None;
 }
 
 struct Result {
@@ -241,22 +273,25 @@ inline void printResult(const Result& r)
     const double fps = r.to.wall > r.from.wall ? frames / (r.to.wall - r.from.wall) : 0.0;
     const double faults = frames > 0 ? double(r.to.faults - r.from.faults) / frames : 0.0;
     // CPU per second of wall time, the figure for a program at rest.
-    const double perSecond =
-        r.to.wall > r.from.wall ? 1000.0 * (r.to.cpu - r.from.cpu) / (r.to.wall - r.from.wall) : 0.0;
+    const double perSecond = r.to.wall > r.from.wall
+        ? 1000.0 * (r.to.cpu - r.from.cpu) / (r.to.wall - r.from.wall)
+        : 0.0;
     const double userPerFrame = frames > 0 ? 1000.0 * (r.to.user - r.from.user) / frames : 0.0;
-    const double systemPerFrame = frames > 0 ? 1000.0 * (r.to.system - r.from.system) / frames : 0.0;
+    const double systemPerFrame =
+        frames > 0 ? 1000.0 * (r.to.system - r.from.system) / frames : 0.0;
     double pickMin = 0, pickMax = 0;
     if (!r.picksMs.empty()) {
         pickMin = *std::min_element(r.picksMs.begin(), r.picksMs.end());
         pickMax = *std::max_element(r.picksMs.begin(), r.picksMs.end());
     }
-    std::printf("RESULT program=%s example=%s view=%dx%d fbconfig=0x%lx frames=%ld fps=%.2f "
-                "cpu_ms_per_frame=%.3f cpu_ms_per_s=%.3f user_ms_per_frame=%.3f sys_ms_per_frame=%.3f "
-                "faults_per_frame=%.1f startup_ms=%.1f rss_kb=%ld "
-                "hwm_kb=%ld picks=%zu pick_median_ms=%.3f pick_min_ms=%.3f pick_max_ms=%.3f\n",
-                r.program, r.example.c_str(), r.viewWidth, r.viewHeight, r.fbconfig, frames, fps,
-                perFrame, perSecond, userPerFrame, systemPerFrame, faults, r.startupMs, r.rssKb, r.hwmKb, r.picksMs.size(),
-                median(r.picksMs), pickMin, pickMax);
+    std::printf(
+        "RESULT program=%s example=%s view=%dx%d fbconfig=0x%lx frames=%ld fps=%.2f "
+        "cpu_ms_per_frame=%.3f cpu_ms_per_s=%.3f user_ms_per_frame=%.3f sys_ms_per_frame=%.3f "
+        "faults_per_frame=%.1f startup_ms=%.1f rss_kb=%ld "
+        "hwm_kb=%ld picks=%zu pick_median_ms=%.3f pick_min_ms=%.3f pick_max_ms=%.3f\n",
+        r.program, r.example.c_str(), r.viewWidth, r.viewHeight, r.fbconfig, frames, fps, perFrame,
+        perSecond, userPerFrame, systemPerFrame, faults, r.startupMs, r.rssKb, r.hwmKb,
+        r.picksMs.size(), median(r.picksMs), pickMin, pickMax);
     std::fflush(stdout);
 }
 

@@ -18,14 +18,12 @@
 // is that the glyph making (QtGui, fontconfig, 768 rasterised glyphs) counts
 // in this program's start-up too; it prints how long that took, so the start-up
 // of the window system and toolkit part can still be told apart.
-#include "app/DemoState.h"
-#include "app/Handlers.h"
 #include "app/HeapTuning.h"
 #include "bench/Measure.h"
-#include "examples/Feedback.h"
-#include "examples/NurbsCurves.h"
-#include "examples/Picking.h"
-#include "render/DrawingAids.h"
+#include "lessons/Picking.h"
+#include "lessons/Scene.h"
+#include "logic/DemoState.h"
+#include "logic/Handlers.h"
 #include "render/Frame.h"
 #include "render/GLSetup.h"
 
@@ -56,16 +54,26 @@ namespace {
 // glXChooseFBConfig offers whose colour sizes match exactly.
 GLXFBConfig chooseConfig(Display* dpy)
 {
-    const int attributes[] = {GLX_LEVEL, 0,
-                              GLX_RENDER_TYPE, GLX_RGBA_BIT,
-                              GLX_RED_SIZE, 8,
-                              GLX_GREEN_SIZE, 8,
-                              GLX_BLUE_SIZE, 8,
-                              GLX_ALPHA_SIZE, 0,
-                              GLX_DOUBLEBUFFER, True,
-                              GLX_DEPTH_SIZE, 24,
-                              GLX_STENCIL_SIZE, 0,
-                              GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT,
+    const int attributes[] = {GLX_LEVEL,
+                              0,
+                              GLX_RENDER_TYPE,
+                              GLX_RGBA_BIT,
+                              GLX_RED_SIZE,
+                              8,
+                              GLX_GREEN_SIZE,
+                              8,
+                              GLX_BLUE_SIZE,
+                              8,
+                              GLX_ALPHA_SIZE,
+                              0,
+                              GLX_DOUBLEBUFFER,
+                              True,
+                              GLX_DEPTH_SIZE,
+                              24,
+                              GLX_STENCIL_SIZE,
+                              0,
+                              GLX_DRAWABLE_TYPE,
+                              GLX_WINDOW_BIT,
                               None};
     int count = 0;
     GLXFBConfig* configs = glXChooseFBConfig(dpy, DefaultScreen(dpy), attributes, &count);
@@ -104,9 +112,9 @@ double makeFonts()
     return (bench::monoNow() - begin) * 1000.0;
 }
 
-// Example 10.3, drawn with the calls the program's branch makes, and its
-// feedback buffer walked into text lines as plain C would: what the program
-// adds with its string lists and its memo is priced by the comparison.
+// Lesson 10.3's feedback buffer is walked into text lines as plain C would:
+// what the program adds with its string lists and its memo is priced by the
+// comparison.
 char g_listing[8192];
 
 void vertexLine(const GLfloat* v, char*& out, const char* end)
@@ -118,15 +126,11 @@ void vertexLine(const GLfloat* v, char*& out, const char* end)
         out += std::snprintf(out, static_cast<size_t>(end - out), "\n");
 }
 
-void drawFeedbackScene(DemoState& s)
+// Lesson 10.3's feedback buffer, walked into text lines.
+void walkFeedback(const GLfloat* b, GLint count)
 {
-    std::array<GLfloat, 1024> feedback{};
-    const GLint count = DrawFeedbackPasses(s, feedback.data(), static_cast<GLsizei>(feedback.size()));
-    if (count <= 0)
-        return;
     char* out = g_listing;
     const char* end = g_listing + sizeof g_listing - 1;
-    const GLfloat* b = feedback.data();
     GLint at = 0;
     while (at < count && out < end) {
         const GLfloat token = b[at++];
@@ -153,18 +157,6 @@ void drawFeedbackScene(DemoState& s)
     }
 }
 
-// DrawScene of the program, less its widgets.
-void drawScene(int width, int height)
-{
-    SceneFrame frame(Demo, width, height);
-    switch (Demo.ExampleCase) {
-    case 1: DrawPickingScene(Demo); break;
-    case 11: DrawNurbsScene(Demo); break;
-    case 21: drawFeedbackScene(Demo); break;
-    default: break;
-    }
-}
-
 // FormPaint of the program: the value fields are constant here, as nobody
 // types into them during a run.
 void paintFrame(Display* dpy, Window window, int width, int height)
@@ -172,7 +164,7 @@ void paintFrame(Display* dpy, Window window, int width, int height)
     BeginFrame(Demo, width, height);
     Demo.Speed = 1;
     Demo.Value1 = Demo.Value2 = Demo.Value3 = 0;
-    drawScene(width, height);
+    DrawFrame(Demo, width, height, walkFeedback);
     glXSwapBuffers(dpy, window);
 }
 
@@ -181,8 +173,7 @@ void sleepUntil(double monoSeconds)
     timespec t{};
     t.tv_sec = static_cast<time_t>(monoSeconds);
     t.tv_nsec = static_cast<long>((monoSeconds - static_cast<double>(t.tv_sec)) * 1e9);
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
-    }
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) { }
 }
 
 } // namespace
@@ -207,10 +198,9 @@ int main(int argc, char** argv)
     wa.colormap = XCreateColormap(dpy, root, visual->visual, AllocNone);
     wa.event_mask = ExposureMask | StructureNotifyMask;
     wa.background_pixmap = None;
-    const Window window = XCreateWindow(dpy, root, 0, 0, static_cast<unsigned>(opt.width),
-                                        static_cast<unsigned>(opt.height), 0, visual->depth,
-                                        InputOutput, visual->visual,
-                                        CWColormap | CWEventMask | CWBackPixmap, &wa);
+    const Window window = XCreateWindow(
+        dpy, root, 0, 0, static_cast<unsigned>(opt.width), static_cast<unsigned>(opt.height), 0,
+        visual->depth, InputOutput, visual->visual, CWColormap | CWEventMask | CWBackPixmap, &wa);
     XStoreName(dpy, window, "bare_glx");
     XFree(visual);
 
@@ -234,7 +224,7 @@ int main(int argc, char** argv)
     // What the benchmark chooses in the program's window: the example, and
     // (but at rest) the rotation about x at the start speed 1. At rest this
     // program still draws every tick.
-    Demo.ExampleCase = static_cast<std::uint8_t>(bench::exampleCase(opt.example));
+    Demo.ExampleCase = bench::exampleCase(opt.example);
     if (!opt.rest)
         RadioGroup1Select(Demo, 1);
     Demo.Speed = 1;
@@ -279,17 +269,15 @@ int main(int argc, char** argv)
 
     // The selection pass a press at the centre of the view would run.
     const double x = opt.width / 2.0, y = opt.height / 2.0;
-    for (int i = 0; i < (opt.probe ? 0 : opt.picks + 10); ++i) {
-        // A frame between two presses, as in use.
-        TimerStep(Demo);
-        paintFrame(dpy, window, opt.width, opt.height);
-        const double begin = bench::monoNow();
-        RunSelectionPass(Demo.Viewport, x, y, PickRegionSide(1.0),
-                         [&] { drawScene(opt.width, opt.height); });
-        const double ms = (bench::monoNow() - begin) * 1000.0;
-        if (i >= 10)
-            r.picksMs.push_back(ms);
-    }
+    if (!opt.probe)
+        r.picksMs = bench::timePicks(
+            opt.picks,
+            [&] {
+                // A frame between two presses, as in use.
+                TimerStep(Demo);
+                paintFrame(dpy, window, opt.width, opt.height);
+            },
+            [&] { SelectAt(Demo, x, y, opt.width, opt.height, walkFeedback); });
     bench::printResult(r);
 
     glXMakeCurrent(dpy, None, nullptr);

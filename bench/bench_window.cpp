@@ -8,12 +8,12 @@
 // glXSwapBuffers, which the view's context calls at the end of FormPaint.
 // This executable exports a glXSwapBuffers of its own, which the dynamic
 // linker finds before libGLX's, and which passes every call on.
-#include "app/DemoState.h"
+#include "app/GLBinding.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "bench/Measure.h"
-#include "examples/Picking.h"
-#include "render/GLBinding.h"
+#include "lessons/Picking.h"
+#include "logic/DemoState.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -104,19 +104,16 @@ int main(int argc, char** argv)
             r.viewWidth = client.width();
             r.viewHeight = client.height();
             const double x = client.width() / 2.0, y = client.height() / 2.0;
-            for (int i = 0; i < (opt.probe ? 0 : opt.picks + 10); ++i) {
-                // A tick of the timer and what it leaves to the event loop
-                // (the memo's repaint) between two presses, as in use.
-                form.Timer1Timer();
-                QCoreApplication::processEvents();
-                const double begin = bench::monoNow();
-                form.RC->makeCurrent(form.DC);
-                RunSelectionPass(Demo.Viewport, x, y, PickRegionSide(Demo.PixelRatio),
-                                 [&] { form.DrawScene(); });
-                const double ms = (bench::monoNow() - begin) * 1000.0;
-                if (i >= 10)
-                    r.picksMs.push_back(ms);
-            }
+            if (!opt.probe)
+                r.picksMs = bench::timePicks(
+                    opt.picks,
+                    [&] {
+                        // A tick of the timer and what it leaves to the event
+                        // loop (the memo's repaint) between two presses.
+                        form.Timer1Timer();
+                        QCoreApplication::processEvents();
+                    },
+                    [&] { form.RunSelectionPass({x, y}); });
         }
         bench::printResult(r);
         QCoreApplication::quit();

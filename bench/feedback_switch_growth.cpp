@@ -5,7 +5,7 @@
  * grows by about 180 KiB at every switch and is given back only with the
  * context; either kind of frame alone keeps it flat.
  *
-  *   feedback_switch_growth          alternate every 50 frames
+ *   feedback_switch_growth          alternate every 50 frames
  *   feedback_switch_growth strip    the line strip only
  *   feedback_switch_growth feedback the feedback pass only
  */
@@ -61,7 +61,8 @@ int main(int argc, char** argv)
     int attributes[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_DEPTH_SIZE, 24, None};
     XVisualInfo* visual = glXChooseVisual(display, DefaultScreen(display), attributes);
     XSetWindowAttributes swa{};
-    swa.colormap = XCreateColormap(display, RootWindow(display, visual->screen), visual->visual, AllocNone);
+    swa.colormap =
+        XCreateColormap(display, RootWindow(display, visual->screen), visual->visual, AllocNone);
     Window window = XCreateWindow(display, RootWindow(display, visual->screen), 0, 0, 640, 480, 0,
                                   visual->depth, InputOutput, visual->visual, CWColormap, &swa);
     XMapWindow(display, window);

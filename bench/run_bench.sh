@@ -154,60 +154,9 @@ if [ "$count_frames" -gt 0 ]; then
     exit 0
 fi
 
-if [ "$at_rest" -eq 1 ]; then
-    echo "view ${size}, at rest: $pairs pairs of ${seconds} s (after ${warmup} tenths of a second) per example"
-    printf "%-5s | %-27s | %-23s | %s\n" "" "CPU ms per second (median)" "ratio q/b over pairs" "frames q"
-    printf "%-5s | %13s %13s | %7s %7s %7s |\n" ex bare quelvorn min median max
-    for example in $examples; do
-        bare_ms="" quelvorn_ms="" ratios="" frames=""
-        for pair in $(seq "$pairs"); do
-            declare -A per_second=()
-            for side in bare quelvorn; do
-                choose_program "$side"
-                line=$(run "$program" --rest --example "$example" --seconds "$seconds" \
-                    --warmup-frames "$warmup" --picks 0 "${extra[@]}")
-                per_second[$side]=$(field cpu_ms_per_s "$line")
-                [ "$side" = quelvorn ] && frames="$frames $(field frames "$line")"
-            done
-            bare_ms="$bare_ms ${per_second[bare]}"
-            quelvorn_ms="$quelvorn_ms ${per_second[quelvorn]}"
-            ratios="$ratios $(awk -v q="${per_second[quelvorn]}" -v b="${per_second[bare]}" 'BEGIN { printf "%.4f", (b > 0 ? q / b : 0) }')"
-        done
-        awk -v ex="$example" -v b="$bare_ms" -v q="$quelvorn_ms" -v r="$ratios" -v f="$frames" '
-        function median(list,    n, a, i, j, t) {
-            n = split(list, a, " ")
-            for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j >= 1 && a[j] + 0 > t + 0; j--) a[j + 1] = a[j]; a[j + 1] = t }
-            return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
-        }
-        BEGIN {
-            n = split(r, rs, " "); lo = rs[1]; hi = rs[1]
-            for (i = 2; i <= n; i++) { if (rs[i] + 0 < lo + 0) lo = rs[i]; if (rs[i] + 0 > hi + 0) hi = rs[i] }
-            printf "%-5s | %13.2f %13.2f | %7.3f %7.3f %7.3f |%s\n", ex, median(b), median(q), lo, median(r), hi, f
-        }'
-    done
-    echo
-    echo "Goal (read, not enforced): at rest the program takes at most 0.1 x the bare program's CPU."
-    exit 0
-fi
-
-echo "view ${size}, display $DISPLAY, GLX config $(field fbconfig "$probe"), $pairs pairs of ${seconds} s (after ${warmup} frames) per example"
-echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
-results="$work/results"
-: >"$results"
-for example in $examples; do
-    for pair in $(seq "$pairs"); do
-        for side in bare quelvorn; do
-            choose_program "$side"
-            line=$(run "$program" --example "$example" --seconds "$seconds" --warmup-frames "$warmup" \
-                --picks "$presses" "${extra[@]}")
-            echo "pair $pair $line" | tee -a "$results" | sed 's/^/  /'
-        done
-    done
-done
-echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
-echo
-
-awk -v examples="$examples" '
+# The summaries' arithmetic: lists are blank-separated numbers; "pair N RESULT
+# key=value ..." lines are read into f[].
+stats_awk='
 function median(list,    n, a, i, j, t) {
     n = split(list, a, " ")
     for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j >= 1 && a[j] + 0 > t + 0; j--) a[j + 1] = a[j]; a[j + 1] = t }
@@ -217,11 +166,73 @@ function median(list,    n, a, i, j, t) {
 function minimum(list,    n, a, i, m) { n = split(list, a, " "); m = a[1]; for (i = 2; i <= n; i++) if (a[i] + 0 < m + 0) m = a[i]; return m }
 function maximum(list,    n, a, i, m) { n = split(list, a, " "); m = a[1]; for (i = 2; i <= n; i++) if (a[i] + 0 > m + 0) m = a[i]; return m }
 function add(key, value) { v[key] = v[key] (v[key] == "" ? "" : " ") value }
+# quelvorn / bare of one figure, pair by pair, for one example.
+function pair_ratios(table, ex,    p, out) {
+    out = ""
+    for (p = 1; p <= pairs[ex]; p++)
+        if (table[ex, p, "bare"] > 0) out = out (out == "" ? "" : " ") table[ex, p, "quelvorn"] / table[ex, p, "bare"]
+    return out
+}
 {
     pair = $2
     delete f
     for (i = 3; i <= NF; i++) { split($i, kv, "="); f[kv[1]] = kv[2] }
     side = f["program"]; ex = f["example"]
+    pairs[ex] = pairs[ex] > pair ? pairs[ex] : pair
+}
+'
+
+# Each example in pairs, the bare program then the program, with the options
+# given; every RESULT line is kept in $results as "pair N RESULT ...".
+results="$work/results"
+run_pairs() {
+    : >"$results"
+    for example in $examples; do
+        for pair in $(seq "$pairs"); do
+            for side in bare quelvorn; do
+                choose_program "$side"
+                line=$(run "$program" --example "$example" "$@" "${extra[@]}")
+                echo "pair $pair $line" | tee -a "$results" | sed 's/^/  /'
+            done
+        done
+    done
+}
+
+if [ "$at_rest" -eq 1 ]; then
+    echo "view ${size}, at rest: $pairs pairs of ${seconds} s (after ${warmup} tenths of a second) per example"
+    run_pairs --rest --seconds "$seconds" --warmup-frames "$warmup" --picks 0
+    echo
+    awk -v examples="$examples" "$stats_awk"'
+    {
+        cpu[ex, pair, side] = f["cpu_ms_per_s"]
+        add(ex SUBSEP side SUBSEP "cpu", f["cpu_ms_per_s"])
+        if (side == "quelvorn") add(ex SUBSEP "frames", f["frames"])
+    }
+    END {
+        n = split(examples, exs, " ")
+        printf "%-5s | %-27s | %-23s | %s\n", "", "CPU ms per second (median)", "ratio q/b over pairs", "frames q"
+        printf "%-5s | %13s %13s | %7s %7s %7s |\n", "ex", "bare", "quelvorn", "min", "median", "max"
+        for (k = 1; k <= n; k++) {
+            ex = exs[k]
+            r = pair_ratios(cpu, ex)
+            printf "%-5s | %13.2f %13.2f | %7.3f %7.3f %7.3f | %s\n", ex,
+                median(v[ex, "bare", "cpu"]), median(v[ex, "quelvorn", "cpu"]),
+                minimum(r), median(r), maximum(r), v[ex, "frames"]
+        }
+    }' "$results"
+    echo
+    echo "Goal (read, not enforced): at rest the program takes at most 0.1 x the bare program's CPU."
+    exit 0
+fi
+
+echo "view ${size}, display $DISPLAY, GLX config $(field fbconfig "$probe"), $pairs pairs of ${seconds} s (after ${warmup} frames) per example"
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+run_pairs --seconds "$seconds" --warmup-frames "$warmup" --picks "$presses"
+echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
+
+awk -v examples="$examples" "$stats_awk"'
+{
     cpu[ex, pair, side] = f["cpu_ms_per_frame"]
     start[ex, pair, side] = f["startup_ms"]
     add(ex SUBSEP side SUBSEP "cpu", f["cpu_ms_per_frame"])
@@ -230,7 +241,6 @@ function add(key, value) { v[key] = v[key] (v[key] == "" ? "" : " ") value }
     add(ex SUBSEP side SUBSEP "pick", f["pick_median_ms"])
     add(ex SUBSEP side SUBSEP "faults", f["faults_per_frame"])
     add(ex SUBSEP side SUBSEP "fps", f["fps"])
-    pairs[ex] = pairs[ex] > pair ? pairs[ex] : pair
 }
 END {
     n = split(examples, exs, " ")
@@ -238,33 +248,23 @@ END {
     printf "%-5s | %11s %11s | %7s %7s %7s | %9s %10s | %8s %8s | %7s %7s %8s | %6s %8s\n", "ex", "bare", "quelvorn", "min", "median", "max", "bare", "quelvorn", "bare", "quelvorn", "min", "median", "max", "bare", "quelvorn"
     for (k = 1; k <= n; k++) {
         ex = exs[k]
-        ratios = ""; sratios = ""
-        for (p = 1; p <= pairs[ex]; p++) {
-            if (cpu[ex, p, "bare"] > 0) ratios = ratios (ratios == "" ? "" : " ") cpu[ex, p, "quelvorn"] / cpu[ex, p, "bare"]
-            if (start[ex, p, "bare"] > 0) sratios = sratios (sratios == "" ? "" : " ") start[ex, p, "quelvorn"] / start[ex, p, "bare"]
-        }
+        ratios[ex] = pair_ratios(cpu, ex)
+        sratios[ex] = pair_ratios(start, ex)
         printf "%-5s | %11.3f %11.3f | %7.3f %7.3f %7.3f | %9.1f %10.1f | %8.1f %8.1f | %7.2f %7.2f %8.2f | %6.3f %8.3f\n", ex,
             median(v[ex, "bare", "cpu"]), median(v[ex, "quelvorn", "cpu"]),
-            minimum(ratios), median(ratios), maximum(ratios),
+            minimum(ratios[ex]), median(ratios[ex]), maximum(ratios[ex]),
             median(v[ex, "bare", "rss"]), median(v[ex, "quelvorn", "rss"]),
             median(v[ex, "bare", "start"]), median(v[ex, "quelvorn", "start"]),
-            minimum(sratios), median(sratios), maximum(sratios),
+            minimum(sratios[ex]), median(sratios[ex]), maximum(sratios[ex]),
             median(v[ex, "bare", "pick"]), median(v[ex, "quelvorn", "pick"])
     }
     print ""
     print "Goals (read, not enforced): median CPU ratio <= 1.2, start-up <= 1.1 x bare, pick <= 2 ms."
     for (k = 1; k <= n; k++) {
         ex = exs[k]
-        ratios = ""; sratios = ""
-        for (p = 1; p <= pairs[ex]; p++) {
-            if (cpu[ex, p, "bare"] > 0) ratios = ratios (ratios == "" ? "" : " ") cpu[ex, p, "quelvorn"] / cpu[ex, p, "bare"]
-            if (start[ex, p, "bare"] > 0) sratios = sratios (sratios == "" ? "" : " ") start[ex, p, "quelvorn"] / start[ex, p, "bare"]
-        }
-        sr = median(sratios)
+        r = median(ratios[ex]); sr = median(sratios[ex]); pick = median(v[ex, "quelvorn", "pick"])
         printf "  %s: CPU ratio %.3f %s, start-up ratio %.2f %s, pick %.3f ms %s; faults/frame bare %s, quelvorn %s\n", ex,
-            median(ratios), median(ratios) <= 1.2 ? "met" : "NOT met",
-            sr, sr <= 1.1 ? "met" : "NOT met",
-            median(v[ex, "quelvorn", "pick"]), median(v[ex, "quelvorn", "pick"]) <= 2 ? "met" : "NOT met",
+            r, r <= 1.2 ? "met" : "NOT met", sr, sr <= 1.1 ? "met" : "NOT met", pick, pick <= 2 ? "met" : "NOT met",
             median(v[ex, "bare", "faults"]), median(v[ex, "quelvorn", "faults"])
     }
 }' "$results"

@@ -1,10 +1,10 @@
 #include "render/Frame.h"
 
-#include "app/DemoState.h"
+#include "logic/DemoState.h"
+#include "logic/FrameInputs.h"
 #include "render/DrawingAids.h"
 
 #include <GL/glu.h>
-#include <algorithm>
 #include <cmath>
 
 void BeginFrame(DemoState& state, int clientWidth, int clientHeight)
@@ -19,46 +19,7 @@ void BeginFrame(DemoState& state, int clientWidth, int clientHeight)
     glEnable(GL_NORMALIZE);
 }
 
-FrameInputs ReadFrameInputs(const DemoState& s, int clientWidth, int clientHeight,
-                            double pixelRatio, long selectionPasses)
-{
-    FrameInputs in;
-    in.clientWidth = clientWidth;
-    in.clientHeight = clientHeight;
-    in.pixelRatio = pixelRatio;
-    in.exampleCase = s.ExampleCase;
-    in.axesOn = s.AxesOn;
-    in.perspectiveOn = s.PerspectiveOn;
-    in.angle = s.Angle;
-    std::copy_n(s.RotAxis, 3, in.rotAxis.begin());
-    std::copy_n(s.Eye, 3, in.eye.begin());
-    in.value1 = s.Value1;
-    std::copy_n(&s.BaseCtrlPoints[0][0], in.baseCtrlPoints.size(), in.baseCtrlPoints.begin());
-    std::copy_n(&s.EditCtrlPoints[0][0], in.editCtrlPoints.size(), in.editCtrlPoints.begin());
-    std::copy_n(s.Knots, in.knots.size(), in.knots.begin());
-    in.selectionPasses = selectionPasses;
-    return in;
-}
-
-std::optional<ParallelBounds> ParallelProjectionFor(int clientWidth, int clientHeight)
-{
-    if (clientWidth <= 0 || clientHeight <= 0)
-        return std::nullopt;
-    ParallelBounds b{};
-    b.left = -20.0;
-    b.right = -b.left;
-    b.bottom = (clientHeight * b.left) / clientWidth;
-    b.top = -b.bottom;
-    b.nearPlane = 1.0;
-    b.farPlane = 100.0;
-    b.viewWidth = static_cast<float>(b.right - b.left);
-    b.viewHeight = static_cast<float>(b.top - b.bottom);
-    return b;
-}
-
-namespace {
-
-void applyProjection(DemoState& s, int clientWidth, int clientHeight)
+void MultiplyProjection(DemoState& s, int clientWidth, int clientHeight)
 {
     if (s.PerspectiveOn) {
         const double aspect = static_cast<double>(s.Viewport[2]) / s.Viewport[3];
@@ -71,39 +32,16 @@ void applyProjection(DemoState& s, int clientWidth, int clientHeight)
     const auto b = ParallelProjectionFor(clientWidth, clientHeight);
     if (!b)
         return;
-    s.OrthoLeft = b->left;
-    s.OrthoRight = b->right;
-    s.OrthoBottom = b->bottom;
-    s.OrthoTop = b->top;
-    s.OrthoNear = b->nearPlane;
-    s.OrthoFar = b->farPlane;
-    glOrtho(s.OrthoLeft, s.OrthoRight, s.OrthoBottom, s.OrthoTop, s.OrthoNear, s.OrthoFar);
+    glOrtho(b->left, b->right, b->bottom, b->top, b->nearPlane, b->farPlane);
     s.ViewWidth = b->viewWidth;
     s.ViewHeight = b->viewHeight;
 }
 
-} // namespace
-
-SceneFrame::SceneFrame(DemoState& s, int clientWidth, int clientHeight)
+SceneFrame::SceneFrame(const DemoState& s)
 {
     glPushAttrib(GL_ALL_ATTRIB_BITS);
-    if (!s.Nurb1 && !s.Nurb2) {
-        s.Nurb1 = gluNewNurbsRenderer();
-        s.Nurb2 = gluNewNurbsRenderer();
-        // GLU samples a curve under the matrices in force. In a selection
-        // pass they include the pick matrix, which blows the 4 x 4 pixel pick
-        // region up to the whole viewport, and each curve would be sampled
-        // some 300 times finer than on the screen: 3.2 ms a press in example
-        // 10.2 against 0.09 ms with culling (median of 50 presses). Culling
-        // drops only the pieces whose control points lie wholly outside the
-        // view volume, which neither a frame nor the pick region shows.
-        for (GLUnurbs* nurb : {s.Nurb1, s.Nurb2})
-            gluNurbsProperty(nurb, GLU_CULLING, GL_TRUE);
-    }
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_NORMALIZE);
-
-    applyProjection(s, clientWidth, clientHeight);
 
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();

@@ -1,10 +1,12 @@
 #include "render/GLSetup.h"
 
-#include "app/DemoState.h"
+#include "logic/DemoState.h"
 #include "render/DrawingAids.h"
 
 void MakeFonts(DemoState& state, double pixelRatio)
 {
+    // The program makes three sizes; no scene writes in the largest, which is
+    // made all the same, as the program has always made it.
     const struct {
         GLuint* base;
         int logicalPixels;

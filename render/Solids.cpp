@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 
 namespace {
 
@@ -86,11 +87,11 @@ SolidMesh MakeCube(float size)
     // The corners of the unit cube, each face's corners counter-clockwise
     // seen from outside, and each face's normal.
     static constexpr GLfloat corner[8][3] = {
-        {0.5f, 0.5f, 0.5f},   {-0.5f, 0.5f, 0.5f},  {-0.5f, -0.5f, 0.5f}, {0.5f, -0.5f, 0.5f},
-        {0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, -0.5f},  {-0.5f, 0.5f, -0.5f}, {-0.5f, -0.5f, -0.5f}};
+        {0.5f, 0.5f, 0.5f},   {-0.5f, 0.5f, 0.5f}, {-0.5f, -0.5f, 0.5f}, {0.5f, -0.5f, 0.5f},
+        {0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, -0.5f}, {-0.5f, 0.5f, -0.5f}, {-0.5f, -0.5f, -0.5f}};
     static constexpr int face[6][4] = {{0, 1, 2, 3}, {0, 3, 4, 5}, {0, 5, 6, 1},
                                        {1, 6, 7, 2}, {7, 4, 3, 2}, {4, 7, 6, 5}};
-    static constexpr GLfloat normal[6][3] = {{0, 0, 1}, {1, 0, 0},  {0, 1, 0},
+    static constexpr GLfloat normal[6][3] = {{0, 0, 1},  {1, 0, 0},  {0, 1, 0},
                                              {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
     SolidMesh m;
     m.mode = GL_TRIANGLES;
@@ -122,8 +123,8 @@ SolidMesh MakeTorus(float innerRadius, float outerRadius, int sides, int rings)
             const GLfloat cpsi = ring.cos[size_t(j)], spsi = ring.sin[size_t(j)];
             const GLfloat cphi = tube.cos[size_t(i)], sphi = tube.sin[size_t(i)];
             addVertex(m, cpsi * (outerRadius + cphi * innerRadius),
-                      spsi * (outerRadius + cphi * innerRadius), sphi * innerRadius,
-                      cpsi * cphi, spsi * cphi, sphi);
+                      spsi * (outerRadius + cphi * innerRadius), sphi * innerRadius, cpsi * cphi,
+                      spsi * cphi, sphi);
         }
     }
     // One strip a side of the tube, once around the ring and back to its
@@ -152,4 +153,51 @@ void DrawSolid(const SolidMesh& mesh)
         glDrawElements(mesh.mode, mesh.partLength, GL_UNSIGNED_SHORT, mesh.indices.data() + first);
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisableClientState(GL_NORMAL_ARRAY);
+}
+
+namespace {
+
+// A solid's mesh is thousands of vertices, some milliseconds to make, and the
+// scene draws it every frame: each kind keeps the mesh it made last and makes
+// it again only when asked for other measures.
+template <typename... Measures>
+class MeshCache {
+public:
+    explicit MeshCache(SolidMesh (*make)(Measures...)) : m_make(make) { }
+
+    const SolidMesh& mesh(Measures... measures)
+    {
+        if (!m_made || m_measures != std::tuple(measures...)) {
+            m_mesh = m_make(measures...);
+            m_measures = std::tuple(measures...);
+            m_made = true;
+        }
+        return m_mesh;
+    }
+
+private:
+    SolidMesh (*m_make)(Measures...);
+    std::tuple<Measures...> m_measures{};
+    SolidMesh m_mesh;
+    bool m_made = false;
+};
+
+} // namespace
+
+void DrawSolidSphere(float radius, int slices, int stacks)
+{
+    static MeshCache cache(&MakeSphere);
+    DrawSolid(cache.mesh(radius, slices, stacks));
+}
+
+void DrawSolidCube(float size)
+{
+    static MeshCache cache(&MakeCube);
+    DrawSolid(cache.mesh(size));
+}
+
+void DrawSolidTorus(float innerRadius, float outerRadius, int sides, int rings)
+{
+    static MeshCache cache(&MakeTorus);
+    DrawSolid(cache.mesh(innerRadius, outerRadius, sides, rings));
 }

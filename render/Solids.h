@@ -1,4 +1,4 @@
-// The three solids of example 10.1, built by the program: the shapes GLUT
+// The three solids of lesson 10.1, built by the program: the shapes GLUT
 // draws for glutSolidSphere, glutSolidCube and glutSolidTorus, vertex for
 // vertex, with the same normals, the same strips and the same winding, so
 // that lighting, hit depths and feedback come out as with GLUT.
@@ -39,3 +39,10 @@ SolidMesh MakeTorus(float innerRadius, float outerRadius, int sides, int rings);
 // Draws `mesh` in the current material with its normals; the vertex and
 // normal arrays are switched on only for the call.
 void DrawSolid(const SolidMesh& mesh);
+
+// glutSolidSphere, glutSolidCube and glutSolidTorus: the solid with these
+// measures, drawn as DrawSolid draws it from a mesh made on first use and
+// kept for the run.
+void DrawSolidSphere(float radius, int slices, int stacks);
+void DrawSolidCube(float size);
+void DrawSolidTorus(float innerRadius, float outerRadius, int sides, int rings);

@@ -84,7 +84,9 @@ TEST(Controls, EachRadioItemDoesWhatItsCaptionSays)
     const auto projects = [](bool perspective) {
         return [perspective] { EXPECT_EQ(Demo.PerspectiveOn, perspective); };
     };
-    const auto looksFrom = [vec](Vec3 eye) { return [vec, eye] { EXPECT_EQ(vec(Demo.Eye), eye); }; };
+    const auto looksFrom = [vec](Vec3 eye) {
+        return [vec, eye] { EXPECT_EQ(vec(Demo.Eye), eye); };
+    };
     const std::vector<Case> cases = {
         {f.RadioGroup1Items, 0, "keine Bewegung", turnsAbout({0, 0, 0})},
         {f.RadioGroup1Items, 1, "Bewegung, x-Achse", turnsAbout({1, 0, 0})},
@@ -132,7 +134,7 @@ TEST(Controls, MovementBoxPausesAndTheTimerPaintsAtSpeed)
     TForm1& f = form();
     f.RadioGroup1Items->button(1)->click();
     f.SpinEdit1->setValue(3);
-    f.FormPaint();  // speed is read by the paint
+    f.FormPaint(); // speed is read by the paint
     f.Timer1Timer();
     f.Timer1Timer();
     EXPECT_EQ(Demo.Angle, 6.0f);
@@ -178,13 +180,13 @@ TEST(Controls, MenuItemsChooseTheExample)
     resetScene();
     TForm1& f = form();
     f.Fall21->trigger();
-    EXPECT_EQ(Demo.ExampleCase, 21);
+    EXPECT_EQ(Demo.ExampleCase, Example::Feedback);
     f.Fall11->trigger();
-    EXPECT_EQ(Demo.ExampleCase, 11);
+    EXPECT_EQ(Demo.ExampleCase, Example::NurbsCurves);
     f.Fall1->trigger();
-    EXPECT_EQ(Demo.ExampleCase, 1);
+    EXPECT_EQ(Demo.ExampleCase, Example::Picking);
     f.Fall51bis->trigger();
     f.Fall1Click(f.Ende1);
-    EXPECT_EQ(Demo.ExampleCase, 1);
+    EXPECT_EQ(Demo.ExampleCase, Example::Picking);
     resetScene();
 }

@@ -2,8 +2,8 @@
 // triangle and the line.
 #include "gl/Support.h"
 
+#include "app/GLView.h"
 #include "app/ListingMemo.h"
-#include "render/GLView.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -36,7 +36,7 @@ void showFeedback(int value1, int movementItem = 0, float angle = 0.0f)
     form().Wert1->setValue(value1);
     form().RadioGroup1Items->button(movementItem)->click();
     Demo.Angle = angle;
-    Demo.ExampleCase = 21;
+    Demo.ExampleCase = Example::Feedback;
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
 }
 
@@ -106,7 +106,9 @@ TEST(Feedback, ListingMatchesTheProjectedFigures)
         const auto from = numbers(lines[9]), to = numbers(lines[10]);
         ASSERT_EQ(from.size(), 7u);
         ASSERT_EQ(to.size(), 7u);
-        const auto blue = [](const std::array<GLubyte, 3>& p) { return isColour(p, 0, 0, 255, 60); };
+        const auto blue = [](const std::array<GLubyte, 3>& p) {
+            return isColour(p, 0, 0, 255, 60);
+        };
         EXPECT_TRUE(anyPixelNear(int((from[0] + to[0]) / 2), int((from[1] + to[1]) / 2), 1, blue));
     }
     resetScene();

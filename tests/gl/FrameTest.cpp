@@ -14,7 +14,7 @@
 
 namespace {
 const auto black = [](const std::array<GLubyte, 3>& p) { return isColour(p, 0, 0, 0, 60); };
-}
+} // namespace
 
 TEST(Frame, BackgroundTitleAndCleanState)
 {
@@ -24,7 +24,8 @@ TEST(Frame, BackgroundTitleAndCleanState)
     EXPECT_EQ(Demo.Viewport[2], px.width());
     EXPECT_EQ(Demo.Viewport[3], px.height());
     const auto bg = pixelAt(px.width() - 3, 3);
-    EXPECT_TRUE(isColour(bg, 255, 255, 230, 2)) << int(bg[0]) << "," << int(bg[1]) << "," << int(bg[2]);
+    EXPECT_TRUE(isColour(bg, 255, 255, 230, 2))
+        << int(bg[0]) << "," << int(bg[1]) << "," << int(bg[2]);
 
     // The title starts at world (-4, 10) and runs to the right.
     const float title[3] = {-4.0f, 10.0f, 0.0f};
@@ -44,8 +45,7 @@ TEST(Frame, BackgroundTitleAndCleanState)
 
 TEST(Frame, NurbsRenderersAreMadeOnce)
 {
-    resetScene();
-    renderFrame();
+    showCurves();
     GLUnurbs* first = Demo.Nurb1;
     GLUnurbs* second = Demo.Nurb2;
     ASSERT_NE(first, nullptr);
@@ -62,30 +62,29 @@ TEST(FrameSize, ParallelBoundsFollowTheClientAreaAndSurvivePerspective)
     TForm1& f = form();
     const qreal ratio = f.View->devicePixelRatioF();
     f.showNormal();
-    f.setGeometry(QRect(QPoint(0, 0), QSize(qRound(1000 / ratio), qRound(500 / ratio) + f.menuBar()->height())));
+    f.setGeometry(QRect(QPoint(0, 0),
+                        QSize(qRound(1000 / ratio), qRound(500 / ratio) + f.menuBar()->height())));
     pump(100);
     ASSERT_EQ(f.ClientPixels(), QSize(1000, 500));
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-    EXPECT_EQ(Demo.OrthoLeft, -20.0);
-    EXPECT_EQ(Demo.OrthoRight, 20.0);
-    EXPECT_EQ(Demo.OrthoBottom, -10.0);
-    EXPECT_EQ(Demo.OrthoTop, 10.0);
-    EXPECT_EQ(Demo.OrthoNear, 1.0);
-    EXPECT_EQ(Demo.OrthoFar, 100.0);
     EXPECT_EQ(Demo.ViewWidth, 40.0f);
     EXPECT_EQ(Demo.ViewHeight, 20.0f);
+    // glOrtho(-20, 20, -10, 10, 1, 100), entry by entry.
     GLdouble m[16];
     glGetDoublev(GL_PROJECTION_MATRIX, m);
-    EXPECT_NEAR(m[0], 2.0 / 40.0, 1e-7);
-    EXPECT_NEAR(m[5], 2.0 / 20.0, 1e-7);
+    const GLdouble ortho[16] = {2.0 / 40.0, 0,           0, 0, 0, 2.0 / 20.0,    0, 0, 0,
+                                0,          -2.0 / 99.0, 0, 0, 0, -101.0 / 99.0, 1};
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NEAR(m[i], ortho[i], 1e-7) << "entry " << i;
 
     // Perspective leaves the parallel bounds of the last parallel frame alone.
     f.RadioGroup2Items->button(0)->click();
     ASSERT_TRUE(Demo.PerspectiveOn);
-    f.setGeometry(QRect(QPoint(0, 0), QSize(qRound(800 / ratio), qRound(600 / ratio) + f.menuBar()->height())));
+    f.setGeometry(QRect(QPoint(0, 0),
+                        QSize(qRound(800 / ratio), qRound(600 / ratio) + f.menuBar()->height())));
     pump(100);
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-    EXPECT_EQ(Demo.OrthoBottom, -10.0);
+    EXPECT_EQ(Demo.ViewWidth, 40.0f);
     EXPECT_EQ(Demo.ViewHeight, 20.0f);
     glGetDoublev(GL_PROJECTION_MATRIX, m);
     // GL keeps the matrix in floats: tolerances of a few float steps.
@@ -100,9 +99,15 @@ TEST(FrameSize, EmptyClientAreaStillDrawsAndLeavesNoNaN)
     resetScene();
     TForm1& f = form();
     const QSize full = f.View->size();
-    struct Case { bool perspective; QSize size; };
-    const Case cases[] = {{false, {full.width(), 0}}, {false, {0, full.height()}}, {false, {0, 0}},
-                          {true, {full.width(), 0}}, {true, {0, 0}}};
+    struct Case {
+        bool perspective;
+        QSize size;
+    };
+    const Case cases[] = {{false, {full.width(), 0}},
+                          {false, {0, full.height()}},
+                          {false, {0, 0}},
+                          {true, {full.width(), 0}},
+                          {true, {0, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.perspective ? "perspective " : "parallel ")
                                         << c.size.width() << "x" << c.size.height());
@@ -114,8 +119,7 @@ TEST(FrameSize, EmptyClientAreaStillDrawsAndLeavesNoNaN)
         f.FormPaint();
         EXPECT_EQ(Demo.Viewport[2], c.size.width());
         EXPECT_EQ(Demo.Viewport[3], c.size.height());
-        for (double v : {Demo.OrthoLeft, Demo.OrthoRight, Demo.OrthoBottom, Demo.OrthoTop,
-                         double(Demo.ViewWidth), double(Demo.ViewHeight)})
+        for (double v : {double(Demo.ViewWidth), double(Demo.ViewHeight)})
             EXPECT_TRUE(std::isfinite(v));
         GLdouble m[16];
         glGetDoublev(GL_PROJECTION_MATRIX, m);

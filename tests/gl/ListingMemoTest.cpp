@@ -30,11 +30,7 @@ namespace {
 std::unique_ptr<ListingMemo> makeMemo(QSize size = {329, 177})
 {
     auto memo = std::make_unique<ListingMemo>();
-    QFont font(QStringLiteral("Courier New"));
-    font.setPixelSize(11);
-    font.setStyleHint(QFont::Monospace);
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    memo->setFont(font);
+    memo->setFont(ListingMemo::ListingFont());
     memo->resize(size);
     memo->show();
     pump(50);
@@ -100,8 +96,8 @@ int firstVisibleLine(ListingMemo& memo)
 void wheel(ListingMemo& memo, int notches)
 {
     const QPointF at = memo.viewport()->rect().center();
-    QWheelEvent event(at, memo.viewport()->mapToGlobal(at), {}, {0, 120 * notches},
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent event(at, memo.viewport()->mapToGlobal(at), {}, {0, 120 * notches}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(memo.viewport(), &event);
     pump(20);
 }
@@ -149,7 +145,8 @@ TEST(ListingMemo, LinesComeAndGoAtTheEnd)
     const QStringList steps[] = {
         kListing,
         // A press away from the figures leaves four lines.
-        {QString(), QStringLiteral("Passthrough: 1,00"), QString(), QStringLiteral("Passthrough: 2,00")},
+        {QString(), QStringLiteral("Passthrough: 1,00"), QString(),
+         QStringLiteral("Passthrough: 2,00")},
         kListing,
         {},
         {QString()},
@@ -262,7 +259,8 @@ TEST(ListingMemo, MouseKeysAndContextMenuCopyWithLineBreaks)
     const QRect from = rowOf(*memo, 1), to = rowOf(*memo, 2);
     QTest::mousePress(memo->viewport(), Qt::LeftButton, {}, QPoint(2, from.center().y()));
     QTest::mouseMove(memo->viewport(), QPoint(to.right() - 2, to.center().y()));
-    QTest::mouseRelease(memo->viewport(), Qt::LeftButton, {}, QPoint(to.right() - 2, to.center().y()));
+    QTest::mouseRelease(memo->viewport(), Qt::LeftButton, {},
+                        QPoint(to.right() - 2, to.center().y()));
     QTest::keyClick(memo.get(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(clipboard->text(), kListing[1] + '\n' + kListing[2]);
 
@@ -356,7 +354,8 @@ std::string names(const std::vector<QWidget*>& widgets)
     for (QWidget* w : widgets)
         text += (w ? w->objectName().isEmpty() ? w->metaObject()->className()
                                                : w->objectName().toStdString()
-                   : std::string("-")) + " ";
+                   : std::string("-")) +
+            " ";
     return text;
 }
 
@@ -366,14 +365,22 @@ TEST(ListingMemo, TabReachesEveryControlInOrder)
 {
     TForm1& f = form();
     QWidget* first = f.RadioGroup1Items->checkedButton();
-    const std::vector<QWidget*> controls = {first, f.RadioGroup2Items->checkedButton(),
-                                            f.SpinEdit1, f.CheckBox1, f.CheckBox2, f.Wert1,
-                                            f.Wert2, f.Wert3, f.RadioGroup3Items->checkedButton()};
+    const std::vector<QWidget*> controls = {first,
+                                            f.RadioGroup2Items->checkedButton(),
+                                            f.SpinEdit1,
+                                            f.CheckBox1,
+                                            f.CheckBox2,
+                                            f.Wert1,
+                                            f.Wert2,
+                                            f.Wert3,
+                                            f.RadioGroup3Items->checkedButton()};
     struct Case {
-        std::uint8_t example;
+        Example example;
         std::vector<QWidget*> after;
     };
-    const Case cases[] = {{21, {f.FBText}}, {11, {f.Edit1, f.Edit2}}, {1, {}}};
+    const Case cases[] = {{Example::Feedback, {f.FBText}},
+                          {Example::NurbsCurves, {f.Edit1, f.Edit2}},
+                          {Example::Picking, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.example));
         resetScene();

@@ -8,7 +8,7 @@
 
 #include "app/Startup.h"
 #include "bench/Measure.h"
-#include "examples/NurbsCurves.h"
+#include "logic/Readouts.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +19,16 @@ namespace {
 void switchAndPress(int rounds)
 {
     for (int round = 0; round < rounds; ++round) {
-        for (int example : {21, 11}) {
+        for (Example example : {Example::Feedback, Example::NurbsCurves}) {
             Demo.ExampleCase = example;
             for (int frame = 0; frame < 10; ++frame) {
                 Demo.Angle += 7.0f;
                 // Whole frames, swap included: Mesa holds on to frames that
                 // are drawn and never shown.
                 form().FormPaint();
-                if (example == 11)
-                    pickAt(QPointF(Demo.Viewport[2] / 2.0 + 30 * (frame - 5),
-                                   Demo.Viewport[3] / 2.0));
+                if (example == Example::NurbsCurves)
+                    pickAt(
+                        QPointF(Demo.Viewport[2] / 2.0 + 30 * (frame - 5), Demo.Viewport[3] / 2.0));
             }
         }
     }

@@ -3,16 +3,17 @@
 #include "gl/ReadBack.h"
 #include "gl/Support.h"
 
-#include "examples/ControlPointView.h"
-#include "examples/NurbsCurves.h"
-#include "render/GLView.h"
+#include "app/GLView.h"
+#include "lessons/Scene.h"
+#include "logic/ControlPointView.h"
+#include "logic/Readouts.h"
 
-#include <QAction>
-#include <QLabel>
 #include <QAbstractButton>
+#include <QAction>
 #include <QButtonGroup>
-#include <QMessageBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTest>
 #include <algorithm>
@@ -69,7 +70,9 @@ std::vector<Segment> linesOfFrame()
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
-    f.DrawScene();
+    const QSize client = f.ClientPixels();
+    // The scene as a frame draws it; a listing of 10.3 would go nowhere.
+    DrawFrame(Demo, client.width(), client.height(), [](const GLfloat*, GLint) { });
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     const GLint count = glRenderMode(GL_RENDER);
@@ -84,25 +87,18 @@ std::vector<Segment> linesOfFrame()
         switch (token) {
         case GL_LINE_TOKEN:
         case GL_LINE_RESET_TOKEN:
-            lines.push_back({vertexAt(at), vertexAt(at + 7),
+            lines.push_back({vertexAt(at),
+                             vertexAt(at + 7),
                              {buffer[at + 3], buffer[at + 4], buffer[at + 5], buffer[at + 6]}});
             at += 14;
             break;
-        case GL_POLYGON_TOKEN:
-            at += 1 + 7 * GLint(buffer[at]);
-            break;
+        case GL_POLYGON_TOKEN: at += 1 + 7 * GLint(buffer[at]); break;
         case GL_POINT_TOKEN:
         case GL_BITMAP_TOKEN:
         case GL_DRAW_PIXEL_TOKEN:
-        case GL_COPY_PIXEL_TOKEN:
-            at += 7;
-            break;
-        case GL_PASS_THROUGH_TOKEN:
-            at += 1;
-            break;
-        default:
-            ADD_FAILURE() << "unknown feedback token " << token;
-            return lines;
+        case GL_COPY_PIXEL_TOKEN: at += 7; break;
+        case GL_PASS_THROUGH_TOKEN: at += 1; break;
+        default: ADD_FAILURE() << "unknown feedback token " << token; return lines;
         }
     }
     return lines;
@@ -129,7 +125,8 @@ TEST(NurbsEdit, PressOnAPointPicksItAndDragMovesOnlyItsXAndY)
     EXPECT_TRUE(Demo.Dragging);
     EXPECT_EQ(Demo.PickedPoint, 7u);
     EXPECT_EQ(f.Edit1->text(), "  TrefferNr = 7");
-    EXPECT_EQ(std::memcmp(before, Demo.EditCtrlPoints, sizeof before), 0) << "no move before the first move";
+    EXPECT_EQ(std::memcmp(before, Demo.EditCtrlPoints, sizeof before), 0)
+        << "no move before the first move";
 
     // A place well away from both curves, so that green there is new.
     const float target[3] = {0.0f, 8.0f, 0.0f};
@@ -148,7 +145,9 @@ TEST(NurbsEdit, PressOnAPointPicksItAndDragMovesOnlyItsXAndY)
             EXPECT_EQ(std::memcmp(before[i], Demo.EditCtrlPoints[i], sizeof before[i]), 0) << i;
         }
     }
-    EXPECT_EQ(f.Edit2->text(), PositionText(Demo.EditCtrlPoints[7][0], Demo.EditCtrlPoints[7][1], QLocale::system()));
+    EXPECT_EQ(
+        f.Edit2->text(),
+        PositionText(Demo.EditCtrlPoints[7][0], Demo.EditCtrlPoints[7][1], QLocale::system()));
 
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     EXPECT_TRUE(anyPixelNear(int(goal.x()), int(goal.y()), 6, green));
@@ -213,8 +212,9 @@ TEST(NurbsEdit, ADraggedPointStaysUnderThePointerInEveryView)
             ASSERT_EQ(Demo.PickedPoint, 7u);
             QPointF pointer;
             for (const QPointF& t : targets) {
-                QTest::mouseMove(f.View, QPoint(qRound(f.View->width() * t.x()),
-                                                qRound(f.View->height() * t.y())));
+                QTest::mouseMove(
+                    f.View,
+                    QPoint(qRound(f.View->width() * t.x()), qRound(f.View->height() * t.y())));
                 pointer = watch.window();
                 const double d = distance(pointOnScreen(7), pointer);
                 EXPECT_LE(d, 0.5) << "pointer at " << pointer.x() << "," << pointer.y();
@@ -222,7 +222,9 @@ TEST(NurbsEdit, ADraggedPointStaysUnderThePointerInEveryView)
             }
             QTest::mouseRelease(f.View, Qt::LeftButton, {}, toPointer(pointer));
             ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-            const auto black = [](const std::array<GLubyte, 3>& p) { return isColour(p, 0, 0, 0, 60); };
+            const auto black = [](const std::array<GLubyte, 3>& p) {
+                return isColour(p, 0, 0, 0, 60);
+            };
             EXPECT_TRUE(anyPixelNear(int(pointer.x()), int(pointer.y()), 1, black));
         }
     }
@@ -238,8 +240,9 @@ TEST(NurbsEdit, ThePickablePointsViewIsTheFramesProjectionAndCamera)
     TForm1& f = form();
     for (int projection : {1, 0}) {
         for (int eye = 0; eye < 4; ++eye) {
-            SCOPED_TRACE((f.RadioGroup2Items->button(projection)->text() + ", "
-                          + f.RadioGroup3Items->button(eye)->text()).toStdString());
+            SCOPED_TRACE((f.RadioGroup2Items->button(projection)->text() + ", " +
+                          f.RadioGroup3Items->button(eye)->text())
+                             .toStdString());
             showCurves();
             f.RadioGroup2Items->button(projection)->click();
             f.RadioGroup3Items->button(eye)->click();
@@ -260,9 +263,11 @@ TEST(NurbsEdit, ThePickablePointsViewIsTheFramesProjectionAndCamera)
             // GL keeps its matrices in floats.
             for (int i = 0; i < 16; ++i) {
                 EXPECT_NEAR(view->projection[size_t(i)], projectionMatrix[i],
-                            1e-6 * std::max(1.0, std::fabs(projectionMatrix[i]))) << i;
+                            1e-6 * std::max(1.0, std::fabs(projectionMatrix[i])))
+                    << i;
                 EXPECT_NEAR(view->modelview[size_t(i)], camera[i],
-                            1e-6 * std::max(1.0, std::fabs(camera[i]))) << i;
+                            1e-6 * std::max(1.0, std::fabs(camera[i])))
+                    << i;
             }
             for (int i = 0; i < 4; ++i)
                 EXPECT_EQ(view->viewport[size_t(i)], viewport[i]) << i;
@@ -399,7 +404,9 @@ TEST(NurbsEdit, TheHitReportEndsTheLeftCaptureAndARightDragStopsAtThePanels)
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     const auto report =
         reportOf([&f] { QTest::mousePress(f.View, Qt::LeftButton, {}, QPoint(400, 300)); },
-                 [](QMessageBox* box) { QTest::mouseRelease(box, Qt::LeftButton, {}, box->rect().center()); });
+                 [](QMessageBox* box) {
+                     QTest::mouseRelease(box, Qt::LeftButton, {}, box->rect().center());
+                 });
     ASSERT_TRUE(report.has_value());
     EXPECT_FALSE(f.View->leftCaptured());
 

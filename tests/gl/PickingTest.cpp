@@ -3,7 +3,7 @@
 #include "gl/ReadBack.h"
 #include "gl/Support.h"
 
-#include "render/GLView.h"
+#include "app/GLView.h"
 
 #include <QColor>
 #include <QTest>
@@ -15,17 +15,18 @@ namespace {
 
 const float kSphere[3] = {-4, 3, 6};
 const float kCube[3] = {0, 3, 6};
-const float kTorusRing[3] = {7, 3, 6};  // on the ring, right of the hole
+const float kTorusRing[3] = {7, 3, 6}; // on the ring, right of the hole
 
 QPointF onScreen(const float centre[3])
 {
-    return project(centre, [] { glRotatef(Demo.Angle, Demo.RotAxis[0], Demo.RotAxis[1], Demo.RotAxis[2]); });
+    return project(
+        centre, [] { glRotatef(Demo.Angle, Demo.RotAxis[0], Demo.RotAxis[1], Demo.RotAxis[2]); });
 }
 
 void showPicking()
 {
     resetScene();
-    Demo.ExampleCase = 1;
+    Demo.ExampleCase = Example::Picking;
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
 }
 
@@ -38,7 +39,8 @@ testing::AssertionResult hueAround(QPointF at, int hue)
             const auto p = pixelAt(int(at.x()) + dx, int(at.y()) + dy);
             const QColor colour(p[0], p[1], p[2]);
             const int off = std::abs(colour.hsvHue() - hue) % 360;
-            if (colour.hsvSaturation() < 160 || colour.value() < 80 || std::min(off, 360 - off) > 30)
+            if (colour.hsvSaturation() < 160 || colour.value() < 80 ||
+                std::min(off, 360 - off) > 30)
                 return testing::AssertionFailure() << "pixel " << int(p[0]) << "," << int(p[1])
                                                    << "," << int(p[2]) << " is not of hue " << hue;
         }
@@ -50,7 +52,12 @@ testing::AssertionResult hueAround(QPointF at, int hue)
 TEST(Picking, EachSolidShowsItsColourAndAnswersWithItsName)
 {
     showPicking();
-    struct Case { const char* what; const float* point; GLuint name; int hue; };
+    struct Case {
+        const char* what;
+        const float* point;
+        GLuint name;
+        int hue;
+    };
     const Case cases[] = {
         {"sphere", kSphere, 1, 0}, {"cube", kCube, 2, 120}, {"torus", kTorusRing, 3, 240}};
     for (const Case& c : cases) {
@@ -105,7 +112,8 @@ TEST(Picking, APressLeavesTheNextFrameAsItWas)
     glGetDoublev(GL_PROJECTION_MATRIX, projectionBefore);
     pickAt(onScreen(kSphere));
     glGetDoublev(GL_PROJECTION_MATRIX, projectionAfter);
-    EXPECT_TRUE(std::equal(std::begin(projectionBefore), std::end(projectionBefore), projectionAfter));
+    EXPECT_TRUE(
+        std::equal(std::begin(projectionBefore), std::end(projectionBefore), projectionAfter));
     GLint mode = 0;
     glGetIntegerv(GL_RENDER_MODE, &mode);
     EXPECT_EQ(mode, GL_RENDER);
@@ -141,6 +149,7 @@ TEST(Picking, OtherExamplesShowNoReport)
     resetScene();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     TForm1& f = form();
-    EXPECT_FALSE(reportOf([&f] { QTest::mouseClick(f.View, Qt::LeftButton, {}, QPoint(300, 300)); })
-                     .has_value());
+    EXPECT_FALSE(reportOf([&f] {
+                     QTest::mouseClick(f.View, Qt::LeftButton, {}, QPoint(300, 300));
+                 }).has_value());
 }

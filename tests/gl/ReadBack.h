@@ -1,17 +1,22 @@
 // Reading back what the view shows, for the GL tests and the random run.
 #pragma once
 
+#include "app/GLBinding.h"
+#include "app/GLView.h"
 #include "app/ListingMemo.h"
 #include "app/MainWindow.h"
-#include "render/GLBinding.h"
 
 #include <GL/gl.h>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QSize>
 #include <QString>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
-// The client area of `buffer` (GL_FRONT or GL_BACK) of the current context,
+// The client area of `buffer` (GL_BACK: GL_FRONT is no use, below) of the current context,
 // RGB, rows packed, bottom row first; empty for an empty area. Leaves
 // GL_BACK as the buffer read.
 inline std::vector<GLubyte> ReadViewPixels(GLenum buffer, QSize client)
@@ -27,16 +32,29 @@ inline std::vector<GLubyte> ReadViewPixels(GLenum buffer, QSize client)
     return pixels;
 }
 
-// What the screen shows of the main window: the view's front buffer and the
-// listing.
+// What the screen shows of the main window: the view's window as the window
+// system has it, and the listing.
 struct ShownScreen {
     std::vector<GLubyte> pixels;
     QString listing;
     bool operator==(const ShownScreen&) const = default;
 };
 
+// Taken from the window system, not from GL_FRONT: Mesa's software drivers
+// keep a front buffer of their own that a swap does not update, so reading it
+// gives the same pixels after every frame.
 inline ShownScreen ReadShownScreen(TForm1& form)
 {
     form.RC->makeCurrent(form.DC);
-    return {ReadViewPixels(GL_FRONT, form.ClientPixels()), form.FBText->toPlainText()};
+    glFinish();
+    const QImage shot = form.View->screen()
+                            ->grabWindow(form.View->winId())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB888);
+    std::vector<GLubyte> pixels;
+    pixels.reserve(size_t(shot.width()) * size_t(shot.height()) * 3);
+    for (int y = 0; y < shot.height(); ++y)
+        pixels.insert(pixels.end(), shot.constScanLine(y),
+                      shot.constScanLine(y) + shot.width() * 3);
+    return {std::move(pixels), form.FBText->toPlainText()};
 }

@@ -5,7 +5,7 @@
 #include "gl/Support.h"
 
 #include "app/ListingMemo.h"
-#include "examples/NurbsCurves.h"
+#include "logic/Readouts.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -57,12 +57,25 @@ TEST(Redraw, EveryChangeReachesTheScreenWithTheNextTick)
         {"example 10.2", {}, [&f] { f.Fall11->trigger(); }},
         {"example 10.3", {}, [&f] { f.Fall21->trigger(); }},
         {"rotation chosen", [&f] { f.Fall1->trigger(); }, rotating},
-        {"rotation going on", [&f, rotating] { f.Fall1->trigger(); rotating(); }, {}},
+        {"rotation going on",
+         [&f, rotating] {
+             f.Fall1->trigger();
+             rotating();
+         },
+         {}},
         {"rotation back to none",
-         [&f, rotating] { f.Fall1->trigger(); rotating(); f.Timer1Timer(); },
+         [&f, rotating] {
+             f.Fall1->trigger();
+             rotating();
+             f.Timer1Timer();
+         },
          [&f] { f.RadioGroup1Items->button(0)->click(); }},
         {"movement on again",
-         [&f, rotating] { f.Fall1->trigger(); rotating(); QTest::mouseClick(f.CheckBox2, Qt::LeftButton); },
+         [&f, rotating] {
+             f.Fall1->trigger();
+             rotating();
+             QTest::mouseClick(f.CheckBox2, Qt::LeftButton);
+         },
          [&f] { QTest::mouseClick(f.CheckBox2, Qt::LeftButton); }},
         // Only the axis changes: the angle stands still, away from 0, where
         // a turn about another axis is another picture.
@@ -80,7 +93,12 @@ TEST(Redraw, EveryChangeReachesTheScreenWithTheNextTick)
              f.RadioGroup1Items->button(2)->click();
              ASSERT_EQ(Demo.Angle, angle);
          }},
-        {"speed", [&f, rotating] { f.Fall1->trigger(); rotating(); }, [&f] { f.SpinEdit1->setValue(7); }},
+        {"speed",
+         [&f, rotating] {
+             f.Fall1->trigger();
+             rotating();
+         },
+         [&f] { f.SpinEdit1->setValue(7); }},
         {"perspective", [&f] { f.Fall1->trigger(); },
          [&f] { QTest::mouseClick(f.RadioGroup2Items->button(0), Qt::LeftButton); }},
         {"viewpoint", [&f] { f.Fall11->trigger(); },
@@ -89,7 +107,10 @@ TEST(Redraw, EveryChangeReachesTheScreenWithTheNextTick)
          [&f] { QTest::mouseClick(f.CheckBox1, Qt::LeftButton); }},
         {"value 1 in 10.3", [&f] { f.Fall21->trigger(); }, [&f] { f.Wert1->setValue(4); }},
         {"a drag step in 10.2",
-         [&f] { f.Fall11->trigger(); InitCurveData(Demo); },
+         [&f] {
+             f.Fall11->trigger();
+             InitCurveData(Demo);
+         },
          [&f] {
              QTest::mousePress(f.View, Qt::LeftButton, {}, toPointer(pointOnScreen(7)));
              QTest::mouseMove(f.View, toPointer(pointOnScreen(7)) + QPoint(40, -30));
@@ -138,13 +159,23 @@ TEST(Redraw, NothingChangedDrawsNothing)
         {"10.2 at rest", [&f] { f.Fall11->trigger(); }, {}},
         {"10.3 at rest", [&f] { f.Fall21->trigger(); }, {}},
         {"rotation paused",
-         [&f] { f.Fall1->trigger(); f.RadioGroup1Items->button(1)->click(); },
+         [&f] {
+             f.Fall1->trigger();
+             f.RadioGroup1Items->button(1)->click();
+         },
          [&f] { QTest::mouseClick(f.CheckBox2, Qt::LeftButton); }},
         {"rotation at speed 0",
-         [&f] { f.Fall1->trigger(); f.SpinEdit1->setValue(0); },
+         [&f] {
+             f.Fall1->trigger();
+             f.SpinEdit1->setValue(0);
+         },
          [&f] { f.RadioGroup1Items->button(3)->click(); }},
         {"value 2 and 3, which no frame shows", [&f] { f.Fall21->trigger(); },
-         [&f] { f.Wert2->setValue(5); f.Wert3->setValue(-5); }, true},
+         [&f] {
+             f.Wert2->setValue(5);
+             f.Wert3->setValue(-5);
+         },
+         true},
         {"a pointer move without a button in 10.2", [&f] { f.Fall11->trigger(); },
          [&f] { QTest::mouseMove(f.View, QPoint(30, 300)); }, true},
     };

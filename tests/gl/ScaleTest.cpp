@@ -6,7 +6,7 @@
 #include "gl/Support.h"
 
 #include "app/ListingMemo.h"
-#include "examples/NurbsCurves.h"
+#include "logic/Readouts.h"
 #include "render/DrawingAids.h"
 #include "render/GLSetup.h"
 
@@ -36,7 +36,7 @@ const auto black = [](const std::array<GLubyte, 3>& p) { return isColour(p, 0, 0
 // The black pixels of the back buffer inside `area`, cropped to their box.
 struct Ink {
     QRect box;
-    std::vector<bool> mask;  // row by row, bottom row first
+    std::vector<bool> mask; // row by row, bottom row first
 };
 
 Ink inkIn(QRect area)
@@ -63,16 +63,7 @@ Ink inkOfText(int pixels, const char* text)
     const QRect area(0, 0, client.width(), std::min(client.height(), 4 * pixels + 60));
     const GLuint base = glGenLists(256);
     MakeFontLists(base, "Arial", pixels);
-    glViewport(0, 0, client.width(), client.height());
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, client.width(), 0, client.height(), -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glClearColor(1, 1, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glColor3f(0, 0, 0);
-    PrintGLText(base, text, 10.0, 2.0 * pixels);
+    writeOnWhite(base, text, client, 10.0, 2.0 * pixels);
     glDeleteLists(base, 256);
     return inkIn(area);
 }
@@ -86,8 +77,8 @@ void pressAt(QPointF logical)
     QMouseEvent press(QEvent::MouseButtonPress, logical, global, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QApplication::sendEvent(view, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, logical, global, Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, logical, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(view, &release);
 }
 
@@ -105,13 +96,13 @@ TEST(Scale, GlyphsAreAsHighAsAtRatioOneInLogicalPixels)
     struct Case {
         const char* what;
         int pixels;
-        std::uint8_t example;
+        Example example;
         float worldY;
         const char* text;
     };
     const Case cases[] = {
-        {"title", 20, 0, 10.0f, "Projekt QUELVORN"},
-        {"subtitle of 10.3", 15, 21, -10.0f, "Beispiel 10.3: Feedback-Modus"},
+        {"title", 20, Example::None, 10.0f, "Projekt QUELVORN"},
+        {"subtitle of 10.3", 15, Example::Feedback, -10.0f, "Beispiel 10.3: Feedback-Modus"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -149,9 +140,8 @@ TEST(Scale, AControlPointIsFiveLogicalPixelsSquare)
     showCurves();
     const QPointF at = pointOnScreen(7);
     const int reach = int(std::ceil(5 * ratio())) + 3;
-    const QRect ink = inkBox(QRect(int(at.x()) - reach, int(at.y()) - reach, 2 * reach + 1,
-                                   2 * reach + 1),
-                             black);
+    const QRect ink = inkBox(
+        QRect(int(at.x()) - reach, int(at.y()) - reach, 2 * reach + 1, 2 * reach + 1), black);
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_NEAR(ink.width(), 5 * ratio(), 1.0);
     EXPECT_NEAR(ink.height(), 5 * ratio(), 1.0);
@@ -170,7 +160,8 @@ int runWidth(QPointF at, const std::function<bool(const std::array<GLubyte, 3>&)
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(middle - reach, y, 2 * reach + 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
     const auto inRun = [&](int i) {
-        return i >= 0 && i <= 2 * reach && pred({row[size_t(i) * 4], row[size_t(i) * 4 + 1], row[size_t(i) * 4 + 2]});
+        return i >= 0 && i <= 2 * reach &&
+            pred({row[size_t(i) * 4], row[size_t(i) * 4 + 1], row[size_t(i) * 4 + 2]});
     };
     for (int start : {reach, reach - 1, reach + 1}) {
         if (!inRun(start))
@@ -230,7 +221,7 @@ TEST(Scale, BothControlPolygonsAreOneLogicalPixelWide)
 TEST(Scale, APressOnEachSolidPicksIt)
 {
     resetScene();
-    Demo.ExampleCase = 1;
+    Demo.ExampleCase = Example::Picking;
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     struct Case {
         const char* what;
@@ -243,7 +234,8 @@ TEST(Scale, APressOnEachSolidPicksIt)
                           {"torus", {7, 3, 6}, "Name(s): 3 "}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::optional<QString> report = reportOf([&c] { pressAt(logicalAt(project(c.point))); });
+        const std::optional<QString> report =
+            reportOf([&c] { pressAt(logicalAt(project(c.point))); });
         ASSERT_TRUE(report.has_value());
         EXPECT_TRUE(report->startsWith("Hits= 1\r\n")) << report->toStdString();
         EXPECT_TRUE(report->contains(c.names)) << report->toStdString();
@@ -323,12 +315,14 @@ TEST(Scale, TheListingsRowsAreWholeAndInsideTheBox)
 // the ratio it finds, in the same lists, and no frame after it does.
 TEST(Scale, TheFontsAreMadeAgainOnceForAnotherRatio)
 {
+    showCurves();
+    GLUnurbs* const nurb = Demo.Nurb1;
+    ASSERT_NE(nurb, nullptr);
     resetScene();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     const QRect top(0, Demo.Viewport[3] / 2, Demo.Viewport[2], Demo.Viewport[3] / 2);
     const QRect title = inkBox(top, black);
     const GLuint small = Demo.FontSmall, medium = Demo.FontMedium, large = Demo.FontLarge;
-    GLUnurbs* const nurb = Demo.Nurb1;
 
     MakeFonts(Demo, 2.0 * ratio());
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));

@@ -74,8 +74,7 @@ TEST(Solids, DrawTheSameTrianglesAsFreeglut)
     const Case cases[] = {
         {"sphere", [&] { DrawSolid(sphere); }, [] { glutSolidSphere(1.5, 50, 50); }, 50 * 50 * 2},
         {"cube", [&] { DrawSolid(cube); }, [] { glutSolidCube(3.0); }, 12},
-        {"torus", [&] { DrawSolid(torus); }, [] { glutSolidTorus(0.8, 2.0, 50, 50); },
-         50 * 50 * 2},
+        {"torus", [&] { DrawSolid(torus); }, [] { glutSolidTorus(0.8, 2.0, 50, 50); }, 50 * 50 * 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

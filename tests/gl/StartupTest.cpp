@@ -2,8 +2,8 @@
 // fonts that every frame relies on.
 #include "gl/Support.h"
 
-#include "app/Layout.h"
 #include "app/ListingMemo.h"
+#include "logic/Layout.h"
 #include "render/DrawingAids.h"
 
 #include <QButtonGroup>
@@ -30,10 +30,13 @@ TEST(Startup, WindowIsMaximisedWithItsCaptionAndMenu)
     QStringList bar;
     for (QAction* a : f.MainMenu1->actions())
         bar << a->text();
-    EXPECT_EQ(bar, (QStringList{"Beispiel 10.1  ||", "Beispiel 10.2  ||", "Beispiel 10.3  ||", "",
-                                "Ende"}));
-    EXPECT_EQ(f.Fall1bis->actions().value(0)->text(), "Beispiel 10.1 (Selektion Kugel,Quader,Torus)");
-    EXPECT_EQ(f.Fall11bis->actions().value(0)->text(), "Beispiel 10.2 (Verschiebung Punkte NURBS-Kurve)");
+    EXPECT_EQ(
+        bar,
+        (QStringList{"Beispiel 10.1  ||", "Beispiel 10.2  ||", "Beispiel 10.3  ||", "", "Ende"}));
+    EXPECT_EQ(f.Fall1bis->actions().value(0)->text(),
+              "Beispiel 10.1 (Selektion Kugel,Quader,Torus)");
+    EXPECT_EQ(f.Fall11bis->actions().value(0)->text(),
+              "Beispiel 10.2 (Verschiebung Punkte NURBS-Kurve)");
     EXPECT_EQ(f.Fall21bis->actions().value(0)->text(), "Beispiel 10.3 Feedback-Modus) ");
     EXPECT_EQ(f.Fall51bis->menu(), nullptr);
 }
@@ -44,8 +47,10 @@ TEST(Startup, ControlsLieWhereTheLayoutPutsThemAndShowAsTheyShould)
     const QSize outer = f.screen()->availableGeometry().size();
     const ControlLayout l = LayoutForOuterSize(outer.width(), outer.height());
     const std::pair<QWidget*, QRect> places[] = {
-        {f.Panel1, l.Panel1}, {f.Panel2, l.Panel2}, {f.Panel4, l.Panel4}, {f.FBText, l.FBText},
-        {f.RadioGroup1, l.RadioGroup1}, {f.RadioGroup2, l.RadioGroup2}, {f.RadioGroup3, l.RadioGroup3}};
+        {f.Panel1, l.Panel1},           {f.Panel2, l.Panel2},
+        {f.Panel4, l.Panel4},           {f.FBText, l.FBText},
+        {f.RadioGroup1, l.RadioGroup1}, {f.RadioGroup2, l.RadioGroup2},
+        {f.RadioGroup3, l.RadioGroup3}};
     for (const auto& [widget, rect] : places) {
         SCOPED_TRACE(widget->objectName().toStdString());
         EXPECT_EQ(widget->parentWidget(), f.View);
@@ -108,18 +113,12 @@ TEST(Startup, ControlsInsideThePanelsLieAtTheirPlaces)
         QSize size;
     };
     const Case cases[] = {
-        {f.CheckBox1, f.Panel1, {8, 8}, {185, 17}},
-        {f.SpinEdit1, f.Panel1, {8, 31}, {65, 26}},
-        {f.Label1, f.Panel1, {80, 33}, byText},
-        {f.CheckBox2, f.Panel1, {8, 64}, {169, 17}},
-        {f.Panel, f.Panel2, {16, 16}, {169, 25}},
-        {f.Label2, f.Panel2, {16, 48}, byText},
-        {f.Wert1, f.Panel2, {120, 48}, {65, 26}},
-        {f.Label3, f.Panel2, {16, 80}, byText},
-        {f.Wert2, f.Panel2, {120, 80}, {65, 26}},
-        {f.Label4, f.Panel2, {16, 112}, byText},
-        {f.Wert3, f.Panel2, {120, 112}, {65, 26}},
-        {f.Edit1, f.Panel4, {16, 17}, {121, 24}},
+        {f.CheckBox1, f.Panel1, {8, 8}, {185, 17}}, {f.SpinEdit1, f.Panel1, {8, 31}, {65, 26}},
+        {f.Label1, f.Panel1, {80, 33}, byText},     {f.CheckBox2, f.Panel1, {8, 64}, {169, 17}},
+        {f.Panel, f.Panel2, {16, 16}, {169, 25}},   {f.Label2, f.Panel2, {16, 48}, byText},
+        {f.Wert1, f.Panel2, {120, 48}, {65, 26}},   {f.Label3, f.Panel2, {16, 80}, byText},
+        {f.Wert2, f.Panel2, {120, 80}, {65, 26}},   {f.Label4, f.Panel2, {16, 112}, byText},
+        {f.Wert3, f.Panel2, {120, 112}, {65, 26}},  {f.Edit1, f.Panel4, {16, 17}, {121, 24}},
         {f.Edit2, f.Panel4, {16, 57}, {121, 24}},
     };
     for (const Case& c : cases) {
@@ -135,9 +134,9 @@ TEST(Startup, ControlsInsideThePanelsLieAtTheirPlaces)
     for (QWidget* panel : {static_cast<QWidget*>(f.Panel1), static_cast<QWidget*>(f.Panel2),
                            static_cast<QWidget*>(f.Panel4)})
         for (QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases),
-                                    [child](const Case& c) { return c.control == child; }))
-                << child->objectName().toStdString();
+            EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases), [child](const Case& c) {
+                return c.control == child;
+            })) << child->objectName().toStdString();
 }
 
 TEST(Startup, FixedLightingState)
@@ -162,7 +161,10 @@ TEST(Startup, FixedLightingState)
     EXPECT_GE(depthBits, 24);
     EXPECT_EQ(stencilBits, 0);
 
-    struct Expect { GLenum light, what; std::array<float, 4> value; };
+    struct Expect {
+        GLenum light, what;
+        std::array<float, 4> value;
+    };
     const Expect cases[] = {
         {GL_LIGHT1, GL_AMBIENT, {1, 1, 1, 1}},  {GL_LIGHT1, GL_DIFFUSE, {1, 1, 1, 1}},
         {GL_LIGHT1, GL_SPECULAR, {1, 1, 1, 1}}, {GL_LIGHT1, GL_POSITION, {-10, 10, 30, 1}},
@@ -180,38 +182,24 @@ namespace {
 // many pixels are black and where the raster position ended.
 std::pair<int, float> drawText(GLuint base, const char* text)
 {
-    const QSize px = form().ClientPixels();
-    glViewport(0, 0, px.width(), px.height());
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0, px.width(), 0, px.height(), -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glClearColor(1, 1, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glColor3f(0, 0, 0);
-    PrintGLText(base, text, 10.0, 10.0);
-    GLfloat raster[4];
-    glGetFloatv(GL_CURRENT_RASTER_POSITION, raster);
+    const GLfloat advance = writeOnWhite(base, text, form().ClientPixels(), 10.0, 10.0);
     std::vector<GLubyte> pixels(100 * 60 * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, 100, 60, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
     int black = 0;
     for (size_t i = 0; i < pixels.size(); i += 3)
         black += pixels[i] < 100;
-    return {black, raster[0] - 10.0f};
+    return {black, advance};
 }
 } // namespace
 
 TEST(Startup, FontBlocksDrawGlyphsAndAdvance)
 {
     form().RC->makeCurrent(form().DC);
-    struct Case { GLuint base; int pixels; };
+    struct Case {
+        GLuint base;
+        int pixels;
+    };
     const Case fonts[] = {{Demo.FontSmall, 15}, {Demo.FontMedium, 20}, {Demo.FontLarge, 30}};
     for (const Case& c : fonts) {
         SCOPED_TRACE(c.pixels);

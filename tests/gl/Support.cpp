@@ -1,10 +1,10 @@
 #include "gl/Support.h"
 
+#include "app/GLBinding.h"
+#include "app/GLView.h"
 #include "app/Startup.h"
-#include "examples/NurbsCurves.h"
-#include "examples/Picking.h"
-#include "render/GLBinding.h"
-#include "render/GLView.h"
+#include "logic/Readouts.h"
+#include "render/DrawingAids.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -20,7 +20,7 @@
 namespace {
 TForm1* g_form = nullptr;
 StartState g_start;
-}
+} // namespace
 
 TForm1& form()
 {
@@ -55,7 +55,7 @@ void resetScene()
     f.Wert1->setValue(0);
     f.Wert2->setValue(0);
     f.Wert3->setValue(0);
-    Demo.ExampleCase = 0;
+    Demo.ExampleCase = Example::None;
     Demo.AxesOn = false;
     f.CheckBox1->setChecked(false);
     // The pause switch on, as at start: a test that paused must not leave
@@ -69,14 +69,13 @@ void resetScene()
         pump(100);
     }
     f.RC->makeCurrent(f.DC);
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    while (glGetError() != GL_NO_ERROR) { }
 }
 
 ListingMemo& showListing()
 {
     resetScene();
-    Demo.ExampleCase = 21;
+    Demo.ExampleCase = Example::Feedback;
     form().FormPaint();
     pump(50);
     return *form().FBText;
@@ -120,6 +119,28 @@ QRect inkBox(QRect area, const std::function<bool(const std::array<GLubyte, 3>&)
     return box;
 }
 
+GLfloat writeOnWhite(GLuint base, const char* text, QSize area, double x, double y)
+{
+    glViewport(0, 0, area.width(), area.height());
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0, area.width(), 0, area.height(), -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glColor3f(0, 0, 0);
+    PrintGLText(base, text, x, y);
+    GLfloat raster[4];
+    glGetFloatv(GL_CURRENT_RASTER_POSITION, raster);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    return raster[0] - static_cast<GLfloat>(x);
+}
+
 QPointF project(const float world[3], const std::function<void()>& model)
 {
     GLdouble projection[16], modelview[16];
@@ -157,7 +178,7 @@ void showCurves()
     InitCurveData(Demo);
     form().Edit1->clear();
     form().Edit2->clear();
-    Demo.ExampleCase = 11;
+    Demo.ExampleCase = Example::NurbsCurves;
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
 }
 
@@ -191,16 +212,14 @@ std::optional<QString> reportOf(const std::function<void()>& press,
 Hits pickAt(QPointF window)
 {
     TForm1& f = form();
-    f.RC->makeCurrent(f.DC);
-    const SelectionResult pass =
-        RunSelectionPass(Demo.Viewport, window.x(), Demo.Viewport[3] - window.y(),
-                         PickRegionSide(Demo.PixelRatio), [&f] { f.DrawScene(); });
+    const SelectionResult pass = f.RunSelectionPass({window.x(), Demo.Viewport[3] - window.y()});
     Hits hits;
     hits.count = pass.hits;
     size_t at = 0;
     for (GLint i = 0; i < pass.hits; ++i) {
         const GLuint n = pass.buffer[at];
-        hits.depths.emplace_back(pass.buffer[at + 1] / 4294967295.0, pass.buffer[at + 2] / 4294967295.0);
+        hits.depths.emplace_back(pass.buffer[at + 1] / 4294967295.0,
+                                 pass.buffer[at + 2] / 4294967295.0);
         if (n > 0)
             hits.names.push_back(pass.buffer[at + 3]);
         at += 3 + n;

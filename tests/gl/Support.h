@@ -2,20 +2,20 @@
 // has exactly one), frames rendered into the back buffer and read back there.
 #pragma once
 
-#include "app/DemoState.h"
+#include "app/GLBinding.h"
+#include "app/GLView.h"
 #include "app/ListingMemo.h"
 #include "app/MainWindow.h"
-#include "render/GLBinding.h"
-#include "render/GLView.h"
+#include "logic/DemoState.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <QColor>
-#include <QWindow>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
 #include <QString>
+#include <QWindow>
 #include <array>
 #include <functional>
 #include <optional>
@@ -51,10 +51,17 @@ GLenum renderFrame();
 // Colour of the back-buffer pixel at window coordinates (origin bottom left).
 std::array<GLubyte, 3> pixelAt(int x, int y);
 // Whether any pixel within `radius` of (x, y) satisfies `pred`.
-bool anyPixelNear(int x, int y, int radius, const std::function<bool(const std::array<GLubyte, 3>&)>& pred);
+bool anyPixelNear(int x, int y, int radius,
+                  const std::function<bool(const std::array<GLubyte, 3>&)>& pred);
 // The box around the pixels of the back buffer inside `area` (window
 // coordinates, origin bottom left) that satisfy `pred`; empty when none do.
 QRect inkBox(QRect area, const std::function<bool(const std::array<GLubyte, 3>&)>& pred);
+
+// Writes `text` through the font block at `base` in black on a white back
+// buffer, its raster position at (x, y), under a projection of one unit a
+// device pixel over `area` (origin bottom left); the matrices are left as
+// they were. Returns how far the raster position moved along x.
+GLfloat writeOnWhite(GLuint base, const char* text, QSize area, double x, double y);
 
 // Where a world point lands in window coordinates (origin bottom left, device
 // pixels) under the last frame's projection, the camera and `model`.
@@ -89,6 +96,6 @@ Hits pickAt(QPointF window);
 
 inline bool isColour(const std::array<GLubyte, 3>& p, int r, int g, int b, int tolerance = 40)
 {
-    return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance
-           && std::abs(p[2] - b) <= tolerance;
+    return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance &&
+        std::abs(p[2] - b) <= tolerance;
 }

@@ -18,6 +18,10 @@ main_window() {  # prints the main window's id once it is there (up to 10 s)
     return 1
 }
 
+window_size() {  # window id: prints "width height"
+    xdotool getwindowgeometry "$1" | awk '/Geometry/ {split($2, s, "x"); print s[1], s[2]}'
+}
+
 # The hit report of 10.1: a message box titled with the program's name.
 report_box() { xdotool search --onlyvisible --name '^quelvorn$' >/dev/null 2>&1; }
 no_report_box() { ! report_box; }

@@ -9,10 +9,12 @@ fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null; exit 1; }
 "$program" &
 pid=$!
 wid=$(main_window) || fail "window did not appear"
-sleep 1
-read -r W H < <(xdotool getwindowgeometry "$wid" | awk '/Geometry/ {split($2, s, "x"); print s[1], s[2]}')
+# The window may be mapped at its first size and maximised a moment later (Qt
+# 6.8 does so, and a loaded machine makes the moment long).
+maximised() { read -r W H < <(window_size "$wid"); [ "$W" -gt 1000 ]; }
+wait_for maximised || fail "window not maximised (${W}x${H})"
 echo "window $wid is ${W}x${H}"
-[ "$W" -gt 1000 ] || fail "window not maximised (${W}x${H})"
+sleep 1
 
 menu_pick $menu_10_1
 # A press with the right button over the background: the hit report comes up.

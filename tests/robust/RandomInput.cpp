@@ -5,24 +5,26 @@
 //
 //   random_input --seed S --steps N     the random run; a failure names seed and step
 //   random_input --soak FRAMES          frames through all examples, resident memory
-#include "app/DemoState.h"
+#include "app/GLBinding.h"
+#include "app/GLView.h"
 #include "app/ListingMemo.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "bench/Measure.h"
-#include "examples/ControlPointView.h"
-#include "examples/NurbsCurves.h"
 #include "gl/ReadBack.h"
-#include "render/GLBinding.h"
-#include "render/GLView.h"
+#include "logic/ControlPointView.h"
+#include "logic/DemoState.h"
+#include "logic/Readouts.h"
 
+#include <GL/gl.h>
+#include <GL/glu.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -34,8 +36,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <GL/gl.h>
-#include <GL/glu.h>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -60,8 +60,7 @@ struct {
 
 class RandomUser {
 public:
-    RandomUser(TForm1& form, unsigned seed)
-        : m_form(form), m_random(seed)
+    RandomUser(TForm1& form, unsigned seed) : m_form(form), m_random(seed)
     {
         std::memcpy(m_points, Demo.EditCtrlPoints, sizeof m_points);
     }
@@ -93,7 +92,8 @@ private:
 
     Qt::MouseButton button()
     {
-        static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+        static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton,
+                                                  Qt::MiddleButton};
         return buttons[pick(3)];
     }
 
@@ -143,7 +143,8 @@ private:
 
     void clickRadio()
     {
-        QButtonGroup* groups[] = {m_form.RadioGroup1Items, m_form.RadioGroup2Items, m_form.RadioGroup3Items};
+        QButtonGroup* groups[] = {m_form.RadioGroup1Items, m_form.RadioGroup2Items,
+                                  m_form.RadioGroup3Items};
         const auto buttons = groups[pick(3)]->buttons();
         QTest::mouseClick(buttons[pick(int(buttons.size()))], Qt::LeftButton);
     }
@@ -157,10 +158,12 @@ private:
     {
         QSpinBox* edits[] = {m_form.SpinEdit1, m_form.Wert1, m_form.Wert2, m_form.Wert3};
         QSpinBox* edit = edits[pick(4)];
-        static const char* texts[] = {"2147483647", "-2147483647", "-2147483648", "0", "abc",
-                                      "-", "", "12x", "99999999999", "2000000000", "-2000000000"};
+        static const char* texts[] = {
+            "2147483647", "-2147483647", "-2147483648", "0",          "abc",        "-",
+            "",           "12x",         "99999999999", "2000000000", "-2000000000"};
         if (coin()) {
-            edit->findChild<QLineEdit*>()->setText(QString::fromLatin1(texts[pick(int(std::size(texts)))]));
+            edit->findChild<QLineEdit*>()->setText(
+                QString::fromLatin1(texts[pick(int(std::size(texts)))]));
         } else {
             edit->setValue(std::uniform_int_distribution<int>(-1000, 1000)(m_random));
         }
@@ -172,15 +175,9 @@ private:
         QTest::mousePress(m_form.View, button(), modifiers(), point());
     }
 
-    void move()
-    {
-        QTest::mouseMove(m_form.View, point());
-    }
+    void move() { QTest::mouseMove(m_form.View, point()); }
 
-    void release()
-    {
-        QTest::mouseRelease(m_form.View, button(), modifiers(), point());
-    }
+    void release() { QTest::mouseRelease(m_form.View, button(), modifiers(), point()); }
 
     void drag()
     {
@@ -198,12 +195,13 @@ private:
     void dragControlPoint()
     {
         const auto view = PickablePointsView(Demo);
-        if (Demo.ExampleCase != 11 || !view)
+        if (Demo.ExampleCase != Example::NurbsCurves || !view)
             return;
         const float* p = Demo.EditCtrlPoints[pick(16)];
         const double ratio = m_form.View->devicePixelRatioF();
         const QPointF window = project(*view, p[0], p[1]);
-        const QPoint at(qRound(window.x() / ratio), qRound((Demo.Viewport[3] - window.y()) / ratio));
+        const QPoint at(qRound(window.x() / ratio),
+                        qRound((Demo.Viewport[3] - window.y()) / ratio));
         const Qt::MouseButton b = button();
         QTest::mousePress(m_form.View, b, {}, at);
         for (int i = pick(5); i >= 0; --i) {
@@ -212,13 +210,14 @@ private:
                                      Demo.EditCtrlPoints[Demo.PickedPoint % 16][1]};
             QTest::mouseMove(m_form.View, to);
             const float* now = Demo.EditCtrlPoints[Demo.PickedPoint % 16];
-            if (Demo.Dragging && IsControlPoint(Demo.PickedPoint)
-                && (now[0] != before[0] || now[1] != before[1])) {
+            if (Demo.Dragging && IsControlPoint(Demo.PickedPoint) &&
+                (now[0] != before[0] || now[1] != before[1])) {
                 const QPointF shown = project(*view, now[0], now[1]);
                 const double off = std::hypot(shown.x() - to.x() * ratio,
                                               shown.y() - (Demo.Viewport[3] - to.y() * ratio));
                 if (!(off <= 0.5))
-                    fail("a dragged point lies " + std::to_string(off) + " device pixels from the pointer");
+                    fail("a dragged point lies " + std::to_string(off) +
+                         " device pixels from the pointer");
             }
         }
         QTest::mouseRelease(m_form.View, b, {}, point());
@@ -236,7 +235,7 @@ private:
     void pressOnControl()
     {
         QWidget* controls[] = {m_form.Panel1, m_form.Panel2, m_form.RadioGroup1, m_form.Label1,
-                               m_form.Panel, m_form.FBText, m_form.Panel4};
+                               m_form.Panel,  m_form.FBText, m_form.Panel4};
         QWidget* control = controls[pick(int(std::size(controls)))];
         if (!control->isVisible())
             return;
@@ -246,23 +245,23 @@ private:
         QTest::mouseClick(control, button(), {}, at);
         // A press on a control never reaches the view.
         if (Demo.Dragging != wasDragging || m_form.Edit1->text() != hitsBefore)
-            throw Failure{"a press on " + control->objectName().toStdString() + " reached the view"};
+            throw Failure{"a press on " + control->objectName().toStdString() +
+                          " reached the view"};
     }
 
     void resize()
     {
         const QRect work = m_form.screen()->availableGeometry();
         switch (pick(3)) {
-        case 0:
-            m_form.ShowMaximisedOnWorkArea();
-            break;
+        case 0: m_form.ShowMaximisedOnWorkArea(); break;
         case 1:
             m_form.showNormal();
             m_form.setGeometry(work.x(), work.y(), 1 + pick(work.width()), 1 + pick(work.height()));
             break;
         default:
             // The layout never gives the view zero size by itself.
-            m_form.View->resize(pick(3) == 0 ? 0 : pick(work.width()), pick(3) == 0 ? 0 : pick(work.height()));
+            m_form.View->resize(pick(3) == 0 ? 0 : pick(work.width()),
+                                pick(3) == 0 ? 0 : pick(work.height()));
             m_form.FormPaint();
             break;
         }
@@ -284,6 +283,10 @@ private:
     {
         if (!m_form.DC->isExposed())
             return;
+        // What a closed menu or box uncovered is drawn again by the paint the
+        // window system asks for, which the program gets from its event loop:
+        // until then the screen still shows the menu's pixels there.
+        QTest::qWait(30);
         const ShownScreen before = ReadShownScreen(m_form);
         m_form.FormPaint();
         const ShownScreen now = ReadShownScreen(m_form);
@@ -325,9 +328,9 @@ private:
 
         if (!(std::fabs(double(Demo.Angle)) <= 1e10))
             fail("angle " + std::to_string(Demo.Angle));
-        if (m_form.Panel4->isVisible() != (Demo.ExampleCase == 11))
+        if (m_form.Panel4->isVisible() != (Demo.ExampleCase == Example::NurbsCurves))
             fail("Panel4 shown out of its example");
-        if (m_form.FBText->isVisible() != (Demo.ExampleCase == 21))
+        if (m_form.FBText->isVisible() != (Demo.ExampleCase == Example::Feedback))
             fail("FBText shown out of its example");
 
         for (int i = 0; i < 16; ++i) {
@@ -336,8 +339,8 @@ private:
                 fail("point " + std::to_string(i) + " left the plane z = 0 or w = 1");
             if (std::memcmp(now, m_points[i], 2 * sizeof(float)) != 0) {
                 if (unsigned(i) != Demo.PickedPoint)
-                    fail("point " + std::to_string(i) + " moved though " + std::to_string(Demo.PickedPoint)
-                         + " was picked");
+                    fail("point " + std::to_string(i) + " moved though " +
+                         std::to_string(Demo.PickedPoint) + " was picked");
                 if (!std::isfinite(now[0]) || !std::isfinite(now[1]))
                     fail("point " + std::to_string(i) + " is not finite");
                 ++Seen.pointMoves;
@@ -377,8 +380,7 @@ int runRandom(TForm1& form, unsigned seed, int steps)
 // order given, and with `pressEvery` > 0 a press and release at a wandering
 // place of the view every so many frames (a hit report closed with its OK
 // button); resident memory after the first 1000 frames and at the end.
-long soakGrowthKiB(TForm1& form, int frames, const std::vector<QAction*>& examples,
-                   int pressEvery)
+long soakGrowthKiB(TForm1& form, int frames, const std::vector<QAction*>& examples, int pressEvery)
 {
     form.RadioGroup1Items->button(4)->click();
     form.SpinEdit1->setValue(7);

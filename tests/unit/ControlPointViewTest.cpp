@@ -1,12 +1,12 @@
-// The way back from the pointer to the plane z = 0 in example 10.2, without
-// GL: the parallel front view keeps its formula to the last bit, every view
-// gives the pointer back through its own projection, and lines of sight that
-// miss the plane in front of the eye move nothing.
-#include "app/DemoState.h"
-#include "app/Handlers.h"
-#include "examples/ControlPointView.h"
-#include "examples/NurbsCurves.h"
-#include "render/Frame.h"
+// The way back from the pointer to the plane z = 0 in lesson 10.2, without a
+// GL context: the parallel front view keeps its formula to the last bit,
+// every view gives the pointer back through its own projection, and lines of
+// sight that miss the plane in front of the eye move nothing.
+#include "logic/ControlPointView.h"
+#include "logic/DemoState.h"
+#include "logic/FrameInputs.h"
+#include "logic/Handlers.h"
+#include "logic/Readouts.h"
 
 #include <GL/glu.h>
 #include <gtest/gtest.h>
@@ -34,8 +34,8 @@ DemoState viewOf(int width, int height, bool perspective, int eyeItem)
 
 std::string name(int width, int height, bool perspective, int eyeItem)
 {
-    return std::to_string(width) + "x" + std::to_string(height)
-           + (perspective ? " perspective" : " parallel") + ", eye item " + std::to_string(eyeItem);
+    return std::to_string(width) + "x" + std::to_string(height) +
+        (perspective ? " perspective" : " parallel") + ", eye item " + std::to_string(eyeItem);
 }
 
 } // namespace
@@ -51,7 +51,8 @@ TEST(PointerOnPlane, KeepsTheFormulaOfTheParallelFrontViewOverTheWholeView)
     struct Size {
         int width, height;
     };
-    for (const Size& size : {Size{1280, 1004}, Size{2560, 2008}, Size{1600, 1256}, Size{1366, 705}}) {
+    for (const Size& size :
+         {Size{1280, 1004}, Size{2560, 2008}, Size{1600, 1256}, Size{1366, 705}}) {
         SCOPED_TRACE(name(size.width, size.height, false, 0));
         const DemoState s = viewOf(size.width, size.height, false, 0);
         const double W = size.width, H = size.height;
@@ -89,8 +90,8 @@ TEST(PointerOnPlane, BringsThePointerBackInEveryView)
                         ASSERT_TRUE(p.has_value()) << X << "," << Y;
                         GLdouble wx = 0, wy = 0, wz = 0;
                         ASSERT_TRUE(gluProject(p->x, p->y, 0.0, view->modelview.data(),
-                                               view->projection.data(), view->viewport.data(),
-                                               &wx, &wy, &wz));
+                                               view->projection.data(), view->viewport.data(), &wx,
+                                               &wy, &wz));
                         EXPECT_NEAR(wx, X, 1e-3) << X << "," << Y;
                         EXPECT_NEAR(wy, size.height - (Y + 0.5), 1e-3) << X << "," << Y;
                         EXPECT_GT(wz, 0.0);
@@ -129,13 +130,13 @@ TEST(PointerOnPlane, ALineMeetingThePlaneBehindTheEyePutsNothing)
         bool meets;
     };
     const std::vector<Case> cases = {
-        {true, 3, -3000, 300, false}, {true, 3, -1000, 300, true}, {true, 0, -3000, 300, true},
-        {false, 3, 6000, 300, false}, {false, 3, 1000, 300, true}, {false, 0, 6000, 300, true},
+        {true, 3, -3000, 300, false}, {true, 3, -1000, 300, true},  {true, 0, -3000, 300, true},
+        {false, 3, 6000, 300, false}, {false, 3, 1000, 300, true},  {false, 0, 6000, 300, true},
         {true, 2, 400, 20000, false}, {true, 2, 400, -20000, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(name(800, 600, c.perspective, c.eyeItem) + " at " + std::to_string(c.x) + ","
-                     + std::to_string(c.y));
+        SCOPED_TRACE(name(800, 600, c.perspective, c.eyeItem) + " at " + std::to_string(c.x) + "," +
+                     std::to_string(c.y));
         const DemoState s = viewOf(800, 600, c.perspective, c.eyeItem);
         const auto p = PointerOnPlane(s, c.x, c.y);
         EXPECT_EQ(p.has_value(), c.meets);
@@ -158,18 +159,18 @@ TEST(WindowPointOnPlane, ALineAlongThePlaneOrAwayFromItMeetsNothing)
     // Parallel, 40 by 30 units, depth 1 to 100.
     view.projection = {0.05, 0, 0, 0, 0, 2.0 / 30, 0, 0, 0, 0, -2.0 / 99, 0, 0, 0, -101.0 / 99, 1};
     struct Case {
-        double tilt;  // radians; the line of sight runs (0, -cos, sin)
+        double tilt; // radians; the line of sight runs (0, -cos, sin)
         bool meets;
     };
-    for (const Case& c : {Case{0.0, false}, Case{1e-5, false}, Case{-1e-5, false},
-                          Case{-0.1, true}, Case{0.1, false}}) {
+    for (const Case& c : {Case{0.0, false}, Case{1e-5, false}, Case{-1e-5, false}, Case{-0.1, true},
+                          Case{0.1, false}}) {
         SCOPED_TRACE(c.tilt);
         // The eye at (0, 30, 5), its z axis the world's y axis turned by
         // `tilt` towards z. The window's middle row looks from the eye's
         // height; rows above and below it start elsewhere.
         const double co = std::cos(c.tilt), si = std::sin(c.tilt);
-        view.modelview = {1, 0, 0, 0, 0, -si, co, 0, 0, -co, -si, 0,
-                          0, 30 * si + 5 * co, -30 * co + 5 * si, 1};
+        view.modelview = {
+            1, 0, 0, 0, 0, -si, co, 0, 0, -co, -si, 0, 0, 30 * si + 5 * co, -30 * co + 5 * si, 1};
         for (const auto& [x, y] :
              std::vector<std::pair<double, double>>{{400, 300}, {0, 300}, {800, 300}}) {
             const auto p = WindowPointOnPlane(view, x, y);

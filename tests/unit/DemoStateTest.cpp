@@ -1,6 +1,6 @@
 // The state the program starts with: what the handlers and the first frames
 // find before the user has touched anything.
-#include "app/DemoState.h"
+#include "logic/DemoState.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ TEST(DemoState, StartsWithNoExampleAndNoMovementButMovementSwitchedOn)
     DemoState s;
     SetStartView(s);
 
-    EXPECT_EQ(s.ExampleCase, 0);
+    EXPECT_EQ(s.ExampleCase, Example::None);
     EXPECT_TRUE(s.MovementOn);
     EXPECT_FALSE(s.RotationChosen);
     EXPECT_FALSE(s.AxesOn);

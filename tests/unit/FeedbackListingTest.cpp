@@ -1,6 +1,6 @@
 // The listing of a GL_3D_COLOR feedback buffer in example 10.3: one line per
 // token header and one per vertex, from synthetic buffers.
-#include "examples/Feedback.h"
+#include "logic/Readouts.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -106,8 +106,8 @@ TEST(FeedbackListing, GermanUsesACommaAndNoGroupSeparator)
     const Buffer big =
         join({{kPassThrough, 12345.678f}, {kPoint}, vertex(1024.5f, 2048, 1, 1, 1, 1, 1)});
     EXPECT_EQ(listing(big, german),
-              (Lines{"", "Passthrough: 12345,68", "Vertex - (XYZ RGBA):",
-                     "  1024,50 2048,00 1,00 1,00 1,00 1,00 1,00 "}));
+              (Lines{"", "Passthrough: 12345,68",
+                     "Vertex - (XYZ RGBA):", "  1024,50 2048,00 1,00 1,00 1,00 1,00 1,00 "}));
 }
 
 TEST(FeedbackListing, Records)
@@ -122,19 +122,25 @@ TEST(FeedbackListing, Records)
     const std::vector<Case> cases = {
         // Clipping can cut a corner off the triangle: the header shows the
         // actual count and still says "Dreieck".
-        {"polygon of 4", join({{kPolygon, 4}, v, v, v, v}),
+        {"polygon of 4",
+         join({{kPolygon, 4}, v, v, v, v}),
          {"Dreieck - 4 Vertices, xyz- und RGBA-Werte):", vLine, vLine, vLine, vLine}},
-        {"polygon of 5", join({{kPolygon, 5}, v, v, v, v, v}),
+        {"polygon of 5",
+         join({{kPolygon, 5}, v, v, v, v, v}),
          {"Dreieck - 5 Vertices, xyz- und RGBA-Werte):", vLine, vLine, vLine, vLine, vLine}},
-        {"vertex count rounded to the nearest integer", join({{kPolygon, 2.6f}, v, v, v}),
+        {"vertex count rounded to the nearest integer",
+         join({{kPolygon, 2.6f}, v, v, v}),
          {kTriangleHeader, vLine, vLine, vLine}},
         // No vertices follow a count of zero or less: the next value is a token.
-        {"polygon of 0", {kPolygon, 0, kPassThrough, 1},
+        {"polygon of 0",
+         {kPolygon, 0, kPassThrough, 1},
          {"Dreieck - 0 Vertices, xyz- und RGBA-Werte):", "", "Passthrough: 1.00"}},
-        {"negative count", {kPolygon, -2, kPassThrough, 1},
+        {"negative count",
+         {kPolygon, -2, kPassThrough, 1},
          {"Dreieck - -2 Vertices, xyz- und RGBA-Werte):", "", "Passthrough: 1.00"}},
         {"line after a reset", join({{kLineReset}, v, v}), {kLineHeader, vLine, vLine}},
-        {"point", join({{kPoint}, v, {kPassThrough, 3}}),
+        {"point",
+         join({{kPoint}, v, {kPassThrough, 3}}),
          {"Vertex - (XYZ RGBA):", vLine, "", "Passthrough: 3.00"}},
         {"negative marker", {kPassThrough, -1.5f}, {"", "Passthrough: -1.50"}},
         // Bitmap, pixel and copy tokens carry a vertex in GL, but anything not

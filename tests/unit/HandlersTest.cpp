@@ -1,6 +1,6 @@
 // What the radio groups, check boxes, menu items and spin edits do to the
 // shared state, without any widget.
-#include "app/Handlers.h"
+#include "logic/Handlers.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +14,17 @@ namespace {
 
 using Vec3 = std::array<float, 3>;
 
-Vec3 vec(const float v[3]) { return {v[0], v[1], v[2]}; }
+Vec3 vec(const float v[3])
+{
+    return {v[0], v[1], v[2]};
+}
 
 // A state well away from the start values, so that a handler that resets more
 // than it should shows up.
 DemoState busyState()
 {
     DemoState s;
-    s.ExampleCase = 11;
+    s.ExampleCase = Example::NurbsCurves;
     s.MovementOn = false;
     s.RotationChosen = true;
     s.AxesOn = true;
@@ -49,11 +52,9 @@ TEST(RadioGroup1, ChoosingAnAxisKeepsTheAngleAndNoMovementResetsIt)
         float angle;
     };
     const std::vector<Case> cases = {
-        {0, false, {0, 0, 0}, 0.0f},   // back to the unturned pose
-        {1, true, {1, 0, 0}, 123.0f},  // the scene turns at once to the same angle
-        {2, true, {0, 1, 0}, 123.0f},
-        {3, true, {0, 0, 1}, 123.0f},
-        {4, true, {1, 1, 1}, 123.0f},
+        {0, false, {0, 0, 0}, 0.0f}, // back to the unturned pose
+        {1, true, {1, 0, 0}, 123.0f}, // the scene turns at once to the same angle
+        {2, true, {0, 1, 0}, 123.0f}, {3, true, {0, 0, 1}, 123.0f}, {4, true, {1, 1, 1}, 123.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("index " + std::to_string(c.index));
@@ -86,12 +87,12 @@ TEST(RadioGroup2, SwitchesProjectionAndIgnoresOtherIndices)
         bool before, after;
     };
     const std::vector<Case> cases = {
-        {0, false, true}, {0, true, true},   {1, true, false},   {1, false, false},
-        {2, true, true},  {2, false, false}, {-1, true, true},   {-1, false, false},
+        {0, false, true}, {0, true, true},   {1, true, false}, {1, false, false},
+        {2, true, true},  {2, false, false}, {-1, true, true}, {-1, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("index " + std::to_string(c.index) + " from "
-                     + (c.before ? "perspective" : "parallel"));
+        SCOPED_TRACE("index " + std::to_string(c.index) + " from " +
+                     (c.before ? "perspective" : "parallel"));
         DemoState s;
         s.PerspectiveOn = c.before;
         RadioGroup2Select(s, c.index);
@@ -107,8 +108,8 @@ TEST(RadioGroup3, SetsTheEyeOfEachViewpoint)
     };
     const Vec3 unchanged{-1, -2, -3};
     const std::vector<Case> cases = {
-        {0, {0, 0, 30}},  {1, {10, 0, 30}}, {2, {0, 10, 30}},
-        {3, {10, 10, 30}}, {4, unchanged},  {-1, unchanged},
+        {0, {0, 0, 30}},   {1, {10, 0, 30}}, {2, {0, 10, 30}},
+        {3, {10, 10, 30}}, {4, unchanged},   {-1, unchanged},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("index " + std::to_string(c.index));
@@ -141,16 +142,17 @@ TEST(CheckBoxes, EachClickTogglesItsOwnSwitchOnly)
 TEST(ExampleMenu, ChoosingAnExampleSetsOnlyTheCase)
 {
     struct Case {
-        ExampleItem item;
+        Example item;
         int exampleCase;
     };
+    // The numbers are those of the menu items, Fall1, Fall11 and Fall21.
     const std::vector<Case> cases = {
-        {ExampleItem::Picking, 1}, {ExampleItem::NurbsCurves, 11}, {ExampleItem::Feedback, 21}};
+        {Example::Picking, 1}, {Example::NurbsCurves, 11}, {Example::Feedback, 21}};
     for (const Case& c : cases) {
         SCOPED_TRACE("case " + std::to_string(c.exampleCase));
         DemoState s = busyState();
         ChooseExample(s, c.item);
-        EXPECT_EQ(s.ExampleCase, c.exampleCase);
+        EXPECT_EQ(int(s.ExampleCase), c.exampleCase);
         // Angle, axis, viewpoint and the edited curve stay as the user left them.
         EXPECT_EQ(s.Angle, 123.0f);
         EXPECT_EQ(vec(s.RotAxis), (Vec3{0.5f, 0.25f, 2.0f}));
@@ -162,7 +164,7 @@ TEST(ExampleMenu, ChoosingAnExampleSetsOnlyTheCase)
 
         // Choosing the current example again changes nothing.
         ChooseExample(s, c.item);
-        EXPECT_EQ(s.ExampleCase, c.exampleCase);
+        EXPECT_EQ(int(s.ExampleCase), c.exampleCase);
     }
 }
 

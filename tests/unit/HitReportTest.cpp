@@ -1,6 +1,6 @@
 // The text of the hit report of example 10.1: "Hits= n", then one block per
 // hit record, with CR LF line breaks.
-#include "examples/Picking.h"
+#include "logic/Readouts.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -16,27 +16,46 @@ const QLocale german(QLocale::German, QLocale::Germany);
 constexpr GLuint kFar = 4294967295u; // depth 1.0
 constexpr GLuint kHalf = 2147483648u; // depth just over 0.5
 
-std::string report(GLint hits, const std::vector<GLuint>& buffer,
-                   const QLocale& locale = english)
+std::string report(GLint hits, const std::vector<GLuint>& buffer, const QLocale& locale = english)
 {
     return HitReportText(hits, buffer.data(), buffer.size(), locale).toStdString();
+}
+
+// A report of `hits` records from `buffer`, and the text it must give.
+struct Case {
+    const char* what;
+    GLint hits;
+    std::vector<GLuint> buffer;
+    const char* text;
+};
+
+// Each case's buffer is followed by guard words whose values would show in
+// the text if the walk read past `size`.
+void expectTexts(const std::vector<Case>& cases)
+{
+    constexpr GLuint kGuard = 777777u;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<GLuint> guarded = c.buffer;
+        guarded.insert(guarded.end(), 8, kGuard);
+        const std::string text =
+            HitReportText(c.hits, guarded.data(), c.buffer.size(), english).toStdString();
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(text.find(std::to_string(kGuard)), std::string::npos);
+    }
 }
 
 } // namespace
 
 TEST(HitReport, ExactTexts)
 {
-    struct Case {
-        const char* what;
-        GLint hits;
-        std::vector<GLuint> buffer;
-        const char* text;
-    };
-    const std::vector<Case> cases = {
+    expectTexts({
         {"no hits", 0, {1, 5, 6, 7}, "Hits= 0\r\n"},
         // Overflow: the count is shown with its sign and no record is read.
         {"overflow", -1, {1, 5, 6, 7}, "Hits= -1\r\n"},
-        {"one hit on the sphere", 1, {1, 0, kFar, 1},
+        {"one hit on the sphere",
+         1,
+         {1, 0, kFar, 1},
          "Hits= 1\r\n"
          "\r\nAnzahl der Treffer = 1"
          "\r\nzmin = 0.000"
@@ -44,7 +63,9 @@ TEST(HitReport, ExactTexts)
          "\r\nName(s): 1 \r\n"},
         // Records are back to back; consecutive ones are set apart by one
         // empty line.
-        {"two hits", 2, {1, kHalf, kFar, 2, 1, 1288490189u, 1717986918u, 3},
+        {"two hits",
+         2,
+         {1, kHalf, kFar, 2, 1, 1288490189u, 1717986918u, 3},
          "Hits= 2\r\n"
          "\r\nAnzahl der Treffer = 1"
          "\r\nzmin = 0.500"
@@ -56,7 +77,9 @@ TEST(HitReport, ExactTexts)
          "\r\nName(s): 3 \r\n"},
         // The next record starts after as many names as the count says, be it
         // two or none.
-        {"records of two and of no names", 3, {2, 0, 0, 0, 1000, 0, 0, 0, 1, 0, 0, kFar},
+        {"records of two and of no names",
+         3,
+         {2, 0, 0, 0, 1000, 0, 0, 0, 1, 0, 0, kFar},
          "Hits= 3\r\n"
          "\r\nAnzahl der Treffer = 2"
          "\r\nzmin = 0.000"
@@ -70,11 +93,7 @@ TEST(HitReport, ExactTexts)
          "\r\nzmin = 0.000"
          "\r\nzmax = 0.000"
          "\r\nName(s): 4294967295 \r\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(report(c.hits, c.buffer), c.text);
-    }
+    });
 }
 
 TEST(HitReport, DepthsAreFractionsWithThreeDecimalsInTheUsersLocale)
@@ -85,12 +104,10 @@ TEST(HitReport, DepthsAreFractionsWithThreeDecimalsInTheUsersLocale)
         const char* inGerman;
     };
     const std::vector<Case> cases = {
-        {0u, "0.000", "0,000"},
-        {kFar, "1.000", "1,000"},
-        {kHalf, "0.500", "0,500"},
-        {2145336164u, "0.500", "0,500"},   // 0.49950000003
-        {4292819811u, "0.999", "0,999"},   // 0.99949999992
-        {4292819812u, "1.000", "1,000"},   // 0.99950000015
+        {0u, "0.000", "0,000"},          {kFar, "1.000", "1,000"},
+        {kHalf, "0.500", "0,500"},       {2145336164u, "0.500", "0,500"}, // 0.49950000003
+        {4292819811u, "0.999", "0,999"}, // 0.99949999992
+        {4292819812u, "1.000", "1,000"}, // 0.99950000015
         {4294967u, "0.001", "0,001"},
     };
     for (const Case& c : cases) {
@@ -98,11 +115,11 @@ TEST(HitReport, DepthsAreFractionsWithThreeDecimalsInTheUsersLocale)
         const std::vector<GLuint> record = {1, c.depth, c.depth, 1};
         const std::string tail = std::string("\r\nName(s): 1 \r\n");
         EXPECT_EQ(report(1, record, english),
-                  std::string("Hits= 1\r\n\r\nAnzahl der Treffer = 1\r\nzmin = ") + c.inEnglish
-                      + "\r\nzmax = " + c.inEnglish + tail);
+                  std::string("Hits= 1\r\n\r\nAnzahl der Treffer = 1\r\nzmin = ") + c.inEnglish +
+                      "\r\nzmax = " + c.inEnglish + tail);
         EXPECT_EQ(report(1, record, german),
-                  std::string("Hits= 1\r\n\r\nAnzahl der Treffer = 1\r\nzmin = ") + c.inGerman
-                      + "\r\nzmax = " + c.inGerman + tail);
+                  std::string("Hits= 1\r\n\r\nAnzahl der Treffer = 1\r\nzmin = ") + c.inGerman +
+                      "\r\nzmax = " + c.inGerman + tail);
     }
 }
 
@@ -123,21 +140,18 @@ TEST(HitReport, GermanTextsHaveNoGroupSeparators)
 // text if they were read.
 TEST(HitReport, NeverReadsPastTheBufferSize)
 {
-    constexpr GLuint kGuard = 777777u;
-    struct Case {
-        const char* what;
-        GLint hits;
-        std::vector<GLuint> buffer;
-        const char* text;
-    };
-    const std::vector<Case> cases = {
-        {"a record claiming more names than there are", 1, {5, 0, 0, 1, 2},
+    expectTexts({
+        {"a record claiming more names than there are",
+         1,
+         {5, 0, 0, 1, 2},
          "Hits= 1\r\n"
          "\r\nAnzahl der Treffer = 5"
          "\r\nzmin = 0.000"
          "\r\nzmax = 0.000"
          "\r\nName(s): 1 2 \r\n"},
-        {"more hits than records", 3, {1, 0, 0, 9},
+        {"more hits than records",
+         3,
+         {1, 0, 0, 9},
          "Hits= 3\r\n"
          "\r\nAnzahl der Treffer = 1"
          "\r\nzmin = 0.000"
@@ -145,14 +159,5 @@ TEST(HitReport, NeverReadsPastTheBufferSize)
          "\r\nName(s): 9 \r\n"},
         {"a record cut off in its depths", 1, {1, 0}, "Hits= 1\r\n"},
         {"hits but an empty buffer", 2, {}, "Hits= 2\r\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::vector<GLuint> guarded = c.buffer;
-        guarded.insert(guarded.end(), 8, kGuard);
-        const std::string text =
-            HitReportText(c.hits, guarded.data(), c.buffer.size(), english).toStdString();
-        EXPECT_EQ(text, c.text);
-        EXPECT_EQ(text.find(std::to_string(kGuard)), std::string::npos);
-    }
+    });
 }

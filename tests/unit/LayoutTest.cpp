@@ -1,6 +1,6 @@
 // Places of the seven free-standing controls, from the outer size of the
 // maximised window.
-#include "app/Layout.h"
+#include "logic/Layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Example 10.2 without GL: the curve data at start-up, the pick of a control
 // point from the selection buffer, and the drag that moves it in z = 0.
-#include "app/DemoState.h"
-#include "examples/NurbsCurves.h"
+#include "logic/DemoState.h"
+#include "logic/Readouts.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ DemoState nurbsOn800x600()
     DemoState s;
     SetStartView(s);
     InitCurveData(s);
-    s.ExampleCase = 11;
+    s.ExampleCase = Example::NurbsCurves;
     s.Viewport[2] = 800;
     s.Viewport[3] = 600;
     s.ViewWidth = 40.0f;
@@ -60,7 +60,7 @@ TEST(CurveData, ControlPointsAtStart)
         float x, y;
     };
     const std::vector<Spot> spots = {
-        {0, -9.0f, 0.0f}, {3, -6.5f, 0.0f}, {4, -6.0f, 7.0f},  {8, -2.0f, -2.0f},
+        {0, -9.0f, 0.0f}, {3, -6.5f, 0.0f},  {4, -6.0f, 7.0f},  {8, -2.0f, -2.0f},
         {9, 2.0f, 3.0f},  {10, 2.0f, -7.0f}, {12, 5.0f, -7.0f}, {15, 9.0f, 0.0f},
     };
     for (const Spot& p : spots) {
@@ -83,12 +83,11 @@ TEST(CurveData, KnotVectors)
     InitCurveData(s);
     // Clamped: with 16 points and order 4 both curves start at point 0 and end
     // at point 15.
-    const std::array<float, 20> clamped = {0, 0, 0, 0, 1, 2, 3,  4,  5,  6,
+    const std::array<float, 20> clamped = {0, 0, 0, 0,  1,  2,  3,  4,  5,  6,
                                            7, 8, 9, 10, 11, 12, 13, 13, 13, 13};
     for (int i = 0; i < 20; ++i) {
         SCOPED_TRACE("knot " + std::to_string(i));
         EXPECT_EQ(s.Knots[i], clamped[i]);
-        EXPECT_EQ(s.UniformKnots[i], static_cast<float>(i));
     }
 }
 
@@ -99,17 +98,16 @@ TEST(PointerToPlane, MapsThePointerByTheParallelScale)
         float planeX, planeY;
     };
     const std::vector<Case> cases = {
-        {400, 300, 0.0f, 0.0f},    // centre of the view
-        {0, 300, -20.0f, 0.0f},    // left edge
-        {800, 0, 20.0f, 15.0f},    // top right corner
-        {600, 150, 10.0f, 7.5f},
-        {200, 450, -10.0f, -7.5f},
+        {400, 300, 0.0f, 0.0f}, // centre of the view
+        {0, 300, -20.0f, 0.0f}, // left edge
+        {800, 0, 20.0f, 15.0f}, // top right corner
+        {600, 150, 10.0f, 7.5f}, {200, 450, -10.0f, -7.5f},
     };
     // Only the size of the viewport counts, not its place.
     for (const std::array<GLint, 4> viewport :
          {std::array<GLint, 4>{0, 0, 800, 600}, std::array<GLint, 4>{50, 70, 800, 600}}) {
-        SCOPED_TRACE("viewport at " + std::to_string(viewport[0]) + ","
-                     + std::to_string(viewport[1]));
+        SCOPED_TRACE("viewport at " + std::to_string(viewport[0]) + "," +
+                     std::to_string(viewport[1]));
         for (const Case& c : cases) {
             SCOPED_TRACE("pointer " + std::to_string(c.x) + "," + std::to_string(c.y));
             const auto p = PointerToPlane(c.x, c.y, viewport.data(), 40.0f, 30.0f);
@@ -190,13 +188,13 @@ TEST(PickControlPoint, NoHitOrAnotherExampleChangesNothing)
         GLint hits;
     };
     const std::vector<Case> cases = {
-        {"no hits", 11, 0}, {"overflow", 11, -1},
-        {"example 10.1", 1, 1}, {"example 10.3", 21, 1}, {"no example", 0, 1},
+        {"no hits", 11, 0},      {"overflow", 11, -1}, {"example 10.1", 1, 1},
+        {"example 10.3", 21, 1}, {"no example", 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DemoState s = nurbsOn800x600();
-        s.ExampleCase = static_cast<std::uint8_t>(c.exampleCase);
+        s.ExampleCase = static_cast<Example>(c.exampleCase);
         s.PickedPoint = 3;
         EXPECT_FALSE(PickControlPoint(s, c.hits, buffer).has_value());
         EXPECT_FALSE(s.Dragging);
@@ -263,7 +261,7 @@ TEST(DragTo, DoesNothingWithoutADragOfAControlPoint)
         SCOPED_TRACE(c.what);
         DemoState s = nurbsOn800x600();
         s.Dragging = c.dragging;
-        s.ExampleCase = static_cast<std::uint8_t>(c.exampleCase);
+        s.ExampleCase = static_cast<Example>(c.exampleCase);
         s.PickedPoint = c.picked;
         s.Viewport[2] = c.viewportWidth;
         DemoState before = s;

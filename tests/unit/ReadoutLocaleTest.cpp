@@ -1,9 +1,7 @@
 // The three readouts (hit report, Edit2, feedback listing) spell a number the
 // same way in every locale: ASCII digits, the ASCII minus, and only the
 // decimal separator taken from the locale.
-#include "examples/Feedback.h"
-#include "examples/NurbsCurves.h"
-#include "examples/Picking.h"
+#include "logic/Readouts.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -46,8 +44,8 @@ TEST(Readouts, AgreeInEveryLocale)
 
         const QString position = PositionText(-12.5f, 0.25f, c.locale);
         EXPECT_EQ(position.toStdString(),
-                  (QStringLiteral("x=") + spelled("-12.50", c.separator)
-                   + QStringLiteral("     y=") + spelled("0.25", c.separator))
+                  (QStringLiteral("x=") + spelled("-12.50", c.separator) +
+                   QStringLiteral("     y=") + spelled("0.25", c.separator))
                       .toStdString());
 
         const std::vector<GLuint> record = {1, 0u, 2147483648u, 2};
@@ -57,8 +55,8 @@ TEST(Readouts, AgreeInEveryLocale)
         EXPECT_TRUE(report.contains(QStringLiteral("zmax = ") + spelled("0.500", c.separator)))
             << report.toStdString();
 
-        const std::vector<GLfloat> feedback = {1792.0f, -12.5f, 1793.0f, -12.5f, 0.25f, 0.5f,
-                                               1.0f, 0.0f, 0.0f, 1.0f};
+        const std::vector<GLfloat> feedback = {1792.0f, -12.5f, 1793.0f, -12.5f, 0.25f,
+                                               0.5f,    1.0f,   0.0f,    0.0f,   1.0f};
         const QStringList lines =
             FeedbackListing(feedback.data(), GLint(feedback.size()), c.locale);
         ASSERT_EQ(lines.size(), 4);
@@ -70,8 +68,7 @@ TEST(Readouts, AgreeInEveryLocale)
 
         // Nothing but ASCII digits, blanks, letters, signs and the separator.
         static const QRegularExpression foreign(QStringLiteral("[^\\x20-\\x7e\\r\\n]"));
-        for (const QString& text :
-             {position, report, lines.join(QLatin1Char('\n'))}) {
+        for (const QString& text : {position, report, lines.join(QLatin1Char('\n'))}) {
             QString rest = text;
             rest.remove(c.separator);
             EXPECT_FALSE(rest.contains(foreign)) << text.toStdString();

@@ -1,6 +1,6 @@
 // The angle arithmetic of the timer tick: Angle + Speed, stored as the nearest
 // float, and reset once it lies beyond 1e10 degrees.
-#include "app/Handlers.h"
+#include "logic/Handlers.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,9 @@ TEST(TimerTick, AngleSequences)
         {"speed 513 passes 1e10", 513, 9999997952.0f, {9999998976, 1e10, 0, 513}},
         {"speed -513 passes -1e10", -513, -9999997952.0f, {-9999998976, -1e10, 0, -513}},
         {"speed 2e9 keeps exactly 1e10", 2000000000, 0.0f, {2e9, 4e9, 6e9, 8e9, 1e10, 0, 2e9}},
-        {"speed -2e9 keeps exactly -1e10", -2000000000, 0.0f,
+        {"speed -2e9 keeps exactly -1e10",
+         -2000000000,
+         0.0f,
          {-2e9, -4e9, -6e9, -8e9, -1e10, 0, -2e9}},
         {"largest speed from 1e10", kMax, 1e10f, {0, 2147483648.0}},
         {"smallest speed from -1e10", kMin, -1e10f, {0, -2147483648.0}},

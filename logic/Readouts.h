@@ -1,26 +1,22 @@
-// Example 10.2: two cubic NURBS curves over one clamped knot vector, a fixed
-// red reference and a green one whose 16 control points the user picks by
-// selection and drags in the plane z = 0.
+// The texts the lessons show the user, made from what GL hands back, and the
+// state a pick and a drag change: the hit report of 10.1, the point picked and
+// dragged in 10.2 with its Edit1/Edit2 texts, and the feedback listing of 10.3.
+// Plain data in, text out; no GL call and no widget.
 #pragma once
 
 #include <GL/gl.h>
 #include <QString>
+#include <QStringList>
+#include <cstddef>
 #include <optional>
 
 class QLocale;
 struct DemoState;
 
-// Control points (both arrays), knots and uniform knots at start-up.
-void InitCurveData(DemoState& state);
-
-// Control polygon and points of 16 homogeneous points: x, y, z only, or with
-// w. The points are 5 logical pixels wide at `pixelRatio` device pixels to one.
-void DrawControlPolygon3(const GLfloat points[16][4], const GLfloat colour[4], double pixelRatio);
-void DrawControlPolygon4(const GLfloat points[16][4], const GLfloat colour[4], double pixelRatio);
-
-// The branch of DrawScene for example 10.2 (without the panel, which the
-// window shows).
-void DrawNurbsScene(const DemoState& state);
+// The text of the hit report: "Hits= n" and one block per record, CR LF line
+// breaks, depths as fractions of 2^32 - 1 with three decimals in `locale`.
+// Records are read only as far as `size` reaches.
+QString HitReportText(GLint hits, const GLuint* buffer, std::size_t size, const QLocale& locale);
 
 // After a selection pass in example 10.2: with at least one hit, the first
 // record's name becomes the picked point and a drag starts. Returns the text
@@ -29,7 +25,10 @@ std::optional<QString> PickControlPoint(DemoState& state, GLint hits, const GLui
 
 // Only names 0..15 are control points; a press on a curve or polygon picks the
 // name 1000, which a drag must not use as an index.
-inline bool IsControlPoint(GLuint name) { return name < 16; }
+inline bool IsControlPoint(GLuint name)
+{
+    return name < 16;
+}
 
 struct PlanePoint {
     float x, y;
@@ -49,3 +48,7 @@ QString PositionText(float x, float y, const QLocale& locale);
 // point moved.
 std::optional<QString> DragTo(DemoState& state, double pointerX, double pointerY,
                               const QLocale& locale);
+
+// The listing of the first `count` values of a GL_3D_COLOR feedback buffer:
+// one line per token and per vertex. Never reads at or past `count`.
+QStringList FeedbackListing(const GLfloat* buffer, GLint count, const QLocale& locale);

@@ -1,4 +1,4 @@
-#include "app/Handlers.h"
+#include "logic/Handlers.h"
 
 #include <cmath>
 
@@ -19,10 +19,22 @@ void RadioGroup1Select(DemoState& state, int index)
         setVec(state.RotAxis, 0, 0, 0);
         state.Angle = 0.0f;
         break;
-    case 1: state.RotationChosen = true; setVec(state.RotAxis, 1, 0, 0); break;
-    case 2: state.RotationChosen = true; setVec(state.RotAxis, 0, 1, 0); break;
-    case 3: state.RotationChosen = true; setVec(state.RotAxis, 0, 0, 1); break;
-    case 4: state.RotationChosen = true; setVec(state.RotAxis, 1, 1, 1); break;
+    case 1:
+        state.RotationChosen = true;
+        setVec(state.RotAxis, 1, 0, 0);
+        break;
+    case 2:
+        state.RotationChosen = true;
+        setVec(state.RotAxis, 0, 1, 0);
+        break;
+    case 3:
+        state.RotationChosen = true;
+        setVec(state.RotAxis, 0, 0, 1);
+        break;
+    case 4:
+        state.RotationChosen = true;
+        setVec(state.RotAxis, 1, 1, 1);
+        break;
     default: break;
     }
 }
@@ -57,13 +69,9 @@ void ToggleMovement(DemoState& state)
     state.MovementOn = !state.MovementOn;
 }
 
-void ChooseExample(DemoState& state, ExampleItem item)
+void ChooseExample(DemoState& state, Example example)
 {
-    switch (item) {
-    case ExampleItem::Picking: state.ExampleCase = 1; break;
-    case ExampleItem::NurbsCurves: state.ExampleCase = 11; break;
-    case ExampleItem::Feedback: state.ExampleCase = 21; break;
-    }
+    state.ExampleCase = example;
 }
 
 float AdvanceAngle(float angle, std::int32_t speed)

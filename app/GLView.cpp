@@ -1,14 +1,13 @@
-#include "render/GLView.h"
+#include "app/GLView.h"
 
-#include "render/GLBinding.h"
+#include "app/GLBinding.h"
 
 #include <QApplication>
 #include <QChildEvent>
 #include <QMouseEvent>
 #include <QWindow>
 
-GLView::GLView(QWidget* parent)
-    : QWidget(parent)
+GLView::GLView(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_NativeWindow);
     setAttribute(Qt::WA_PaintOnScreen);
@@ -91,8 +90,7 @@ bool GLView::event(QEvent* event)
         // The mouse went elsewhere; its release will not come here.
         m_leftCaptured = false;
         break;
-    default:
-        break;
+    default: break;
     }
     return QWidget::event(event);
 }

@@ -1,4 +1,4 @@
-#include "render/GLBinding.h"
+#include "app/GLBinding.h"
 
 #include <QOpenGLContext>
 #include <QWindow>
@@ -21,10 +21,7 @@ QSurfaceFormat ViewSurfaceFormat()
     return format;
 }
 
-GLContext::GLContext(std::unique_ptr<QOpenGLContext> context)
-    : m_context(std::move(context))
-{
-}
+GLContext::GLContext(std::unique_ptr<QOpenGLContext> context) : m_context(std::move(context)) { }
 
 GLContext::~GLContext()
 {
@@ -54,8 +51,8 @@ void GLContext::doneCurrent()
 
 std::unique_ptr<GLContext> CreateGLContext(QWindow* window)
 {
-    if (!window || window->surfaceType() != QSurface::OpenGLSurface || !window->handle()
-        || !window->supportsOpenGL())
+    if (!window || window->surfaceType() != QSurface::OpenGLSurface || !window->handle() ||
+        !window->supportsOpenGL())
         throw GLContextError("Das Fenster bietet keine OpenGL-Zeichenfläche.");
     auto context = std::make_unique<QOpenGLContext>();
     context->setFormat(ViewSurfaceFormat());
@@ -64,9 +61,8 @@ std::unique_ptr<GLContext> CreateGLContext(QWindow* window)
     // Selection, feedback, display lists and bitmaps need desktop OpenGL with
     // its fixed-function pipeline; OpenGL ES and core profiles have none.
     const QSurfaceFormat got = context->format();
-    if (context->isOpenGLES()
-        || (got.profile() == QSurfaceFormat::CoreProfile
-            && got.version() >= qMakePair(3, 2)))
+    if (context->isOpenGLES() ||
+        (got.profile() == QSurfaceFormat::CoreProfile && got.version() >= qMakePair(3, 2)))
         throw GLContextError("Es steht nur OpenGL ES oder ein Core-Profil zur Verfügung.");
     std::unique_ptr<GLContext> result(new GLContext(std::move(context)));
     if (!result->makeCurrent(window))

@@ -2,20 +2,18 @@
 // The main window reads its controls, calls these, and writes back.
 #pragma once
 
-#include "app/DemoState.h"
+#include "logic/DemoState.h"
 
 #include <QString>
 #include <cstdint>
 
-enum class ExampleItem { Picking, NurbsCurves, Feedback };
-
-void RadioGroup1Select(DemoState& state, int index);   // movement axis
-void RadioGroup2Select(DemoState& state, int index);   // projection
-void RadioGroup3Select(DemoState& state, int index);   // viewpoint
+void RadioGroup1Select(DemoState& state, int index); // movement axis
+void RadioGroup2Select(DemoState& state, int index); // projection
+void RadioGroup3Select(DemoState& state, int index); // viewpoint
 // Returns the new AxesOn, which the check box is then set to.
 bool ToggleAxes(DemoState& state);
 void ToggleMovement(DemoState& state);
-void ChooseExample(DemoState& state, ExampleItem item);
+void ChooseExample(DemoState& state, Example example);
 
 // Angle + speed, exact in double, rounded half to even and stored as the
 // nearest float.

@@ -1,4 +1,4 @@
-#include "examples/NumberText.h"
+#include "logic/NumberText.h"
 
 #include <QLocale>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "app/Layout.h"
+#include "logic/Layout.h"
 
 ControlLayout LayoutForOuterSize(int W, int H)
 {

@@ -6,9 +6,13 @@
 #include <GL/glu.h>
 #include <cstdint>
 
+// The lesson shown, as ExampleCase holds it. The numbers are those of the
+// menu items that choose them (Fall1, Fall11, Fall21: "Fall" is "case");
+// None until the user chooses one.
+enum class Example : std::uint8_t { None = 0, Picking = 1, NurbsCurves = 11, Feedback = 21 };
+
 struct DemoState {
-    // Which example is shown: 1 = 10.1, 11 = 10.2, 21 = 10.3, 0 = none chosen yet.
-    std::uint8_t ExampleCase = 0;
+    Example ExampleCase = Example::None;
 
     bool MovementOn = true;
     bool RotationChosen = false;
@@ -27,14 +31,12 @@ struct DemoState {
 
     GLint Viewport[4] = {0, 0, 0, 0};
 
-    double OrthoLeft = 0.0, OrthoRight = 0.0;
-    double OrthoBottom = 0.0, OrthoTop = 0.0;
-    double OrthoNear = 0.0, OrthoFar = 0.0;
     float ViewWidth = 0.0f;
     float ViewHeight = 0.0f;
 
     GLuint FontSmall = 0;
     GLuint FontMedium = 0;
+    // Made with the others; no scene writes in it.
     GLuint FontLarge = 0;
     // Device pixels to a logical pixel of the view, as the fonts were made
     // for. GL counts device pixels; the glyph heights, point sizes, line
@@ -49,20 +51,18 @@ struct DemoState {
     float BaseCtrlPoints[16][4] = {};
     float EditCtrlPoints[16][4] = {};
     float Knots[20] = {};
-    float UniformKnots[20] = {};
 
     GLUnurbs* Nurb1 = nullptr;
     GLUnurbs* Nurb2 = nullptr;
 
     std::uint32_t PickedPoint = 0;
     GLenum PassMode = 0;
-
-    // GLX hands out TrueColor visuals, so no colour map is ever built for the
-    // context; the field stays 0 and nothing reads it.
-    unsigned long Palette = 0;
 };
 
 extern DemoState Demo;
 
 // The start values FormCreate gives Angle, RotAxis and Eye.
 void SetStartView(DemoState& state);
+
+// Control points (both arrays) and knots at start-up.
+void InitCurveData(DemoState& state);

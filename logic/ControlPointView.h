@@ -1,10 +1,10 @@
 // The view in which the user sees, picks and drags the control points of
-// example 10.2: the projection and camera a frame draws the pickable points
+// lesson 10.2: the projection and camera a frame draws the pickable points
 // with, worked out from DemoState, and the way back from a pointer to the
 // plane z = 0 through them.
 #pragma once
 
-#include "examples/NurbsCurves.h"
+#include "logic/Readouts.h"
 
 #include <GL/gl.h>
 #include <array>

@@ -1,7 +1,7 @@
-#include "examples/ControlPointView.h"
+#include "logic/ControlPointView.h"
 
-#include "app/DemoState.h"
-#include "render/Frame.h"
+#include "logic/DemoState.h"
+#include "logic/FrameInputs.h"
 
 #include <GL/glu.h>
 #include <cmath>
@@ -112,13 +112,14 @@ std::optional<PlanePoint> WindowPointOnPlane(const ViewMatrices& view, double wi
 {
     GLdouble nearPoint[3], farPoint[3];
     if (!gluUnProject(winX, winY, 0.0, view.modelview.data(), view.projection.data(),
-                      view.viewport.data(), &nearPoint[0], &nearPoint[1], &nearPoint[2])
-        || !gluUnProject(winX, winY, 1.0, view.modelview.data(), view.projection.data(),
-                         view.viewport.data(), &farPoint[0], &farPoint[1], &farPoint[2]))
+                      view.viewport.data(), &nearPoint[0], &nearPoint[1], &nearPoint[2]) ||
+        !gluUnProject(winX, winY, 1.0, view.modelview.data(), view.projection.data(),
+                      view.viewport.data(), &farPoint[0], &farPoint[1], &farPoint[2]))
         return std::nullopt;
     const double along[3] = {farPoint[0] - nearPoint[0], farPoint[1] - nearPoint[1],
                              farPoint[2] - nearPoint[2]};
-    const double length = std::sqrt(along[0] * along[0] + along[1] * along[1] + along[2] * along[2]);
+    const double length =
+        std::sqrt(along[0] * along[0] + along[1] * along[1] + along[2] * along[2]);
     // A line of sight almost in the plane meets it far away or nowhere: a
     // captured drag can take the pointer well beyond the view, where that
     // happens. (The negated test also turns away NaN.)

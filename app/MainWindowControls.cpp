@@ -1,0 +1,230 @@
+// Building the main window's menu and controls: what each is called, where it
+// lies, how it looks and which handler it calls. The handlers are in
+// MainWindowHandlers.cpp, the frame in MainWindow.cpp.
+#include "app/MainWindow.h"
+
+#include "app/GLView.h"
+#include "app/ListingMemo.h"
+#include "logic/DemoState.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <climits>
+#include <vector>
+
+namespace {
+
+// Controls over the view are native windows of their own, so that the window
+// system clips the GL drawing around them, and opaque, since the scene cannot
+// show through a native child.
+void lieOverView(QWidget* control)
+{
+    control->setAttribute(Qt::WA_NativeWindow);
+    control->setAutoFillBackground(true);
+    control->setAttribute(Qt::WA_NoMousePropagation);
+}
+
+// Labels and the empty parts of a control hand a press on to their parent; it
+// must never reach the view from there.
+void keepMouse(QWidget* control)
+{
+    control->setAttribute(Qt::WA_NoMousePropagation);
+}
+
+QGroupBox* makeRadioGroup(QWidget* parent, const char* name, const QString& caption,
+                          const QStringList& items, QButtonGroup*& group)
+{
+    auto* box = new QGroupBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    lieOverView(box);
+    group = new QButtonGroup(box);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(4, 0, 2, 0);
+    layout->setSpacing(0);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items[i], box);
+        keepMouse(button);
+        group->addButton(button, i);
+        layout->addWidget(button);
+    }
+    // The group is one stop on the keyboard's way through the window, at its
+    // selected item; the arrow keys move within it. Qt moves the stop along
+    // with the focus, not with the selection, and starts with every item a
+    // stop.
+    QObject::connect(group, &QButtonGroup::idToggled, box, [group](int, bool on) {
+        if (!on)
+            return;
+        for (QAbstractButton* item : group->buttons())
+            item->setFocusPolicy(item->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    });
+    group->button(0)->setChecked(true);
+    return box;
+}
+
+QFrame* makePanel(QWidget* parent, const char* name)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    lieOverView(panel);
+    return panel;
+}
+
+template <class W>
+W* place(W* widget, const char* name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(left, top, width, height);
+    keepMouse(widget);
+    return widget;
+}
+
+QSpinBox* makeSpinEdit(QWidget* parent, const char* name, int left, int top, int value)
+{
+    // No bounds: the whole 32-bit range, step 1.
+    auto* spin = place(new QSpinBox(parent), name, left, top, 65, 26);
+    spin->setRange(INT_MIN, INT_MAX);
+    spin->setSingleStep(1);
+    spin->setValue(value);
+    return spin;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int left, int top)
+{
+    auto* label = place(new QLabel(text, parent), name, left, top, 0, 0);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+void TForm1::buildMenu()
+{
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+
+    // A pull-down of the bar with its one item.
+    const auto pullDown = [this](QMenu*& menu, const char* menuName, const QString& title,
+                                 QAction*& item, const char* itemName, const QString& text) {
+        menu = MainMenu1->addMenu(title);
+        menu->setObjectName(QString::fromLatin1(menuName));
+        item = menu->addAction(text);
+        item->setObjectName(QString::fromLatin1(itemName));
+    };
+    pullDown(Fall1bis, "Fall1bis", QStringLiteral("Beispiel 10.1  ||"), Fall1, "Fall1",
+             QStringLiteral("Beispiel 10.1 (Selektion Kugel,Quader,Torus)"));
+    pullDown(Fall11bis, "Fall11bis", QStringLiteral("Beispiel 10.2  ||"), Fall11, "Fall11",
+             QStringLiteral("Beispiel 10.2 (Verschiebung Punkte NURBS-Kurve)"));
+    pullDown(Fall21bis, "Fall21bis", QStringLiteral("Beispiel 10.3  ||"), Fall21, "Fall21",
+             QStringLiteral("Beispiel 10.3 Feedback-Modus) "));
+
+    Fall51bis = MainMenu1->addAction(QString());
+    Fall51bis->setObjectName(QStringLiteral("Fall51bis"));
+
+    Ende1 = MainMenu1->addAction(QStringLiteral("Ende"));
+    Ende1->setObjectName(QStringLiteral("Ende1"));
+
+    // A bar item's click comes when its pull-down opens, before any choice.
+    connect(Fall1bis, &QMenu::aboutToShow, this, &TForm1::Fall1bisClick);
+    connect(Fall11bis, &QMenu::aboutToShow, this, &TForm1::Fall11bisClick);
+    connect(Fall21bis, &QMenu::aboutToShow, this, &TForm1::Fall21bisClick);
+    for (QAction* item : {Fall1, Fall11, Fall21})
+        connect(item, &QAction::triggered, this, [this, item] { Fall1Click(item); });
+    connect(Ende1, &QAction::triggered, this, &TForm1::Ende1Click);
+}
+
+void TForm1::buildControls()
+{
+    // Creation order is stacking order: a later control lies above an earlier one.
+    RadioGroup1 =
+        makeRadioGroup(View, "RadioGroup1", QStringLiteral("Bewegungen"),
+                       {QStringLiteral("keine Bewegung"), QStringLiteral("Bewegung, x-Achse"),
+                        QStringLiteral("Bewegung, y-Achse"), QStringLiteral("Bewegung, z-Achse"),
+                        QStringLiteral("Bewegung, alle Achsen")},
+                       RadioGroup1Items);
+    RadioGroup2 = makeRadioGroup(
+        View, "RadioGroup2", QStringLiteral("Projektionsart"),
+        {QStringLiteral("Perspektivprojektion"), QStringLiteral("Parallelprojektion")},
+        RadioGroup2Items);
+    // The group shows the projection the view starts with, so that a click
+    // on the other item switches at once.
+    RadioGroup2Items->button(Demo.PerspectiveOn ? 0 : 1)->setChecked(true);
+
+    Panel1 = makePanel(View, "Panel1");
+    CheckBox1 = place(new QCheckBox(QStringLiteral("Koordinatenachsen ein / aus"), Panel1),
+                      "CheckBox1", 8, 8, 185, 17);
+    SpinEdit1 = makeSpinEdit(Panel1, "SpinEdit1", 8, 31, 1);
+    Label1 = makeLabel(Panel1, "Label1", QStringLiteral("Geschwindigkeit"), 80, 33);
+    CheckBox2 = place(new QCheckBox(QStringLiteral("Bewegung aus / ein"), Panel1), "CheckBox2", 8,
+                      64, 169, 17);
+    CheckBox2->setChecked(true);
+
+    Panel2 = makePanel(View, "Panel2");
+    Panel = place(new QLabel(QStringLiteral("Panel"), Panel2), "Panel", 16, 16, 169, 25);
+    Panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel->setAlignment(Qt::AlignCenter);
+    Label2 = makeLabel(Panel2, "Label2", QStringLiteral("Value1= "), 16, 48);
+    Wert1 = makeSpinEdit(Panel2, "Wert1", 120, 48, 0);
+    Label3 = makeLabel(Panel2, "Label3", QStringLiteral("Value2="), 16, 80);
+    Wert2 = makeSpinEdit(Panel2, "Wert2", 120, 80, 0);
+    Label4 = makeLabel(Panel2, "Label4", QStringLiteral("Value3="), 16, 112);
+    Wert3 = makeSpinEdit(Panel2, "Wert3", 120, 112, 0);
+
+    RadioGroup3 = makeRadioGroup(
+        View, "RadioGroup3", QStringLiteral("Blickpunkt"),
+        {QStringLiteral("Blick von vorn"), QStringLiteral("Blick von vorn, rechts"),
+         QStringLiteral("Blick von vorn, oben"), QStringLiteral("Blick von vorn, rechts, oben")},
+        RadioGroup3Items);
+
+    FBText = new ListingMemo(View);
+    FBText->setObjectName(QStringLiteral("FBText"));
+    lieOverView(FBText);
+    FBText->setFont(ListingMemo::ListingFont());
+
+    Panel4 = makePanel(View, "Panel4");
+    Edit1 = place(new QLineEdit(Panel4), "Edit1", 16, 17, 121, 24);
+    Edit2 = place(new QLineEdit(Panel4), "Edit2", 16, 57, 121, 24);
+
+    // Keyboard order: the tab order of each container, containers in theirs.
+    // Every item of a radio group has its place, since the stop moves to
+    // whichever item is selected.
+    std::vector<QWidget*> chain;
+    const auto items = [&chain](QButtonGroup* group) {
+        for (QAbstractButton* item : group->buttons())
+            chain.push_back(item);
+    };
+    items(RadioGroup1Items);
+    items(RadioGroup2Items);
+    chain.insert(chain.end(), {SpinEdit1, CheckBox1, CheckBox2, Wert1, Wert2, Wert3});
+    items(RadioGroup3Items);
+    chain.insert(chain.end(), {FBText, Edit1, Edit2});
+    for (size_t i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+
+    // A radio group reports only a change of its selection, not a click on
+    // the item already selected.
+    connect(RadioGroup1Items, &QButtonGroup::idToggled, this, [this](int, bool on) {
+        if (on)
+            RadioGroup1Click();
+    });
+    connect(RadioGroup2Items, &QButtonGroup::idToggled, this, [this](int, bool on) {
+        if (on)
+            RadioGroup2Click();
+    });
+    connect(RadioGroup3Items, &QButtonGroup::idToggled, this, [this](int, bool on) {
+        if (on)
+            RadioGroup3Click();
+    });
+    // `clicked` comes from the user only, never from setChecked.
+    connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
+    connect(CheckBox2, &QCheckBox::clicked, this, &TForm1::CheckBox2Click);
+}

@@ -1,0 +1,54 @@
+#include "lessons/Feedback.h"
+
+#include "logic/DemoState.h"
+#include "render/DrawingAids.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace {
+
+constexpr GLfloat kTriangle[3][3] = {{-2.5f, -2.5f, 0.0f}, {2.5f, -2.5f, 0.0f}, {2.5f, 2.5f, 0.0f}};
+constexpr GLfloat kLine[2][3] = {{0.0f, 0.0f, 0.0f}, {-5.0f, 5.0f, 0.0f}};
+
+} // namespace
+
+void DrawFeedbackFigures(const DemoState& s, bool markers)
+{
+    // 32-bit product first, as the value field is an integer of that width.
+    const auto turns = static_cast<std::int32_t>(10u * static_cast<std::uint32_t>(s.Value1));
+    glRotatef(static_cast<GLfloat>(turns), 1.0f, 0.0f, 0.0f);
+    if (markers)
+        glPassThrough(1.0f);
+    glColor3f(1.0f, 0.0f, 0.0f);
+    DrawClientVertices(GL_TRIANGLES, 3, 0, &kTriangle[0][0], 3);
+    if (markers)
+        glPassThrough(2.0f);
+    glColor3f(0.0f, 0.0f, 1.0f);
+    glLineWidth(DeviceSize(3.0f, s.PixelRatio));
+    DrawClientVertices(GL_LINES, 3, 0, &kLine[0][0], 2);
+}
+
+void DrawFeedbackScene(DemoState& s, const FeedbackWalk& walk)
+{
+    PrintGLText(s.FontSmall, "Beispiel 10.3: Feedback-Modus", -4.0, -10.0);
+    glDisable(GL_LIGHTING);
+    glRotatef(s.Angle, s.RotAxis[0], s.RotAxis[1], s.RotAxis[2]);
+
+    std::array<GLfloat, 1024> buffer{};
+    glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D_COLOR, buffer.data());
+    // Each pass turns the figure from the same matrix, so that the buffer
+    // holds the window coordinates of the figure on the screen.
+    for (GLenum mode : {GLenum(GL_RENDER), GLenum(GL_FEEDBACK)}) {
+        s.PassMode = mode;
+        glRenderMode(s.PassMode);
+        glPushMatrix();
+        DrawFeedbackFigures(s, s.PassMode == GL_FEEDBACK);
+        glPopMatrix();
+    }
+    // The values written, or -1 when the buffer overflowed.
+    const GLint count = glRenderMode(GL_RENDER);
+    if (count > 0)
+        walk(buffer.data(), std::min<GLint>(count, static_cast<GLint>(buffer.size())));
+}

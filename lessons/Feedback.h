@@ -1,0 +1,19 @@
+// Lesson 10.3: feedback mode. A red triangle and a blue line are drawn to the
+// screen, then once more into a feedback buffer with two pass-through markers,
+// and the buffer is walked token by token (FeedbackListing) for the user.
+#pragma once
+
+#include "lessons/Scene.h"
+
+#include <GL/gl.h>
+
+struct DemoState;
+
+// The red triangle and the blue line, turned by 10 x Value1 degrees about x;
+// each after its pass-through marker when `markers` is set.
+void DrawFeedbackFigures(const DemoState& state, bool markers);
+
+// The scene: subtitle, the figures once to the screen and once into a
+// GL_3D_COLOR feedback buffer, which goes to `walk` when the pass wrote any
+// values.
+void DrawFeedbackScene(DemoState& state, const FeedbackWalk& walk);

@@ -1,0 +1,65 @@
+#include "lessons/NurbsCurves.h"
+
+#include "logic/DemoState.h"
+#include "render/DrawingAids.h"
+#include "render/GLSetup.h"
+#include "render/NurbsStrips.h"
+
+#include <GL/glu.h>
+
+void DrawControlPolygon(const GLfloat points[16][4], GLint coordinates, const GLfloat colour[4],
+                        double pixelRatio)
+{
+    glPointSize(DeviceSize(5.0f, pixelRatio));
+    glColor4fv(colour);
+    DrawClientVertices(GL_POINTS, coordinates, sizeof points[0], &points[0][0], 16);
+    DrawClientVertices(GL_LINE_STRIP, coordinates, sizeof points[0], &points[0][0], 16);
+}
+
+void DrawNurbsScene(DemoState& s)
+{
+    PrintGLText(s.FontSmall,
+                "Beispiel 10.2: NURBS-Kurve,Verschiebung der Kontrollpunkte nach Selektion", -9.5,
+                -10.0);
+    glDisable(GL_LIGHTING);
+    glColor4fv(Black);
+    glPointSize(DeviceSize(5.0f, s.PixelRatio));
+    // The pickable points come before the rotation, so they stay where the
+    // user drags them while the curves turn.
+    for (GLuint i = 0; i < 16; ++i) {
+        glLoadName(i);
+        DrawClientVertices(GL_POINTS, 3, 0, s.EditCtrlPoints[i], 1);
+    }
+    glLoadName(1000);
+    glRotatef(s.Angle, s.RotAxis[0], s.RotAxis[1], s.RotAxis[2]);
+    glEnable(GL_MAP1_VERTEX_4);
+    // 1 logical pixel, as the green polygon below.
+    glLineWidth(DeviceSize(1.0f, s.PixelRatio));
+    DrawControlPolygon(s.BaseCtrlPoints, 3, Red, s.PixelRatio);
+
+    if (!s.Nurb1) {
+        s.Nurb1 = gluNewNurbsRenderer();
+        s.Nurb2 = gluNewNurbsRenderer();
+        CullCurvesOutsideView(s.Nurb1);
+        CullCurvesOutsideView(s.Nurb2);
+    }
+    gluNurbsProperty(s.Nurb1, GLU_SAMPLING_TOLERANCE, 5.0f);
+    gluNurbsProperty(s.Nurb2, GLU_SAMPLING_TOLERANCE, 5.0f);
+    // Cubic (order 4) over 16 homogeneous control points and 20 knots.
+    const auto curve = [&s](GLUnurbs* nurb, GLfloat points[16][4]) {
+        const CurveStripsFromClientArrays strips(nurb);
+        gluBeginCurve(nurb);
+        gluNurbsCurve(nurb, 20, s.Knots, 4, &points[0][0], 4, GL_MAP1_VERTEX_4);
+        gluEndCurve(nurb);
+    };
+    glColor4fv(Red);
+    glLineWidth(DeviceSize(2.0f, s.PixelRatio));
+    curve(s.Nurb1, s.BaseCtrlPoints);
+
+    glColor4fv(Green);
+    glLineWidth(DeviceSize(4.0f, s.PixelRatio));
+    curve(s.Nurb2, s.EditCtrlPoints);
+
+    glLineWidth(DeviceSize(1.0f, s.PixelRatio));
+    DrawControlPolygon(s.EditCtrlPoints, 4, Green, s.PixelRatio);
+}

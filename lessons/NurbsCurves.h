@@ -1,0 +1,20 @@
+// Lesson 10.2: two cubic NURBS curves over one clamped knot vector, a fixed
+// red reference and a green one whose 16 control points the user picks by
+// selection (SelectAt, PickControlPoint) and drags in the plane z = 0
+// (DragTo).
+#pragma once
+
+#include <GL/gl.h>
+
+struct DemoState;
+
+// Control polygon and points of 16 homogeneous points in `colour`, from their
+// first `coordinates` values: 3 for x, y and z, 4 with w. The points are 5
+// logical pixels wide at `pixelRatio` device pixels to one.
+void DrawControlPolygon(const GLfloat points[16][4], GLint coordinates, const GLfloat colour[4],
+                        double pixelRatio);
+
+// The scene: the pickable points, the two control polygons and the two
+// curves. Makes the two NURBS renderers on its first call; they live for the
+// run.
+void DrawNurbsScene(DemoState& state);

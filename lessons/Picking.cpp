@@ -1,0 +1,66 @@
+#include "lessons/Picking.h"
+
+#include "logic/DemoState.h"
+#include "render/DrawingAids.h"
+#include "render/Frame.h"
+#include "render/GLSetup.h"
+#include "render/Solids.h"
+
+#include <GL/glu.h>
+#include <algorithm>
+
+void DrawPickingScene(const DemoState& s)
+{
+    PrintGLText(s.FontSmall, "Beispiel 10.1: Picking-Mechanismus", -4.0, -10.0);
+    glRotatef(s.Angle, s.RotAxis[0], s.RotAxis[1], s.RotAxis[2]);
+
+    // The translations accumulate: each solid is placed from the one before.
+    glLoadName(1);
+    glMaterialfv(GL_FRONT, GL_DIFFUSE, Red);
+    glTranslatef(-4.0f, 3.0f, 6.0f);
+    DrawSolidSphere(1.5f, 50, 50);
+
+    glLoadName(2);
+    glMaterialfv(GL_FRONT, GL_DIFFUSE, Green);
+    glTranslatef(4.0f, 0.0f, 0.0f);
+    DrawSolidCube(3.0f);
+
+    glLoadName(3);
+    glMaterialfv(GL_FRONT, GL_DIFFUSE, Blue);
+    glTranslatef(5.0f, 0.0f, 0.0f);
+    DrawSolidTorus(0.8f, 2.0f, 50, 50);
+}
+
+double PickRegionSide(double pixelRatio)
+{
+    return std::max(1, DevicePixels(4.0, pixelRatio));
+}
+
+SelectionResult SelectAt(DemoState& s, double x, double y, int clientWidth, int clientHeight,
+                         const FeedbackWalk& walk)
+{
+    SelectionResult result;
+    glSelectBuffer(static_cast<GLsizei>(result.buffer.size()), result.buffer.data());
+    glRenderMode(GL_SELECT);
+    glInitNames();
+    glPushName(0);
+
+    // The pick matrix first and the frame's projection behind it: only what
+    // the small region around the pointer sees is drawn, and each thing drawn
+    // there under a name is a hit.
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    const double side = PickRegionSide(s.PixelRatio);
+    gluPickMatrix(x, static_cast<double>(s.Viewport[3]) - y, side, side, s.Viewport);
+    MultiplyProjection(s, clientWidth, clientHeight);
+    DrawLessonScene(s, walk);
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glPopName();
+
+    // Back to drawing; GL reports the hit records it wrote. The press handler
+    // walks them: HitReportText for 10.1, PickControlPoint for 10.2.
+    result.hits = glRenderMode(GL_RENDER);
+    return result;
+}

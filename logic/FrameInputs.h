@@ -1,0 +1,48 @@
+// What a frame reads, and the one figure of its projection that the logic
+// needs too: the parallel projection's extent, by which a drag in 10.2 turns
+// pointer pixels into units of the plane.
+#pragma once
+
+#include "logic/DemoState.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+struct ParallelBounds {
+    double left, right, bottom, top, nearPlane, farPlane;
+    float viewWidth, viewHeight;
+};
+
+// The parallel projection for a client area: 40 units wide, the height in the
+// client's aspect. None for an empty client area, whose extent would be
+// infinite or undefined.
+std::optional<ParallelBounds> ParallelProjectionFor(int clientWidth, int clientHeight);
+
+// Everything a frame reads, as of the moment it is drawn: the view's size and
+// pixel ratio, the fields of DemoState that the frame part and the examples
+// draw from (the spin edits' values among them, as the paint copies them),
+// and how many selection passes have run. Two frames with equal inputs show
+// the same pixels and the same listing, so a tick whose inputs equal those of
+// the frame on the screen has nothing to show. Whatever a frame comes to read
+// must be added here, or a change of it would wait for an unrelated one.
+struct FrameInputs {
+    int clientWidth = 0, clientHeight = 0;
+    double pixelRatio = 1.0;
+    Example exampleCase = Example::None;
+    bool axesOn = false;
+    bool perspectiveOn = false;
+    float angle = 0.0f;
+    std::array<float, 3> rotAxis{}, eye{};
+    std::int32_t value1 = 0;
+    std::array<float, 16 * 4> baseCtrlPoints{}, editCtrlPoints{};
+    std::array<float, 20> knots{};
+    // A selection pass in example 10.3 draws into the back buffer and refills
+    // the listing through the pick matrix; the next frame puts both right.
+    long selectionPasses = 0;
+
+    bool operator==(const FrameInputs&) const = default;
+};
+
+FrameInputs ReadFrameInputs(const DemoState& state, int clientWidth, int clientHeight,
+                            double pixelRatio, long selectionPasses);

@@ -1,0 +1,36 @@
+// GLU's NURBS renderer as the program needs it: the curves it samples drawn
+// from client arrays, and culled in a selection pass. The 10.2 lesson makes
+// its renderers and calls gluNurbsCurve itself; what is here it does not teach.
+#pragma once
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <vector>
+
+// GLU samples a curve under the matrices in force. In a selection pass they
+// include the pick matrix, which blows the 4 x 4 pixel pick region up to the
+// whole viewport, and each curve would be sampled some 300 times finer than
+// on the screen: 3.2 ms a press in 10.2 against 0.09 ms with culling (median
+// of 50 presses). Culling drops only the pieces whose control points lie
+// wholly outside the view volume, which neither a frame nor the pick region
+// shows. Set once, when the renderer is made.
+void CullCurvesOutsideView(GLUnurbs* nurb);
+
+// While it lives, the curves `nurb` samples come back as strips and each strip
+// is drawn from client memory as it ends, not through glBegin/glEnd, for the
+// reason DrawClientVertices gives. The points come back divided by w; GL would
+// divide the same points a step later.
+class CurveStripsFromClientArrays {
+public:
+    explicit CurveStripsFromClientArrays(GLUnurbs* nurb);
+    CurveStripsFromClientArrays(const CurveStripsFromClientArrays&) = delete;
+    CurveStripsFromClientArrays& operator=(const CurveStripsFromClientArrays&) = delete;
+
+private:
+    static void GLAPIENTRY beginStrip(GLenum type, void* data);
+    static void GLAPIENTRY addPoint(GLfloat* point, void* data);
+    static void GLAPIENTRY endStrip(void* data);
+
+    GLenum m_type = GL_LINE_STRIP;
+    std::vector<GLfloat> m_xyz;
+};
