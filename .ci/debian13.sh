@@ -12,6 +12,8 @@
 # where a later rm -rf would reach the host's /dev.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# debootstrap, mount namespaces and chroot need root (CI runs as root).
+[ "$(id -u)" -eq 0 ] || { echo "$0: run as root: it makes and enters a chroot" >&2; exit 1; }
 suite=trixie
 cache=${QUELVORN_CI_CACHE:-/var/cache/quelvorn-ci}
 root=$cache/$suite

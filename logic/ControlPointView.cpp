@@ -146,8 +146,8 @@ std::optional<PlanePoint> PointerOnPlane(const DemoState& s, double X, double Y)
     // Seen square from the front, the scale of the parallel projection undone
     // by hand is exact. Unprojecting gives the same Edit2 texts there, but
     // differs in the last bit of the stored coordinates at many places of the
-    // pointer; the formula keeps every point where the program has always put
-    // it.
+    // pointer; the formula keeps the stored coordinates exactly those of the
+    // scale.
     if (parallelFromTheFront(s))
         return PointerToPlane(X, Y, s.Viewport, s.ViewWidth, s.ViewHeight);
     const auto view = PickablePointsView(s);

@@ -5,8 +5,8 @@
 
 void MakeFonts(DemoState& state, double pixelRatio)
 {
-    // The program makes three sizes; no scene writes in the largest, which is
-    // made all the same, as the program has always made it.
+    // The window's set of fonts has three sizes. No lesson writes in the
+    // largest yet; it is made with the others so that one can.
     const struct {
         GLuint* base;
         int logicalPixels;

@@ -7,8 +7,9 @@
 //   report <name> ...     the hit report a press in 10.1 opens
 //   edit <name> ...       Edit1 and Edit2 after a press and a drag in 10.2
 //
-// Built with the tests, never run by ctest. Record before the change, again
-// after each step, and compare; run it at the ratios 1 and 2:
+// Built on request (cmake --build --preset tests --target record_view), never
+// run by ctest. Record before the change, again after each step, and compare;
+// run it at the ratios 1 and 2:
 //   rec() { xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" build-tests/tests/record_view; }
 //   { rec; QT_SCALE_FACTOR=2 rec; } > /tmp/before.txt
 //   ... change ...

@@ -40,8 +40,8 @@ std::string name(int width, int height, bool perspective, int eyeItem)
 
 } // namespace
 
-// The drag has always put a point at x = (X - W/2) * ViewWidth / W,
-// y = (Y - H/2) * -ViewHeight / H in the parallel front view, and Edit2 shows
+// In the parallel front view the drag puts a point at
+// x = (X - W/2) * ViewWidth / W, y = (Y - H/2) * -ViewHeight / H, and Edit2 shows
 // those values. Unprojecting would agree on every Edit2 text but not on the
 // last bit of every stored coordinate; nothing the user sees there changes,
 // to the last bit, on the screen's view at the ratios 1 and 2 and on sizes
