@@ -11,6 +11,7 @@ void DrawControlPolygon(const GLfloat points[16][4], GLint coordinates, const GL
                         double pixelRatio)
 {
     glPointSize(DeviceSize(5.0f, pixelRatio));
+    glLineWidth(DeviceSize(1.0f, pixelRatio));
     glColor4fv(colour);
     DrawClientVertices(GL_POINTS, coordinates, sizeof points[0], &points[0][0], 16);
     DrawClientVertices(GL_LINE_STRIP, coordinates, sizeof points[0], &points[0][0], 16);
@@ -33,8 +34,6 @@ void DrawNurbsScene(DemoState& s)
     glLoadName(1000);
     glRotatef(s.Angle, s.RotAxis[0], s.RotAxis[1], s.RotAxis[2]);
     glEnable(GL_MAP1_VERTEX_4);
-    // 1 logical pixel, as the green polygon below.
-    glLineWidth(DeviceSize(1.0f, s.PixelRatio));
     DrawControlPolygon(s.BaseCtrlPoints, 3, Red, s.PixelRatio);
 
     if (!s.Nurb1) {
@@ -60,6 +59,5 @@ void DrawNurbsScene(DemoState& s)
     glLineWidth(DeviceSize(4.0f, s.PixelRatio));
     curve(s.Nurb2, s.EditCtrlPoints);
 
-    glLineWidth(DeviceSize(1.0f, s.PixelRatio));
     DrawControlPolygon(s.EditCtrlPoints, 4, Green, s.PixelRatio);
 }

@@ -10,7 +10,7 @@ struct DemoState;
 
 // Control polygon and points of 16 homogeneous points in `colour`, from their
 // first `coordinates` values: 3 for x, y and z, 4 with w. The points are 5
-// logical pixels wide at `pixelRatio` device pixels to one.
+// logical pixels wide and the lines 1, at `pixelRatio` device pixels to one.
 void DrawControlPolygon(const GLfloat points[16][4], GLint coordinates, const GLfloat colour[4],
                         double pixelRatio);
 
