@@ -19,13 +19,19 @@ void CullCurvesOutsideView(GLUnurbs* nurb)
     gluNurbsProperty(nurb, GLU_CULLING, GL_TRUE);
 }
 
-CurveStripsFromClientArrays::CurveStripsFromClientArrays(GLUnurbs* nurb)
+CurveStripsFromClientArrays::CurveStripsFromClientArrays(GLUnurbs* nurb) : m_nurb(nurb)
 {
     gluNurbsProperty(nurb, GLU_NURBS_MODE, GLU_NURBS_TESSELLATOR);
     gluNurbsCallback(nurb, GLU_NURBS_BEGIN_DATA, gluCallback(&beginStrip));
     gluNurbsCallback(nurb, GLU_NURBS_VERTEX_DATA, gluCallback(&addPoint));
     gluNurbsCallback(nurb, GLU_NURBS_END_DATA, gluCallback(&endStrip));
     gluNurbsCallbackData(nurb, this);
+}
+
+CurveStripsFromClientArrays::~CurveStripsFromClientArrays()
+{
+    gluNurbsCallbackData(m_nurb, nullptr);
+    gluNurbsProperty(m_nurb, GLU_NURBS_MODE, GLU_NURBS_RENDERER);
 }
 
 void GLAPIENTRY CurveStripsFromClientArrays::beginStrip(GLenum type, void* data)

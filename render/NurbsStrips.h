@@ -23,6 +23,8 @@ void CullCurvesOutsideView(GLUnurbs* nurb);
 class CurveStripsFromClientArrays {
 public:
     explicit CurveStripsFromClientArrays(GLUnurbs* nurb);
+    // GLU would otherwise keep calling back with a pointer to this object.
+    ~CurveStripsFromClientArrays();
     CurveStripsFromClientArrays(const CurveStripsFromClientArrays&) = delete;
     CurveStripsFromClientArrays& operator=(const CurveStripsFromClientArrays&) = delete;
 
@@ -31,6 +33,7 @@ private:
     static void GLAPIENTRY addPoint(GLfloat* point, void* data);
     static void GLAPIENTRY endStrip(void* data);
 
+    GLUnurbs* m_nurb;
     GLenum m_type = GL_LINE_STRIP;
     std::vector<GLfloat> m_xyz;
 };
