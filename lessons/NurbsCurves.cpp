@@ -5,7 +5,52 @@
 #include "render/GLSetup.h"
 #include "render/NurbsStrips.h"
 
+#include "logic/FrameInputs.h"
+
 #include <GL/glu.h>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+struct PointsView {
+    std::array<GLdouble, 16> projection{};
+    std::array<GLdouble, 16> modelview{};
+    std::array<GLint, 4> viewport{};
+};
+
+// The projection and camera of the pickable points, as a frame sets them up:
+// they are drawn before the scene's rotation. Needs a current context, whose
+// matrix stacks it borrows and leaves as they were.
+std::optional<PointsView> pickablePointsView(const DemoState& s)
+{
+    const GLint width = s.Viewport[2], height = s.Viewport[3];
+    if (width <= 0 || height <= 0)
+        return std::nullopt;
+    PointsView view;
+    std::copy_n(s.Viewport, 4, view.viewport.begin());
+    GLint mode = GL_MODELVIEW;
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    if (s.PerspectiveOn)
+        gluPerspective(50.0, static_cast<double>(width) / height, 1.0, 100.0);
+    else if (const auto b = ParallelProjectionFor(width, height))
+        glOrtho(b->left, b->right, b->bottom, b->top, b->nearPlane, b->farPlane);
+    glGetDoublev(GL_PROJECTION_MATRIX, view.projection.data());
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    gluLookAt(s.Eye[0], s.Eye[1], s.Eye[2], 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
+    glGetDoublev(GL_MODELVIEW_MATRIX, view.modelview.data());
+    glPopMatrix();
+    glMatrixMode(GLenum(mode));
+    return view;
+}
+
+} // namespace
 
 void DrawControlPolygon(const GLfloat points[16][4], GLint coordinates, const GLfloat colour[4],
                         double pixelRatio)
@@ -60,4 +105,18 @@ void DrawNurbsScene(DemoState& s)
 
     glLineWidth(DeviceSize(1.0f, s.PixelRatio));
     DrawControlPolygon(s.EditCtrlPoints, 4, Green, s.PixelRatio);
+}
+
+std::optional<QPointF> ControlPointOnView(const DemoState& s, std::uint32_t index)
+{
+    const auto view = pickablePointsView(s);
+    if (!view || index >= 16)
+        return std::nullopt;
+    const GLfloat* p = s.EditCtrlPoints[index];
+    GLdouble x = 0.0, y = 0.0, z = 0.0;
+    if (!gluProject(p[0], p[1], p[2], view->modelview.data(), view->projection.data(),
+                    view->viewport.data(), &x, &y, &z))
+        return std::nullopt;
+    // GL counts rows from the bottom of the viewport, the pointer from its top.
+    return QPointF(x - view->viewport[0], view->viewport[1] + view->viewport[3] - y);
 }
