@@ -17,12 +17,6 @@ cache=${QUELVORN_CI_CACHE:-/var/cache/quelvorn-ci}
 root=$cache/$suite
 tree=${1:-HEAD}
 . tools/packages.sh
-timed() {  # what, then the command
-    local what=$1 start=$SECONDS
-    shift
-    "$@"
-    echo "-- $what took $((SECONDS - start)) s"
-}
 
 timed "installing debootstrap" install_packages debootstrap
 # The archive that this machine's own apt takes its release from.
@@ -44,10 +38,15 @@ make_root() {
     # D-Bus and Qt's accessibility bridge want a machine id.
     od -An -N16 -tx1 /dev/urandom | tr -d ' \n' >"$tmp/etc/machine-id"
     echo >>"$tmp/etc/machine-id"
-    mkdir -p "$tmp/root/ccache"
     mv "$tmp" "$root"
 }
-key=$({ echo "$suite $mirror"; cat tools/packages.sh; declare -f make_root; } | sha256sum | cut -d' ' -f1)
+# The root is made again when what is installed into it could change: the
+# package lists, the way they are installed, the way the root is made.
+key=$({
+    echo "$suite $mirror"
+    declare -p BUILD_PACKAGES TEST_PACKAGES PACKAGE_TEST_PACKAGES
+    declare -f install_packages liberation_fonts make_root
+} | sha256sum | cut -d' ' -f1)
 if [ ! -d "$root" ] || [ "$(cat "$root.key" 2>/dev/null)" != "$key" ]; then
     timed "making the Debian 13 root" make_root
     echo "$key" >"$root.key"
@@ -59,10 +58,14 @@ git archive "$tree" | tar -x -C "$root/root/quelvorn"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 
 # Inside: /proc, /sys and /dev from the host, a /dev/shm of its own, a clean
-# environment. The compiler cache is kept in the root between runs.
+# environment. The compiler cache lies beside the root, so that it outlives a
+# root made again.
+ccache_dir=$cache/ccache-$suite
+mkdir -p "$ccache_dir" "$root/root/ccache"
 inside='
 set -euo pipefail
 root=$1
+mount --bind "$2" "$root/root/ccache"
 mount -t proc proc "$root/proc"
 mount --rbind /sys "$root/sys"
 mount --rbind /dev "$root/dev"
@@ -77,4 +80,4 @@ exec chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
         echo \"Debian \$(cat /etc/debian_version)\"
         exec bash tools/test.sh"
 '
-exec unshare --mount --propagation private bash -c "$inside" inside "$root"
+exec unshare --mount --propagation private bash -c "$inside" inside "$root" "$ccache_dir"

@@ -1,15 +1,16 @@
 // The main window "Projekt QUELVORN": the GL view filling the client area, the
 // menu, and the controls lying over the view at fixed places.
 //
-// The names are those of the program this one re-creates, so that its
-// handlers read alike: TForm1 is the main window's class and Form1 its one
-// instance; the pull-downs Fall1bis, Fall11bis and Fall21bis hold the items
-// Fall1, Fall11 and Fall21, which choose the lessons 10.1, 10.2 and 10.3 and
-// give ExampleCase its numbers 1, 11 and 21; Fall51bis is the empty item of
-// the menu bar. Wert1 to Wert3 ("Wert": value) are the value fields; RC is the
-// rendering context and DC the native window it draws on. Building the
-// controls is in MainWindowControls.cpp, the handlers in
-// MainWindowHandlers.cpp, the frame here in MainWindow.cpp.
+// The parts are named by kind and number, some by German words ("Fall": a
+// case, "Wert": a value), and the handlers after the part and the event they
+// answer. TForm1 is the main window's class and Form1 its one instance; the
+// pull-downs Fall1bis, Fall11bis and Fall21bis hold the items Fall1, Fall11
+// and Fall21, which choose the lessons 10.1, 10.2 and 10.3 and give
+// ExampleCase its numbers 1, 11 and 21; Fall51bis is the empty item of the
+// menu bar. Wert1 to Wert3 are the value fields; RC is the rendering context
+// and DC the native window it draws on. Building the controls is in
+// MainWindowControls.cpp, the handlers in MainWindowHandlers.cpp, the frame
+// here in MainWindow.cpp.
 #pragma once
 
 #include "lessons/Picking.h"

@@ -5,6 +5,7 @@
 
 #include "app/GLView.h"
 #include "app/ListingMemo.h"
+#include "logic/DemoState.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -155,6 +156,9 @@ void TForm1::buildControls()
         View, "RadioGroup2", QStringLiteral("Projektionsart"),
         {QStringLiteral("Perspektivprojektion"), QStringLiteral("Parallelprojektion")},
         RadioGroup2Items);
+    // The group shows the projection the view starts with, so that a click
+    // on the other item switches at once.
+    RadioGroup2Items->button(Demo.PerspectiveOn ? 0 : 1)->setChecked(true);
 
     Panel1 = makePanel(View, "Panel1");
     CheckBox1 = place(new QCheckBox(QStringLiteral("Koordinatenachsen ein / aus"), Panel1),

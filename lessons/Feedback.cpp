@@ -38,12 +38,14 @@ void DrawFeedbackScene(DemoState& s, const FeedbackWalk& walk)
 
     std::array<GLfloat, 1024> buffer{};
     glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D_COLOR, buffer.data());
-    // The modelview is not saved between the passes: the listed figure is
-    // turned twice as far about x as the one on the screen.
+    // Each pass turns the figure from the same matrix, so that the buffer
+    // holds the window coordinates of the figure on the screen.
     for (GLenum mode : {GLenum(GL_RENDER), GLenum(GL_FEEDBACK)}) {
         s.PassMode = mode;
         glRenderMode(s.PassMode);
+        glPushMatrix();
         DrawFeedbackFigures(s, s.PassMode == GL_FEEDBACK);
+        glPopMatrix();
     }
     // The values written, or -1 when the buffer overflowed.
     const GLint count = glRenderMode(GL_RENDER);

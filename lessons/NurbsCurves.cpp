@@ -78,6 +78,8 @@ void DrawNurbsScene(DemoState& s)
     glLoadName(1000);
     glRotatef(s.Angle, s.RotAxis[0], s.RotAxis[1], s.RotAxis[2]);
     glEnable(GL_MAP1_VERTEX_4);
+    // 1 logical pixel, as the green polygon below.
+    glLineWidth(DeviceSize(1.0f, s.PixelRatio));
     DrawControlPolygon(s.BaseCtrlPoints, 3, Red, s.PixelRatio);
 
     if (!s.Nurb1) {

@@ -17,9 +17,10 @@ struct DemoState {
     bool MovementOn = true;
     bool RotationChosen = false;
     bool AxesOn = false;
-    // The program starts with the parallel projection although the radio group
-    // shows "Perspektivprojektion": the first frames must compute ViewWidth and
-    // ViewHeight, which the curve drag of example 10.2 depends on.
+    // The program starts with the parallel projection, and the projection
+    // group shows "Parallelprojektion" selected. The first frames compute
+    // ViewWidth and ViewHeight, by which the drag of example 10.2 undoes the
+    // parallel projection seen from the front.
     bool PerspectiveOn = false;
     bool Dragging = false;
 

@@ -1,5 +1,6 @@
 #include "logic/Readouts.h"
 
+#include "logic/ControlPointView.h"
 #include "logic/DemoState.h"
 #include "logic/NumberText.h"
 
@@ -73,7 +74,7 @@ std::optional<QString> DragTo(DemoState& s, double X, double Y, const QLocale& l
 {
     if (!s.Dragging || s.ExampleCase != Example::NurbsCurves || !IsControlPoint(s.PickedPoint))
         return std::nullopt;
-    const auto p = PointerToPlane(X, Y, s.Viewport, s.ViewWidth, s.ViewHeight);
+    const auto p = PointerOnPlane(s, X, Y);
     if (!p)
         return std::nullopt;
     s.EditCtrlPoints[s.PickedPoint][0] = p->x;

@@ -34,15 +34,18 @@ struct PlanePoint {
     float x, y;
 };
 
-// The pointer (device pixels, y down) in the plane z = 0, by the scale of the
-// last parallel projection. None for an empty viewport.
+// The pointer (device pixels, y down) in the plane z = 0 as the parallel
+// projection seen from the front shows it, by the scale of the last parallel
+// projection. None for an empty viewport.
 std::optional<PlanePoint> PointerToPlane(double pointerX, double pointerY, const GLint viewport[4],
                                          float viewWidth, float viewHeight);
 
 // "x=10.00     y=7.50", with the decimal separator of `locale`.
 QString PositionText(float x, float y, const QLocale& locale);
 
-// One mouse move of a drag. Returns the text for Edit2 when a point moved.
+// One mouse move of a drag: the picked point goes to the point of the plane
+// z = 0 under the pointer (PointerOnPlane). Returns the text for Edit2 when a
+// point moved.
 std::optional<QString> DragTo(DemoState& state, double pointerX, double pointerY,
                               const QLocale& locale);
 

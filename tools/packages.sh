@@ -1,5 +1,14 @@
-# Installs Debian packages that are missing, with sudo when not root.
-# Usage: . tools/packages.sh; install_packages pkg...
+# What the set-up scripts share: the packages each part needs, installing
+# those that are missing (with sudo when not root), and timing a part.
+# Usage: . tools/packages.sh; install_packages pkg...; timed "what" command...
+
+timed() {  # what, then the command: runs it and says how long it took
+    local what=$1 start=$SECONDS
+    shift
+    "$@"
+    echo "-- $what took $((SECONDS - start)) s"
+}
+
 install_packages() {
     local missing=()
     for p in "$@"; do

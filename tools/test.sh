@@ -8,12 +8,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/packages.sh
-timed() {  # what, then the command
-    local what=$1 start=$SECONDS
-    shift
-    "$@"
-    echo "-- $what took $((SECONDS - start)) s"
-}
 timed "installing packages" install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
     "${PACKAGE_TEST_PACKAGES[@]}"
 jobs=$(nproc)

@@ -37,6 +37,31 @@ TEST(Controls, RadioGroupsReactOnlyToAChange)
     resetScene();
 }
 
+// The program starts with the parallel projection, and the projection group
+// says so: one click on "Perspektivprojektion" switches at once.
+TEST(Controls, TheProjectionGroupShowsTheProjectionInUseFromTheStart)
+{
+    TForm1& f = form();
+    const StartState& start = atStart();
+    EXPECT_FALSE(start.perspectiveOn);
+    EXPECT_EQ(start.projectionItem, 1);
+    QAbstractButton* shown = f.RadioGroup2Items->button(start.projectionItem);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text().toStdString(), "Parallelprojektion");
+
+    // The group and the state as the window came up, then the user's click.
+    resetScene();
+    shown->setChecked(true);
+    Demo.PerspectiveOn = start.perspectiveOn;
+    QTest::mouseClick(f.RadioGroup2Items->button(0), Qt::LeftButton);
+    EXPECT_TRUE(Demo.PerspectiveOn);
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    GLdouble m[16];
+    glGetDoublev(GL_PROJECTION_MATRIX, m);
+    EXPECT_EQ(m[11], -1.0) << "the frame's projection is a perspective one";
+    resetScene();
+}
+
 // What the user reads on an item is what the scene does: each item's caption
 // with the axis, projection or eye point choosing it gives.
 TEST(Controls, EachRadioItemDoesWhatItsCaptionSays)

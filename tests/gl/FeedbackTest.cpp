@@ -5,9 +5,12 @@
 #include "app/GLView.h"
 #include "app/ListingMemo.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QLocale>
 #include <QSpinBox>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,23 +30,37 @@ std::vector<double> numbers(const QString& line)
     return values;
 }
 
-void showFeedback(int value1)
+void showFeedback(int value1, int movementItem = 0, float angle = 0.0f)
 {
     resetScene();
     form().Wert1->setValue(value1);
+    form().RadioGroup1Items->button(movementItem)->click();
+    Demo.Angle = angle;
     Demo.ExampleCase = Example::Feedback;
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
 }
 
-void expectVertex(const QString& line, const float world[3], double turn,
+// The figure turned as the render pass turns it: the scene's rotation, then
+// 10 x Value1 degrees about x.
+std::function<void()> renderPassTurn(int value1)
+{
+    const float angle = Demo.Angle, x = Demo.RotAxis[0], y = Demo.RotAxis[1], z = Demo.RotAxis[2];
+    return [=] {
+        glRotatef(angle, x, y, z);
+        glRotatef(float(10 * value1), 1, 0, 0);
+    };
+}
+
+void expectVertex(const QString& line, const float world[3], const std::function<void()>& turn,
                   std::array<double, 4> rgba)
 {
     SCOPED_TRACE(line.toStdString());
-    const QPointF at = project(world, [turn] { glRotatef(float(turn), 1, 0, 0); });
+    const QPointF at = project(world, turn);
     const auto v = numbers(line);
     ASSERT_EQ(v.size(), 7u);
-    EXPECT_NEAR(v[0], at.x(), 1.0);
-    EXPECT_NEAR(v[1], at.y(), 1.0);
+    // Two decimals are listed; GL works in floats.
+    EXPECT_NEAR(v[0], at.x(), 0.02);
+    EXPECT_NEAR(v[1], at.y(), 0.02);
     EXPECT_GE(v[2], 0.0);
     EXPECT_LE(v[2], 1.0);
     for (int k = 0; k < 4; ++k)
@@ -56,14 +73,21 @@ const float kLine[2][3] = {{0, 0, 0}, {-5, 5, 0}};
 
 } // namespace
 
+// The listing holds the window coordinates of the figure on the screen: the
+// listed vertices are where the render pass's matrices put the triangle and
+// the line, and the frame shows the blue line half way between the two
+// listed ends of it.
 TEST(Feedback, ListingMatchesTheProjectedFigures)
 {
     struct Case {
         int value1;
+        int movementItem;
+        float angle;
     };
-    for (Case c : {Case{0}, Case{9}, Case{2}}) {
-        SCOPED_TRACE(c.value1);
-        showFeedback(c.value1);
+    const Case cases[] = {{0, 0, 0.0f}, {3, 0, 0.0f}, {-5, 0, 0.0f}, {3, 2, 40.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Value1 " << c.value1 << ", turned " << c.angle);
+        showFeedback(c.value1, c.movementItem, c.angle);
         EXPECT_TRUE(form().FBText->isVisible());
         const QStringList lines = memoLines();
         ASSERT_EQ(lines.size(), 11) << form().FBText->toPlainText().toStdString();
@@ -74,13 +98,20 @@ TEST(Feedback, ListingMatchesTheProjectedFigures)
         EXPECT_EQ(lines[6], "");
         EXPECT_EQ(lines[7], "Passthrough: 2" + dp + "00");
         EXPECT_EQ(lines[8], "Linie - 2 Vertices, xyz- und RGBA-Werte):");
-        // The listed figure is turned twice as far about x as the drawn one.
-        const double turn = 20.0 * c.value1;
+        const auto turn = renderPassTurn(c.value1);
         for (int i = 0; i < 3; ++i)
             expectVertex(lines[3 + i], kTriangle[i], turn, {1, 0, 0, 1});
         for (int i = 0; i < 2; ++i)
             expectVertex(lines[9 + i], kLine[i], turn, {0, 0, 1, 1});
+        const auto from = numbers(lines[9]), to = numbers(lines[10]);
+        ASSERT_EQ(from.size(), 7u);
+        ASSERT_EQ(to.size(), 7u);
+        const auto blue = [](const std::array<GLubyte, 3>& p) {
+            return isColour(p, 0, 0, 255, 60);
+        };
+        EXPECT_TRUE(anyPixelNear(int((from[0] + to[0]) / 2), int((from[1] + to[1]) / 2), 1, blue));
     }
+    resetScene();
 }
 
 TEST(Feedback, APressListsWhatThePickRegionSees)

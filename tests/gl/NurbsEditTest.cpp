@@ -5,12 +5,16 @@
 
 #include "app/GLView.h"
 #include "lessons/Scene.h"
+#include "logic/ControlPointView.h"
 #include "logic/Readouts.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTest>
 #include <algorithm>
 #include <array>
@@ -150,6 +154,126 @@ TEST(NurbsEdit, PressOnAPointPicksItAndDragMovesOnlyItsXAndY)
     // The red reference curve and its polygon stay as they were, pixel for
     // pixel; only where the moved point lay or now lies may red come or go.
     EXPECT_EQ(redChanges(frameBefore, ReadViewPixels(GL_BACK, f.ClientPixels())), 0);
+}
+
+namespace {
+
+// The pointer as the view last received it, in window coordinates (device
+// pixels, origin bottom left): what the drag worked from.
+class PointerWatch : public QObject {
+public:
+    explicit PointerWatch(QWidget* view) : m_view(view) { view->installEventFilter(this); }
+    ~PointerWatch() override { m_view->removeEventFilter(this); }
+    QPointF window() const
+    {
+        const qreal ratio = m_view->devicePixelRatioF();
+        return {m_last.x() * ratio, Demo.Viewport[3] - m_last.y() * ratio};
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_view && event->type() == QEvent::MouseMove)
+            m_last = static_cast<QMouseEvent*>(event)->position();
+        return false;
+    }
+
+private:
+    QWidget* m_view;
+    QPointF m_last;
+};
+
+} // namespace
+
+// Whatever the projection and the viewpoint, the point the user holds is drawn
+// where the pointer is: GL's own projection of the stored point (the frame's
+// projection read back, the camera made by GLU) lands within half a device
+// pixel of the pointer, and the next frame shows the black point there.
+TEST(NurbsEdit, ADraggedPointStaysUnderThePointerInEveryView)
+{
+    TForm1& f = form();
+    PointerWatch watch(f.View);
+    // Places on the view as fractions of its size, clear of the controls; the
+    // last one clear of the curves and texts too, where the frame is read.
+    const QPointF targets[] = {{0.50, 0.50}, {0.40, 0.35}, {0.62, 0.30}, {0.55, 0.62}, {0.30, 0.10},
+                               {0.80, 0.45}, {0.20, 0.45}, {0.45, 0.93}, {0.72, 0.12}};
+    double largest = 0.0;
+    for (int projection : {1, 0}) {
+        for (int eye = 0; eye < 4; ++eye) {
+            QAbstractButton* projectionItem = f.RadioGroup2Items->button(projection);
+            QAbstractButton* eyeItem = f.RadioGroup3Items->button(eye);
+            SCOPED_TRACE((projectionItem->text() + ", " + eyeItem->text()).toStdString());
+            showCurves();
+            projectionItem->click();
+            eyeItem->click();
+            ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+            QTest::mousePress(f.View, Qt::LeftButton, {}, toPointer(pointOnScreen(7)));
+            ASSERT_TRUE(Demo.Dragging);
+            ASSERT_EQ(Demo.PickedPoint, 7u);
+            QPointF pointer;
+            for (const QPointF& t : targets) {
+                QTest::mouseMove(
+                    f.View,
+                    QPoint(qRound(f.View->width() * t.x()), qRound(f.View->height() * t.y())));
+                pointer = watch.window();
+                const double d = distance(pointOnScreen(7), pointer);
+                EXPECT_LE(d, 0.5) << "pointer at " << pointer.x() << "," << pointer.y();
+                largest = std::max(largest, d);
+            }
+            QTest::mouseRelease(f.View, Qt::LeftButton, {}, toPointer(pointer));
+            ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+            const auto black = [](const std::array<GLubyte, 3>& p) {
+                return isColour(p, 0, 0, 0, 60);
+            };
+            EXPECT_TRUE(anyPixelNear(int(pointer.x()), int(pointer.y()), 1, black));
+        }
+    }
+    ::testing::Test::RecordProperty("largest_distance", testing::PrintToString(largest));
+    resetScene();
+}
+
+// The view worked out from the state is the one GL drew the pickable points
+// with: the frame's projection as GL holds it, the camera as GLU makes it and
+// the frame's viewport, in both projections and from every viewpoint.
+TEST(NurbsEdit, ThePickablePointsViewIsTheFramesProjectionAndCamera)
+{
+    TForm1& f = form();
+    for (int projection : {1, 0}) {
+        for (int eye = 0; eye < 4; ++eye) {
+            SCOPED_TRACE((f.RadioGroup2Items->button(projection)->text() + ", " +
+                          f.RadioGroup3Items->button(eye)->text())
+                             .toStdString());
+            showCurves();
+            f.RadioGroup2Items->button(projection)->click();
+            f.RadioGroup3Items->button(eye)->click();
+            ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+            const auto view = PickablePointsView(Demo);
+            ASSERT_TRUE(view.has_value());
+            GLdouble projectionMatrix[16], camera[16];
+            GLint viewport[4];
+            glGetDoublev(GL_PROJECTION_MATRIX, projectionMatrix);
+            glGetIntegerv(GL_VIEWPORT, viewport);
+            glMatrixMode(GL_MODELVIEW);
+            glPushMatrix();
+            glLoadIdentity();
+            gluLookAt(Demo.Eye[0], Demo.Eye[1], Demo.Eye[2], 0, 0, 0, 0, 1, 0);
+            glGetDoublev(GL_MODELVIEW_MATRIX, camera);
+            glPopMatrix();
+            glMatrixMode(GL_PROJECTION);
+            // GL keeps its matrices in floats.
+            for (int i = 0; i < 16; ++i) {
+                EXPECT_NEAR(view->projection[size_t(i)], projectionMatrix[i],
+                            1e-6 * std::max(1.0, std::fabs(projectionMatrix[i])))
+                    << i;
+                EXPECT_NEAR(view->modelview[size_t(i)], camera[i],
+                            1e-6 * std::max(1.0, std::fabs(camera[i])))
+                    << i;
+            }
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(view->viewport[size_t(i)], viewport[i]) << i;
+        }
+    }
+    resetScene();
 }
 
 // The knots are clamped, so the green curve starts at control point 0 and

@@ -18,7 +18,9 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -144,6 +146,76 @@ TEST(Scale, AControlPointIsFiveLogicalPixelsSquare)
     EXPECT_NEAR(ink.width(), 5 * ratio(), 1.0);
     EXPECT_NEAR(ink.height(), 5 * ratio(), 1.0);
     resetScene();
+}
+
+namespace {
+
+// How many pixels wide the run of `pred` pixels is in the row through `at`,
+// taking the run that holds the pixel nearest `at` or a neighbour of it.
+int runWidth(QPointF at, const std::function<bool(const std::array<GLubyte, 3>&)>& pred)
+{
+    const int reach = 16, y = int(at.y()), middle = int(at.x());
+    std::vector<GLubyte> row(size_t(2 * reach + 1) * 4);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(middle - reach, y, 2 * reach + 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
+    const auto inRun = [&](int i) {
+        return i >= 0 && i <= 2 * reach &&
+            pred({row[size_t(i) * 4], row[size_t(i) * 4 + 1], row[size_t(i) * 4 + 2]});
+    };
+    for (int start : {reach, reach - 1, reach + 1}) {
+        if (!inRun(start))
+            continue;
+        int left = start, right = start;
+        while (inRun(left - 1))
+            --left;
+        while (inRun(right + 1))
+            ++right;
+        return right - left + 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+// Both control polygons are 1 logical pixel wide: the red reference one, drawn
+// alone with the green curve moved out of the view, as wide as the green one
+// drawn alone, and both as wide as the ratio asks. Measured along the edge from
+// point 9 to point 10, which runs straight down, at the narrowest place, where
+// no curve crosses it.
+TEST(Scale, BothControlPolygonsAreOneLogicalPixelWide)
+{
+    const auto red = [](const std::array<GLubyte, 3>& p) { return isColour(p, 255, 0, 0, 60); };
+    const auto green = [](const std::array<GLubyte, 3>& p) { return isColour(p, 0, 255, 0, 60); };
+    struct Case {
+        const char* what;
+        float (*moved)[4];
+        std::function<bool(const std::array<GLubyte, 3>&)> colour;
+    };
+    const Case cases[] = {{"red reference polygon", Demo.EditCtrlPoints, red},
+                          {"green polygon", Demo.BaseCtrlPoints, green}};
+    int widths[2] = {0, 0};
+    for (int k = 0; k < 2; ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(c.what);
+        showCurves();
+        // The other curve, its polygon and the black points well off the view.
+        for (int i = 0; i < 16; ++i)
+            c.moved[i][0] += 100.0f;
+        ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+        int narrowest = INT_MAX;
+        for (float y = -6.0f; y <= 2.0f; y += 0.5f) {
+            const float onEdge[3] = {2.0f, y, 0.0f};
+            const int width = runWidth(project(onEdge), c.colour);
+            ASSERT_GT(width, 0) << "no line at y = " << y;
+            narrowest = std::min(narrowest, width);
+        }
+        widths[k] = narrowest;
+        EXPECT_NEAR(narrowest, ratio(), 0.75);
+    }
+    EXPECT_EQ(widths[0], widths[1]);
+    resetScene();
+    InitCurveData(Demo);
 }
 
 TEST(Scale, APressOnEachSolidPicksIt)

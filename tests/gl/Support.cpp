@@ -19,11 +19,17 @@
 
 namespace {
 TForm1* g_form = nullptr;
-}
+StartState g_start;
+} // namespace
 
 TForm1& form()
 {
     return *g_form;
+}
+
+const StartState& atStart()
+{
+    return g_start;
 }
 
 void pump(int ms)
@@ -236,6 +242,7 @@ int main(int argc, char** argv)
         fprintf(stderr, "no GL context: %s\n", qPrintable(window.ContextError));
         return 1;
     }
+    g_start = {window.RadioGroup2Items->checkedId(), Demo.PerspectiveOn};
     const int result = RUN_ALL_TESTS();
     CheckLeaksWhileDriverIsLoaded();
     return result;

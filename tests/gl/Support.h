@@ -24,6 +24,15 @@ class QMessageBox;
 
 TForm1& form();
 
+// What the window showed and the state held when it came up, taken before
+// the first test touches either.
+struct StartState {
+    // The item of the projection group shown selected.
+    int projectionItem = -1;
+    bool perspectiveOn = false;
+};
+const StartState& atStart();
+
 // Lets Qt deliver what is pending (expose, resize, layout) for `ms` milliseconds.
 void pump(int ms = 0);
 

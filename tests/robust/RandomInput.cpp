@@ -12,9 +12,12 @@
 #include "app/Startup.h"
 #include "bench/Measure.h"
 #include "gl/ReadBack.h"
+#include "logic/ControlPointView.h"
 #include "logic/DemoState.h"
+#include "logic/Readouts.h"
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -26,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointF>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -185,23 +189,47 @@ private:
         QTest::mouseRelease(m_form.View, b, {}, point());
     }
 
-    // Random points rarely meet a control point; aim at one now and then. The
-    // aim holds for the parallel front view and misses elsewhere, as a user's would.
+    // Random points rarely meet a control point; aim at one now and then,
+    // through the view the last frame drew the points in. Wherever the drag
+    // takes the point, it lies under the pointer.
     void dragControlPoint()
     {
-        if (Demo.ExampleCase != Example::NurbsCurves || Demo.Viewport[2] <= 0 ||
-            Demo.ViewWidth <= 0.0f)
+        const auto view = PickablePointsView(Demo);
+        if (Demo.ExampleCase != Example::NurbsCurves || !view)
             return;
         const float* p = Demo.EditCtrlPoints[pick(16)];
         const double ratio = m_form.View->devicePixelRatioF();
-        const double W = Demo.Viewport[2], H = Demo.Viewport[3];
-        const QPoint at(qRound((p[0] * W / Demo.ViewWidth + W / 2) / ratio),
-                        qRound((H / 2 - p[1] * H / Demo.ViewHeight) / ratio));
+        const QPointF window = project(*view, p[0], p[1]);
+        const QPoint at(qRound(window.x() / ratio),
+                        qRound((Demo.Viewport[3] - window.y()) / ratio));
         const Qt::MouseButton b = button();
         QTest::mousePress(m_form.View, b, {}, at);
-        for (int i = pick(5); i >= 0; --i)
-            QTest::mouseMove(m_form.View, point());
+        for (int i = pick(5); i >= 0; --i) {
+            const QPoint to = point();
+            const float before[2] = {Demo.EditCtrlPoints[Demo.PickedPoint % 16][0],
+                                     Demo.EditCtrlPoints[Demo.PickedPoint % 16][1]};
+            QTest::mouseMove(m_form.View, to);
+            const float* now = Demo.EditCtrlPoints[Demo.PickedPoint % 16];
+            if (Demo.Dragging && IsControlPoint(Demo.PickedPoint) &&
+                (now[0] != before[0] || now[1] != before[1])) {
+                const QPointF shown = project(*view, now[0], now[1]);
+                const double off = std::hypot(shown.x() - to.x() * ratio,
+                                              shown.y() - (Demo.Viewport[3] - to.y() * ratio));
+                if (!(off <= 0.5))
+                    fail("a dragged point lies " + std::to_string(off) +
+                         " device pixels from the pointer");
+            }
+        }
         QTest::mouseRelease(m_form.View, b, {}, point());
+    }
+
+    // Where a point of the plane z = 0 lies in window coordinates.
+    static QPointF project(const ViewMatrices& view, float x, float y)
+    {
+        GLdouble wx = 0, wy = 0, wz = 0;
+        gluProject(x, y, 0.0, view.modelview.data(), view.projection.data(), view.viewport.data(),
+                   &wx, &wy, &wz);
+        return {wx, wy};
     }
 
     void pressOnControl()

@@ -13,8 +13,8 @@ TEST(DemoState, StartsWithNoExampleAndNoMovementButMovementSwitchedOn)
     EXPECT_TRUE(s.MovementOn);
     EXPECT_FALSE(s.RotationChosen);
     EXPECT_FALSE(s.AxesOn);
-    // Parallel although the radio group shows the perspective item: the drag of
-    // example 10.2 needs ViewWidth and ViewHeight from the first frames on.
+    // Parallel, as the projection group shows: the drag of example 10.2 needs
+    // ViewWidth and ViewHeight from the first frames on.
     EXPECT_FALSE(s.PerspectiveOn);
     EXPECT_FALSE(s.Dragging);
 }

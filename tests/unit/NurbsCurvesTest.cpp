@@ -33,10 +33,12 @@ bool samePoints(const float a[16][4], const float b[16][4])
     return true;
 }
 
-// Example 10.2 after start-up, its last frame parallel on an 800 x 600 view.
+// Example 10.2 after start-up, its last frame parallel from the front on an
+// 800 x 600 view.
 DemoState nurbsOn800x600()
 {
     DemoState s;
+    SetStartView(s);
     InitCurveData(s);
     s.ExampleCase = Example::NurbsCurves;
     s.Viewport[2] = 800;

@@ -1,0 +1,158 @@
+#include "logic/ControlPointView.h"
+
+#include "logic/DemoState.h"
+#include "logic/FrameInputs.h"
+
+#include <GL/glu.h>
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+
+namespace {
+
+using Matrix = std::array<GLdouble, 16>;
+
+// gluPerspective's matrix.
+Matrix perspective(double fovyDegrees, double aspect, double zNear, double zFar)
+{
+    const double half = fovyDegrees / 2.0 * std::numbers::pi / 180.0;
+    const double cotangent = std::cos(half) / std::sin(half);
+    const double depth = zFar - zNear;
+    Matrix m{};
+    m[0] = cotangent / aspect;
+    m[5] = cotangent;
+    m[10] = -(zFar + zNear) / depth;
+    m[11] = -1.0;
+    m[14] = -2.0 * zNear * zFar / depth;
+    return m;
+}
+
+// glOrtho's matrix.
+Matrix ortho(const ParallelBounds& b)
+{
+    Matrix m{};
+    m[0] = 2.0 / (b.right - b.left);
+    m[5] = 2.0 / (b.top - b.bottom);
+    m[10] = -2.0 / (b.farPlane - b.nearPlane);
+    m[12] = -(b.right + b.left) / (b.right - b.left);
+    m[13] = -(b.top + b.bottom) / (b.top - b.bottom);
+    m[14] = -(b.farPlane + b.nearPlane) / (b.farPlane - b.nearPlane);
+    m[15] = 1.0;
+    return m;
+}
+
+// gluLookAt's matrix for an eye looking at the origin with +y up.
+Matrix lookAtOrigin(const float eye[3])
+{
+    const double e[3] = {eye[0], eye[1], eye[2]};
+    const auto normalised = [](double v[3]) {
+        const double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+        if (length > 0.0)
+            for (int i = 0; i < 3; ++i)
+                v[i] /= length;
+    };
+    const auto cross = [](const double a[3], const double b[3], double out[3]) {
+        out[0] = a[1] * b[2] - a[2] * b[1];
+        out[1] = a[2] * b[0] - a[0] * b[2];
+        out[2] = a[0] * b[1] - a[1] * b[0];
+    };
+    double forward[3] = {-e[0], -e[1], -e[2]};
+    normalised(forward);
+    const double upHint[3] = {0.0, 1.0, 0.0};
+    double side[3], up[3];
+    cross(forward, upHint, side);
+    normalised(side);
+    cross(side, forward, up);
+
+    Matrix m{};
+    for (int i = 0; i < 3; ++i) {
+        m[4 * i + 0] = side[i];
+        m[4 * i + 1] = up[i];
+        m[4 * i + 2] = -forward[i];
+    }
+    m[12] = -(side[0] * e[0] + side[1] * e[1] + side[2] * e[2]);
+    m[13] = -(up[0] * e[0] + up[1] * e[1] + up[2] * e[2]);
+    m[14] = forward[0] * e[0] + forward[1] * e[1] + forward[2] * e[2];
+    m[15] = 1.0;
+    return m;
+}
+
+// The parallel projection seen from the front: the eye on the positive z
+// axis, the plane z = 0 square to the line of sight.
+bool parallelFromTheFront(const DemoState& s)
+{
+    return !s.PerspectiveOn && s.Eye[0] == 0.0f && s.Eye[1] == 0.0f && s.Eye[2] > 0.0f;
+}
+
+} // namespace
+
+std::optional<ViewMatrices> PickablePointsView(const DemoState& s)
+{
+    const GLint width = s.Viewport[2], height = s.Viewport[3];
+    if (width <= 0 || height <= 0)
+        return std::nullopt;
+    ViewMatrices view;
+    for (int i = 0; i < 4; ++i)
+        view.viewport[std::size_t(i)] = s.Viewport[i];
+    // The frame's viewport covers the client area, so the client's size is
+    // the viewport's.
+    if (s.PerspectiveOn) {
+        view.projection = perspective(50.0, static_cast<double>(width) / height, 1.0, 100.0);
+    } else {
+        const auto bounds = ParallelProjectionFor(width, height);
+        if (!bounds)
+            return std::nullopt;
+        view.projection = ortho(*bounds);
+    }
+    view.modelview = lookAtOrigin(s.Eye);
+    return view;
+}
+
+std::optional<PlanePoint> WindowPointOnPlane(const ViewMatrices& view, double winX, double winY)
+{
+    GLdouble nearPoint[3], farPoint[3];
+    if (!gluUnProject(winX, winY, 0.0, view.modelview.data(), view.projection.data(),
+                      view.viewport.data(), &nearPoint[0], &nearPoint[1], &nearPoint[2]) ||
+        !gluUnProject(winX, winY, 1.0, view.modelview.data(), view.projection.data(),
+                      view.viewport.data(), &farPoint[0], &farPoint[1], &farPoint[2]))
+        return std::nullopt;
+    const double along[3] = {farPoint[0] - nearPoint[0], farPoint[1] - nearPoint[1],
+                             farPoint[2] - nearPoint[2]};
+    const double length =
+        std::sqrt(along[0] * along[0] + along[1] * along[1] + along[2] * along[2]);
+    // A line of sight almost in the plane meets it far away or nowhere: a
+    // captured drag can take the pointer well beyond the view, where that
+    // happens. (The negated test also turns away NaN.)
+    constexpr double minSine = 1e-3;
+    if (!(std::fabs(along[2]) > minSine * length))
+        return std::nullopt;
+    const double t = -nearPoint[2] / along[2];
+    const double x = nearPoint[0] + t * along[0];
+    const double y = nearPoint[1] + t * along[1];
+    // In front of the eye is where the camera's z is negative. Behind it the
+    // line meets the plane where nothing on the screen shows.
+    const Matrix& m = view.modelview;
+    const double eyeZ = m[2] * x + m[6] * y + m[14];
+    if (!(eyeZ < 0.0))
+        return std::nullopt;
+    const PlanePoint p{static_cast<float>(x), static_cast<float>(y)};
+    if (!std::isfinite(p.x) || !std::isfinite(p.y))
+        return std::nullopt;
+    return p;
+}
+
+std::optional<PlanePoint> PointerOnPlane(const DemoState& s, double X, double Y)
+{
+    // Seen square from the front, the scale of the parallel projection undone
+    // by hand is exact. Unprojecting gives the same Edit2 texts there, but
+    // differs in the last bit of the stored coordinates at many places of the
+    // pointer; the formula keeps every point where the program has always put
+    // it.
+    if (parallelFromTheFront(s))
+        return PointerToPlane(X, Y, s.Viewport, s.ViewWidth, s.ViewHeight);
+    const auto view = PickablePointsView(s);
+    if (!view)
+        return std::nullopt;
+    // The pointer counts rows from the top of the view, GL from the bottom.
+    return WindowPointOnPlane(*view, X, s.Viewport[1] + s.Viewport[3] - Y);
+}

@@ -1,0 +1,41 @@
+// The view in which the user sees, picks and drags the control points of
+// lesson 10.2: the projection and camera a frame draws the pickable points
+// with, worked out from DemoState, and the way back from a pointer to the
+// plane z = 0 through them.
+#pragma once
+
+#include "logic/Readouts.h"
+
+#include <GL/gl.h>
+#include <array>
+#include <optional>
+
+struct DemoState;
+
+// Matrices column by column, as GL takes them, and the viewport they map to.
+struct ViewMatrices {
+    std::array<GLdouble, 16> projection{};
+    std::array<GLdouble, 16> modelview{};
+    std::array<GLint, 4> viewport{};
+};
+
+// The projection and camera under which the last frame drew the pickable
+// control points: they come before the scene's rotation, so the camera is all
+// of their modelview. Computed from the state (projection choice, viewport of
+// the last frame, eye point) the way the frame computed them, and never read
+// back from GL: after a frame the modelview holds the rotation as well, and
+// during a selection pass the projection holds the pick matrix. None for an
+// empty viewport.
+std::optional<ViewMatrices> PickablePointsView(const DemoState& state);
+
+// The point of the plane z = 0 that lies under the window point (winX, winY)
+// (GL's window coordinates, y up): the line of sight through it, from depth 0
+// to depth 1, cut with the plane. None where that line meets the plane behind
+// the eye, runs almost parallel to it, or the matrices cannot be inverted.
+std::optional<PlanePoint> WindowPointOnPlane(const ViewMatrices& view, double winX, double winY);
+
+// The point of the plane z = 0 under the pointer (device pixels of the view,
+// y down), as the last frame showed the pickable points. In the parallel
+// projection seen from the front this is PointerToPlane, the scale of that
+// projection undone by hand.
+std::optional<PlanePoint> PointerOnPlane(const DemoState& state, double pointerX, double pointerY);
