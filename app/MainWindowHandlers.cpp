@@ -136,13 +136,12 @@ bool TForm1::FormKeyDown(QKeyEvent* event)
     switch (key) {
     case Qt::Key_PageDown:
     case Qt::Key_PageUp: {
-        if (Demo.ExampleCase != Example::NurbsCurves || !RC)
+        if (Demo.ExampleCase != Example::NurbsCurves)
             return false;
         m_keysUsed = true;
         if (m_keyDrag)
             return true;
         const std::uint32_t point = NextControlPoint(m_cursorPoint, key == Qt::Key_PageDown);
-        RC->makeCurrent(DC);
         if (const auto at = ControlPointOnView(Demo, point)) {
             cursorTo((*at / Demo.PixelRatio).toPoint());
             m_cursorPoint = point;

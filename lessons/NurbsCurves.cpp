@@ -1,56 +1,12 @@
 #include "lessons/NurbsCurves.h"
 
+#include "logic/ControlPointView.h"
 #include "logic/DemoState.h"
 #include "render/DrawingAids.h"
 #include "render/GLSetup.h"
 #include "render/NurbsStrips.h"
 
-#include "logic/FrameInputs.h"
-
 #include <GL/glu.h>
-#include <algorithm>
-#include <array>
-
-namespace {
-
-struct PointsView {
-    std::array<GLdouble, 16> projection{};
-    std::array<GLdouble, 16> modelview{};
-    std::array<GLint, 4> viewport{};
-};
-
-// The projection and camera of the pickable points, as a frame sets them up:
-// they are drawn before the scene's rotation. Needs a current context, whose
-// matrix stacks it borrows and leaves as they were.
-std::optional<PointsView> pickablePointsView(const DemoState& s)
-{
-    const GLint width = s.Viewport[2], height = s.Viewport[3];
-    if (width <= 0 || height <= 0)
-        return std::nullopt;
-    PointsView view;
-    std::copy_n(s.Viewport, 4, view.viewport.begin());
-    GLint mode = GL_MODELVIEW;
-    glGetIntegerv(GL_MATRIX_MODE, &mode);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    if (s.PerspectiveOn)
-        gluPerspective(50.0, static_cast<double>(width) / height, 1.0, 100.0);
-    else if (const auto b = ParallelProjectionFor(width, height))
-        glOrtho(b->left, b->right, b->bottom, b->top, b->nearPlane, b->farPlane);
-    glGetDoublev(GL_PROJECTION_MATRIX, view.projection.data());
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    gluLookAt(s.Eye[0], s.Eye[1], s.Eye[2], 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
-    glGetDoublev(GL_MODELVIEW_MATRIX, view.modelview.data());
-    glPopMatrix();
-    glMatrixMode(GLenum(mode));
-    return view;
-}
-
-} // namespace
 
 void DrawControlPolygon(const GLfloat points[16][4], GLint coordinates, const GLfloat colour[4],
                         double pixelRatio)
@@ -111,7 +67,7 @@ void DrawNurbsScene(DemoState& s)
 
 std::optional<QPointF> ControlPointOnView(const DemoState& s, std::uint32_t index)
 {
-    const auto view = pickablePointsView(s);
+    const auto view = PickablePointsView(s);
     if (!view || index >= 16)
         return std::nullopt;
     const GLfloat* p = s.EditCtrlPoints[index];

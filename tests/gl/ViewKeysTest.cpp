@@ -223,6 +223,23 @@ TEST_F(ViewKeys, PageDownSpaceAndArrowsCarryAControlPointAsAMouseDragWould)
     EXPECT_EQ(f.Edit2->text(), byKeys);
     EXPECT_EQ(Demo.EditCtrlPoints[7][0], x);
     EXPECT_EQ(Demo.EditCtrlPoints[7][1], y);
+
+    // The jumps land on the points in every projection and from every
+    // viewpoint.
+    for (int projection : {0, 1})
+        for (int viewpoint : {1, 3}) {
+            SCOPED_TRACE(projection * 10 + viewpoint);
+            f.RadioGroup2Items->button(projection)->click();
+            f.RadioGroup3Items->button(viewpoint)->click();
+            ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+            const QPoint away(5 + projection, 5 + viewpoint);
+            pointerTo(away);
+            ASSERT_EQ(f.PickCursor(), away);
+            key(Qt::Key_PageUp);
+            EXPECT_EQ(f.PickCursor(), toPointer(pointOnScreen(15)));
+            key(Qt::Key_PageUp, Qt::NoModifier, 3);
+            EXPECT_EQ(f.PickCursor(), toPointer(pointOnScreen(12)));
+        }
 }
 
 TEST_F(ViewKeys, NoFrameShowsTheCursorWithoutTheKeyboardAndNoPassSeesIt)
