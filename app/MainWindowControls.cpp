@@ -224,6 +224,9 @@ void TForm1::buildControls()
     chain.insert(chain.end(), {FBText, Edit1, Edit2, View});
     for (size_t i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
+    // The window opens with the keyboard on the first control. The view,
+    // created first as the controls' parent, would otherwise take it.
+    RadioGroup1Items->checkedButton()->setFocus();
 
     // A radio group reports only a change of its selection, not a click on
     // the item already selected.
