@@ -2,10 +2,27 @@
 
 #include "app/GLBinding.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QChildEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWindow>
+
+namespace {
+
+// A plain widget is a "filler" to AT-SPI, which screen readers pass over.
+// The view is where the lessons happen: a canvas, which they announce.
+QAccessibleInterface* viewAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("GLView") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Canvas);
+    return nullptr;
+}
+
+} // namespace
 
 GLView::GLView(QWidget* parent) : QWidget(parent)
 {
@@ -14,6 +31,13 @@ GLView::GLView(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    // By Tab, after the controls, and by a click.
+    setFocusPolicy(Qt::StrongFocus);
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(viewAccessible);
+        return true;
+    }();
+    (void)accessibleInstalled;
     // The native window must be an OpenGL surface before it is created: making
     // a context current on a raster surface fails. Qt creates this widget's
     // QWindow when the top level is created and parents it there; we catch that
@@ -102,4 +126,29 @@ void GLView::mouseReleaseEvent(QMouseEvent* event)
         m_leftCaptured = false;
     if (onRelease && reaches)
         onRelease(event);
+}
+
+void GLView::keyPressEvent(QKeyEvent* event)
+{
+    // X delivers keys to the native window under the pointer, focus or not:
+    // only a key the view has the keyboard for is the user's word to it.
+    if (hasFocus() && onKey && onKey(event)) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// QWidget's own handlers would repaint the view at once; the focus is a
+// frame input, and the next tick draws what it changes.
+void GLView::focusInEvent(QFocusEvent* event)
+{
+    if (onFocusIn)
+        onFocusIn(event->reason());
+}
+
+void GLView::focusOutEvent(QFocusEvent* event)
+{
+    if (onFocusOut)
+        onFocusOut(event->reason());
 }

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <functional>
 
+class QFocusEvent;
+class QKeyEvent;
 class QMouseEvent;
 
 class GLView : public QWidget {
@@ -22,6 +24,10 @@ public:
     std::function<void(QMouseEvent*)> onPress;
     std::function<void(QMouseEvent*)> onMove;
     std::function<void(QMouseEvent*)> onRelease;
+    // A key pressed while the view has the keyboard; true when it was used.
+    std::function<bool(QKeyEvent*)> onKey;
+    std::function<void(Qt::FocusReason)> onFocusIn;
+    std::function<void(Qt::FocusReason)> onFocusOut;
 
     // True from a left-button press on the view until that button's release,
     // or until the view loses the mouse (a modal box, another window's grab,
@@ -33,6 +39,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
 

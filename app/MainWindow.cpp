@@ -8,8 +8,10 @@
 #include "logic/Handlers.h"
 #include "logic/Layout.h"
 #include "logic/Readouts.h"
+#include "logic/ViewKeys.h"
 #include "render/Frame.h"
 #include "render/GLSetup.h"
+#include "render/PickCursor.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -37,6 +39,8 @@ TForm1::TForm1()
     View = new GLView(this);
     View->setObjectName(QStringLiteral("View"));
     setCentralWidget(View);
+    View->setAccessibleName(QStringLiteral("Ansicht"));
+    View->setAccessibleDescription(ViewDescription(Example::None));
 
     buildMenu();
     buildControls();
@@ -52,6 +56,9 @@ TForm1::TForm1()
     View->onPress = [this](QMouseEvent* e) { FormMouseDown(e); };
     View->onMove = [this](QMouseEvent* e) { FormMouseMove(e); };
     View->onRelease = [this](QMouseEvent* e) { FormMouseUp(e); };
+    View->onKey = [this](QKeyEvent* e) { return FormKeyDown(e); };
+    View->onFocusIn = [this](Qt::FocusReason r) { ViewFocusIn(r); };
+    View->onFocusOut = [this](Qt::FocusReason r) { ViewFocusOut(r); };
 
     FormCreate();
 }
@@ -177,7 +184,8 @@ FrameInputs TForm1::NextFrameInputs()
     copyValueFields();
     const QSize client = ClientPixels();
     return ReadFrameInputs(Demo, client.width(), client.height(), DevicePixelRatio(),
-                           m_selectionPasses);
+                           m_selectionPasses,
+                           PickCursorShown() ? std::optional(m_cursor) : std::nullopt);
 }
 
 void TForm1::RenderFrame()
@@ -204,6 +212,16 @@ void TForm1::RenderFrame(const FrameInputs& inputs)
     BeginFrame(Demo, inputs.clientWidth, inputs.clientHeight);
     showLessonControls();
     DrawFrame(Demo, inputs.clientWidth, inputs.clientHeight, listFeedback());
+    // Over the finished scene, in this frame only: no pass ever sees it.
+    if (inputs.cursorShown)
+        DrawPickCursor(inputs.cursor.x() * inputs.pixelRatio, inputs.cursor.y() * inputs.pixelRatio,
+                       inputs.clientWidth, inputs.clientHeight, inputs.pixelRatio,
+                       int(PickRegionSide(inputs.pixelRatio)));
+}
+
+bool TForm1::PickCursorShown() const
+{
+    return m_keysUsed && View->hasFocus();
 }
 
 void TForm1::showLessonControls()

@@ -25,6 +25,7 @@
 #include <QRect>
 #include <QSize>
 #include <QStringList>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -35,6 +36,7 @@ class QButtonGroup;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -107,6 +109,11 @@ public:
     void FormMouseDown(QMouseEvent* event);
     void FormMouseMove(QMouseEvent* event);
     void FormMouseUp(QMouseEvent* event);
+    // A key the view has the keyboard for: the pick cursor's keys. False for
+    // a key the view does not use.
+    bool FormKeyDown(QKeyEvent* event);
+    void ViewFocusIn(Qt::FocusReason reason);
+    void ViewFocusOut(Qt::FocusReason reason);
     void Timer1Timer();
     void RadioGroup1Click();
     void RadioGroup2Click();
@@ -129,6 +136,13 @@ public:
     // What the next frame would read, the spin edits' values copied first as
     // a paint copies them.
     FrameInputs NextFrameInputs();
+    // The pick cursor: logical pixels of the view, y down. Shown while the
+    // view has the keyboard and the keyboard was used there, so that a user
+    // of the mouse alone sees the view as it always was.
+    QPoint PickCursor() const { return m_cursor; }
+    bool PickCursorShown() const;
+    // True while a control point of 10.2 is carried by the keyboard.
+    bool KeyboardDragging() const { return m_keyDrag.has_value(); }
     // Frames drawn and swapped to the screen over the run.
     long FramesShown() const { return m_framesShown; }
 
@@ -155,6 +169,19 @@ private:
     // The paint's copy of the spin edits into DemoState.
     void copyValueFields();
 
+    // What a press, a move and a release of the left button do at a place of
+    // the view (logical pixels): the mouse's handlers and the keyboard's
+    // Space, Enter and arrows both come here.
+    void pressAt(QPointF at);
+    void moveAt(QPointF at);
+    void releaseAt();
+    // The cursor to where the pointer is.
+    void followPointer(QPointF at);
+    void cursorTo(QPoint at);
+    // A keyboard drag ends with the point where it is, or back where it was.
+    void dropKeyDrag();
+    void cancelKeyDrag();
+
     QLocale m_locale = QLocale::system();
     bool m_painting = false;
     // The inputs of the frame on the screen, and of the one last rendered.
@@ -162,6 +189,19 @@ private:
     FrameInputs m_renderedInputs;
     long m_framesShown = 0;
     long m_selectionPasses = 0;
+    QPoint m_cursor;
+    bool m_cursorPlaced = false;
+    bool m_keysUsed = false;
+    // The control point the cursor stands on, when it was put there by Page
+    // Down or Page Up, a pick or a keyboard drag.
+    std::optional<std::uint32_t> m_cursorPoint;
+    struct KeyDrag {
+        std::uint32_t point;
+        float x, y;
+        QString edit2;
+        QPoint cursor;
+    };
+    std::optional<KeyDrag> m_keyDrag;
     bool m_destroyed = false;
 };
 

@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <climits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -167,6 +168,10 @@ void TForm1::buildControls()
     CheckBox2 = place(new QCheckBox(QStringLiteral("Bewegung aus / ein"), Panel1), "CheckBox2", 8,
                       64, 169, 17);
     CheckBox2->setChecked(true);
+    // A screen reader names a spin edit after the label its buddy is; the
+    // labels' texts end in "= " there, so each gets a name of its own.
+    Label1->setBuddy(SpinEdit1);
+    SpinEdit1->setAccessibleName(QStringLiteral("Geschwindigkeit"));
 
     Panel2 = makePanel(View, "Panel2");
     Panel = place(new QLabel(QStringLiteral("Panel"), Panel2), "Panel", 16, 16, 169, 25);
@@ -178,6 +183,12 @@ void TForm1::buildControls()
     Wert2 = makeSpinEdit(Panel2, "Wert2", 120, 80, 0);
     Label4 = makeLabel(Panel2, "Label4", QStringLiteral("Value3="), 16, 112);
     Wert3 = makeSpinEdit(Panel2, "Wert3", 120, 112, 0);
+    const std::pair<QLabel*, QSpinBox*> values[] = {
+        {Label2, Wert1}, {Label3, Wert2}, {Label4, Wert3}};
+    for (const auto& [label, spin] : values) {
+        label->setBuddy(spin);
+        spin->setAccessibleName(label->text().remove(QLatin1Char('=')).trimmed());
+    }
 
     RadioGroup3 = makeRadioGroup(
         View, "RadioGroup3", QStringLiteral("Blickpunkt"),
@@ -188,11 +199,14 @@ void TForm1::buildControls()
     FBText = new ListingMemo(View);
     FBText->setObjectName(QStringLiteral("FBText"));
     lieOverView(FBText);
+    FBText->setAccessibleName(QStringLiteral("Feedback-Puffer"));
     FBText->setFont(ListingMemo::ListingFont());
 
     Panel4 = makePanel(View, "Panel4");
     Edit1 = place(new QLineEdit(Panel4), "Edit1", 16, 17, 121, 24);
     Edit2 = place(new QLineEdit(Panel4), "Edit2", 16, 57, 121, 24);
+    Edit1->setAccessibleName(QStringLiteral("Gewählter Kontrollpunkt"));
+    Edit2->setAccessibleName(QStringLiteral("Neue Lage des Kontrollpunkts"));
 
     // Keyboard order: the tab order of each container, containers in theirs.
     // Every item of a radio group has its place, since the stop moves to
@@ -206,9 +220,13 @@ void TForm1::buildControls()
     items(RadioGroup2Items);
     chain.insert(chain.end(), {SpinEdit1, CheckBox1, CheckBox2, Wert1, Wert2, Wert3});
     items(RadioGroup3Items);
-    chain.insert(chain.end(), {FBText, Edit1, Edit2});
+    // The view last: it answers keys of its own, and Tab leaves it again.
+    chain.insert(chain.end(), {FBText, Edit1, Edit2, View});
     for (size_t i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
+    // The window opens with the keyboard on the first control. The view,
+    // created first as the controls' parent, would otherwise take it.
+    RadioGroup1Items->checkedButton()->setFocus();
 
     // A radio group reports only a change of its selection, not a click on
     // the item already selected.

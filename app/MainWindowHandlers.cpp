@@ -4,14 +4,18 @@
 #include "app/MainWindow.h"
 
 #include "app/GLBinding.h"
+#include "app/GLView.h"
 #include "app/ListingMemo.h"
+#include "lessons/NurbsCurves.h"
 #include "logic/DemoState.h"
 #include "logic/Handlers.h"
 #include "logic/Readouts.h"
+#include "logic/ViewKeys.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -20,10 +24,34 @@
 
 void TForm1::FormMouseDown(QMouseEvent* event)
 {
+    // A press of the mouse first drops what the keyboard carries.
+    if (m_keyDrag)
+        dropKeyDrag();
+    followPointer(event->position());
+    pressAt(event->position());
+}
+
+void TForm1::FormMouseMove(QMouseEvent* event)
+{
+    // The view tracks the mouse, and every move would drag: a point the
+    // keyboard carries stays with the keyboard, and so does the cursor.
+    if (m_keyDrag)
+        return;
+    followPointer(event->position());
+    moveAt(event->position());
+}
+
+void TForm1::FormMouseUp(QMouseEvent*)
+{
+    releaseAt();
+}
+
+void TForm1::pressAt(QPointF at)
+{
     if (!RC)
         return;
     // In the device pixels of the last frame, which the viewport is in.
-    const SelectionResult pass = RunSelectionPass(event->position() * Demo.PixelRatio);
+    const SelectionResult pass = RunSelectionPass(at * Demo.PixelRatio);
     ++m_selectionPasses;
     if (Demo.ExampleCase == Example::Picking) {
         const QString report =
@@ -31,23 +59,144 @@ void TForm1::FormMouseDown(QMouseEvent* event)
         QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), report,
                         QMessageBox::Ok, this);
         box.exec();
+        // Without a window manager nobody gives the window the keyboard back
+        // when the box closes; the view had it and has it again.
+        activateWindow();
     }
     if (Demo.ExampleCase == Example::NurbsCurves) {
-        if (const auto text = PickControlPoint(Demo, pass.hits, pass.buffer.data()))
+        if (const auto text = PickControlPoint(Demo, pass.hits, pass.buffer.data())) {
             Edit1->setText(*text);
+            if (IsControlPoint(Demo.PickedPoint))
+                m_cursorPoint = Demo.PickedPoint;
+        }
     }
 }
 
-void TForm1::FormMouseMove(QMouseEvent* event)
+void TForm1::moveAt(QPointF at)
 {
-    const QPointF at = event->position() * Demo.PixelRatio;
-    if (const auto text = DragTo(Demo, at.x(), at.y(), m_locale))
+    const QPointF device = at * Demo.PixelRatio;
+    if (const auto text = DragTo(Demo, device.x(), device.y(), m_locale))
         Edit2->setText(*text);
 }
 
-void TForm1::FormMouseUp(QMouseEvent*)
+void TForm1::releaseAt()
 {
     Demo.Dragging = false;
+}
+
+void TForm1::followPointer(QPointF at)
+{
+    cursorTo(at.toPoint());
+    m_cursorPoint.reset();
+}
+
+void TForm1::cursorTo(QPoint at)
+{
+    m_cursor = InsideView(at, View->size());
+    m_cursorPlaced = true;
+}
+
+void TForm1::ViewFocusIn(Qt::FocusReason reason)
+{
+    if (!m_cursorPlaced)
+        cursorTo(ViewCentre(View->size()));
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+        m_keysUsed = true;
+}
+
+void TForm1::ViewFocusOut(Qt::FocusReason reason)
+{
+    if (m_keyDrag)
+        dropKeyDrag();
+    // A box or a menu takes the keyboard for a while and gives it back; the
+    // cursor is hidden meanwhile, since the view lacks the focus, and comes
+    // back with it. Going to another control is leaving.
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        m_keysUsed = false;
+}
+
+bool TForm1::FormKeyDown(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (const auto step = ArrowMove(key, event->modifiers())) {
+        m_keysUsed = true;
+        cursorTo(m_cursor + *step);
+        if (m_keyDrag) {
+            // The point goes where the cursor goes, as under a dragging mouse.
+            moveAt(m_cursor);
+            m_cursorPoint = m_keyDrag->point;
+        } else {
+            m_cursorPoint.reset();
+        }
+        return true;
+    }
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier)
+        return false;
+    switch (key) {
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp: {
+        if (Demo.ExampleCase != Example::NurbsCurves)
+            return false;
+        m_keysUsed = true;
+        if (m_keyDrag)
+            return true;
+        const std::uint32_t point = NextControlPoint(m_cursorPoint, key == Qt::Key_PageDown);
+        if (const auto at = ControlPointOnView(Demo, point)) {
+            cursorTo((*at / Demo.PixelRatio).toPoint());
+            m_cursorPoint = point;
+        }
+        return true;
+    }
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_keysUsed = true;
+        // A held key repeats its press: one press, one click. The key that
+        // closed the hit report comes here, if at all, as a repeat or a
+        // release.
+        if (event->isAutoRepeat())
+            return true;
+        if (m_keyDrag) {
+            dropKeyDrag();
+            return true;
+        }
+        pressAt(m_cursor);
+        if (Demo.ExampleCase == Example::NurbsCurves && Demo.Dragging &&
+            IsControlPoint(Demo.PickedPoint)) {
+            // Picked: the point stays on the keyboard until Space or Enter
+            // again, or Escape.
+            const float* p = Demo.EditCtrlPoints[Demo.PickedPoint];
+            m_keyDrag = KeyDrag{Demo.PickedPoint, p[0], p[1], Edit2->text(), m_cursor};
+            return true;
+        }
+        releaseAt();
+        return true;
+    case Qt::Key_Escape:
+        if (!m_keyDrag)
+            return false;
+        if (!event->isAutoRepeat())
+            cancelKeyDrag();
+        return true;
+    default: return false;
+    }
+}
+
+void TForm1::dropKeyDrag()
+{
+    m_keyDrag.reset();
+    releaseAt();
+}
+
+void TForm1::cancelKeyDrag()
+{
+    const KeyDrag drag = *m_keyDrag;
+    Demo.EditCtrlPoints[drag.point][0] = drag.x;
+    Demo.EditCtrlPoints[drag.point][1] = drag.y;
+    Edit2->setText(drag.edit2);
+    cursorTo(drag.cursor);
+    m_cursorPoint = drag.point;
+    dropKeyDrag();
 }
 
 void TForm1::Timer1Timer()
@@ -96,6 +245,7 @@ void TForm1::Fall1Click(QObject* sender)
         ChooseExample(Demo, Example::NurbsCurves);
     else if (sender == Fall21)
         ChooseExample(Demo, Example::Feedback);
+    View->setAccessibleDescription(ViewDescription(Demo.ExampleCase));
 }
 
 void TForm1::resetValueFields()

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 FrameInputs ReadFrameInputs(const DemoState& s, int clientWidth, int clientHeight,
-                            double pixelRatio, long selectionPasses)
+                            double pixelRatio, long selectionPasses, std::optional<QPoint> cursor)
 {
     FrameInputs in;
     in.clientWidth = clientWidth;
@@ -22,6 +22,8 @@ FrameInputs ReadFrameInputs(const DemoState& s, int clientWidth, int clientHeigh
     std::copy_n(&s.EditCtrlPoints[0][0], in.editCtrlPoints.size(), in.editCtrlPoints.begin());
     std::copy_n(s.Knots, in.knots.size(), in.knots.begin());
     in.selectionPasses = selectionPasses;
+    in.cursorShown = cursor.has_value();
+    in.cursor = cursor.value_or(QPoint());
     return in;
 }
 

@@ -5,6 +5,7 @@
 
 #include "logic/DemoState.h"
 
+#include <QPoint>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -40,9 +41,15 @@ struct FrameInputs {
     // A selection pass in example 10.3 draws into the back buffer and refills
     // the listing through the pick matrix; the next frame puts both right.
     long selectionPasses = 0;
+    // The pick cursor, drawn over the scene while the view has the keyboard
+    // and the keyboard was used there: logical pixels of the view, y down, and
+    // the origin while it is not drawn, so that it moving unseen draws nothing.
+    bool cursorShown = false;
+    QPoint cursor;
 
     bool operator==(const FrameInputs&) const = default;
 };
 
+// `cursor` is where the pick cursor is drawn, none while it is not.
 FrameInputs ReadFrameInputs(const DemoState& state, int clientWidth, int clientHeight,
-                            double pixelRatio, long selectionPasses);
+                            double pixelRatio, long selectionPasses, std::optional<QPoint> cursor);

@@ -388,7 +388,8 @@ TEST(ListingMemo, TabReachesEveryControlInOrder)
         f.FormPaint();
         std::vector<QWidget*> expected = controls;
         expected.insert(expected.end(), c.after.begin(), c.after.end());
-        // Round to the first control again.
+        // The view last, then round to the first control again.
+        expected.push_back(f.View);
         expected.push_back(first);
         const auto visited = tabWalk(first, int(expected.size()) - 1);
         EXPECT_EQ(visited, expected) << names(visited);

@@ -1,0 +1,83 @@
+#include "render/PickCursor.h"
+
+#include "render/DrawingAids.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+struct Box {
+    int left, bottom, right, top;
+};
+
+void fill(const std::vector<Box>& boxes, int rim)
+{
+    // Whole pixels: the edges lie on pixel borders, so each box covers
+    // exactly its pixels, on every rasteriser.
+    std::vector<GLfloat> corners;
+    for (const Box& b : boxes) {
+        const auto l = GLfloat(b.left - rim), r = GLfloat(b.right + rim);
+        const auto d = GLfloat(b.bottom - rim), u = GLfloat(b.top + rim);
+        corners.insert(corners.end(), {l, d, r, d, r, u, l, u});
+    }
+    DrawClientVertices(GL_QUADS, 2, 0, corners.data(), GLsizei(corners.size() / 2));
+}
+
+} // namespace
+
+void DrawPickCursor(double x, double y, int clientWidth, int clientHeight, double pixelRatio,
+                    int regionSide)
+{
+    if (clientWidth <= 0 || clientHeight <= 0)
+        return;
+    // The press's point in window coordinates (origin bottom left); the
+    // region lies square around it.
+    const int cx = int(std::lround(x));
+    const int cy = clientHeight - int(std::lround(y));
+    const int line = std::max(1, DevicePixels(1.0, pixelRatio));
+    const int reach = std::max(DevicePixels(7.0, pixelRatio), regionSide / 2 + 2 * line);
+    const int left = cx - regionSide / 2, right = left + regionSide;
+    const int bottom = cy - regionSide / 2, top = bottom + regionSide;
+    const int across = cx - line / 2, along = cy - line / 2;
+    const std::vector<Box> boxes = {
+        // The frame round the pick region.
+        {left - line, top, right + line, top + line},
+        {left - line, bottom - line, right + line, bottom},
+        {left - line, bottom, left, top},
+        {right, bottom, right + line, top},
+        // The four arms, from the frame outwards.
+        {across, top + line, across + line, cy + reach},
+        {across, cy - reach, across + line, bottom - line},
+        {cx - reach, along, left - line, along + line},
+        {right + line, along, cx + reach, along + line},
+    };
+
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_FOG);
+    glDisable(GL_POLYGON_STIPPLE);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0.0, clientWidth, 0.0, clientHeight, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+
+    glColor3f(1.0f, 1.0f, 1.0f);
+    fill(boxes, line);
+    glColor3f(0.0f, 0.0f, 0.0f);
+    fill(boxes, 0);
+
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glPopAttrib();
+}

@@ -1,0 +1,18 @@
+// The pick cursor of the keyboard: a small crosshair over the finished frame,
+// where Space or Enter presses. Black lines one logical pixel wide on a white
+// rim, so that it shows on every colour of the scenes, about 15 logical pixels
+// across, with the pick region framed at its centre: what lies inside the
+// frame is what a press there selects.
+//
+// It is drawn after the scene and never inside it: a selection or feedback
+// pass draws the scene, and must not find the cursor there.
+#pragma once
+
+#include <GL/gl.h>
+
+// Draws the cursor centred on (x, y), device pixels of the client area with y
+// down (as a press at that place hands the selection pass), around a pick
+// region `regionSide` device pixels square. Leaves the matrices and every
+// attribute as it found them.
+void DrawPickCursor(double x, double y, int clientWidth, int clientHeight, double pixelRatio,
+                    int regionSide);

@@ -1,0 +1,343 @@
+// The view worked by keyboard, through real key events to the window: the
+// pick cursor, Space and Enter as a press and release there, and the control
+// points of 10.2 carried by keys. ctest runs these at the screen scales too.
+#include "gl/ReadBack.h"
+#include "gl/Support.h"
+
+#include "logic/Readouts.h"
+
+#include <QApplication>
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <cmath>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+const float kSphere[3] = {-4, 3, 6};
+
+// A key pressed and released at the window, which hands it to the widget
+// with the keyboard, as the window system's keys are handed.
+void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int times = 1)
+{
+    for (int i = 0; i < times; ++i)
+        QTest::keyClick(form().windowHandle(), k, modifiers);
+}
+
+// The pointer moved over the view with no button down, through the view's
+// window as the window system moves it.
+void pointerTo(QPoint at)
+{
+    QTest::mouseMove(form().View->windowHandle(), at);
+}
+
+QPoint centreOfView()
+{
+    const QSize size = form().View->size();
+    return {size.width() / 2, size.height() / 2};
+}
+
+// The main window has the keyboard, as after a user's click on it.
+bool activate()
+{
+    form().activateWindow();
+    return QTest::qWaitForWindowActive(form().windowHandle());
+}
+
+// The window has the keyboard, and the view takes it by Shift+Tab from the
+// first control, round the end of the chain.
+testing::AssertionResult tabIntoView()
+{
+    TForm1& f = form();
+    if (!activate())
+        return testing::AssertionFailure() << "the window did not become active";
+    f.RadioGroup1Items->checkedButton()->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    if (!f.View->hasFocus())
+        return testing::AssertionFailure() << "Shift+Tab from the first control left the focus on "
+                                           << qPrintable(QApplication::focusWidget()->objectName());
+    return testing::AssertionSuccess();
+}
+
+// The arrow keys that take the cursor from where it is to `to`.
+void arrowsTo(QPoint to)
+{
+    const QPoint by = to - form().PickCursor();
+    const auto along = [](int distance, Qt::Key less, Qt::Key more) {
+        const Qt::Key k = distance < 0 ? less : more;
+        key(k, Qt::NoModifier, std::abs(distance) / 8);
+        key(k, Qt::ShiftModifier, std::abs(distance) % 8);
+    };
+    along(by.x(), Qt::Key_Left, Qt::Key_Right);
+    along(by.y(), Qt::Key_Up, Qt::Key_Down);
+}
+
+// The keyboard off the view again, so that no later frame shows the cursor.
+class ViewKeys : public testing::Test {
+protected:
+    void TearDown() override
+    {
+        form().RadioGroup1Items->checkedButton()->setFocus(Qt::TabFocusReason);
+        ASSERT_FALSE(form().PickCursorShown());
+    }
+};
+
+} // namespace
+
+TEST_F(ViewKeys, ArrowsFromTheCentreAndSpaceGiveTheSpheresReport)
+{
+    TForm1& f = form();
+    resetScene();
+    f.Fall1->trigger();
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    const QPoint sphere = toPointer(project(kSphere));
+    // The mouse's report of a press on the sphere, for comparison.
+    const auto byMouse = reportOf([&] { QTest::mouseClick(f.View, Qt::LeftButton, {}, sphere); });
+    ASSERT_TRUE(byMouse);
+    ASSERT_TRUE(byMouse->contains(QStringLiteral("Name(s): 1 "))) << qPrintable(*byMouse);
+
+    ASSERT_TRUE(tabIntoView());
+    // The cursor stands where the pointer last moved over the view.
+    pointerTo(centreOfView());
+    ASSERT_EQ(f.PickCursor(), centreOfView());
+    arrowsTo(sphere);
+    EXPECT_EQ(f.PickCursor(), sphere);
+    const auto byKey = reportOf([] { key(Qt::Key_Space); });
+    ASSERT_TRUE(byKey) << "Space gave no hit report";
+    EXPECT_EQ(*byKey, *byMouse);
+
+    // The box's OK gives the keyboard back to the view: Enter is a press there.
+    ASSERT_TRUE(QTest::qWaitFor([&f] { return f.View->hasFocus(); }, 3000));
+    EXPECT_TRUE(reportOf([] { key(Qt::Key_Return); }));
+    ASSERT_TRUE(QTest::qWaitFor([&f] { return f.View->hasFocus(); }, 3000));
+
+    // The key that closes the box is no new press: its release, and its
+    // repeats while it is held, open nothing.
+    const auto closedByReturn =
+        reportOf([] { key(Qt::Key_Enter); },
+                 [](QMessageBox* box) {
+                     QTest::simulateEvent(box->windowHandle(), true, Qt::Key_Return, {},
+                                          QStringLiteral("\r"), false);
+                 });
+    ASSERT_TRUE(closedByReturn);
+    ASSERT_TRUE(QTest::qWaitFor([&f] { return f.View->hasFocus(); }, 3000));
+    // Every box that comes is closed and counted, so that a fault shows as a
+    // count rather than as a box nobody closes.
+    int boxes = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&boxes] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++boxes;
+            box->accept();
+        }
+    });
+    closer.start(0);
+    QWindow* window = f.windowHandle();
+    for (int i = 0; i < 5; ++i)
+        QTest::simulateEvent(window, true, Qt::Key_Return, {}, QStringLiteral("\r"), true);
+    QTest::simulateEvent(window, false, Qt::Key_Return, {}, QStringLiteral("\r"), false);
+    closer.stop();
+    EXPECT_EQ(boxes, 0) << "a held Return opened the report again";
+}
+
+TEST_F(ViewKeys, PageDownSpaceAndArrowsCarryAControlPointAsAMouseDragWould)
+{
+    TForm1& f = form();
+    resetScene();
+    f.Fall11->trigger();
+    showCurves();
+    const qreal ratio = f.View->devicePixelRatioF();
+    ASSERT_TRUE(tabIntoView());
+    // From a place on no point, Page Down goes to the first point, and on.
+    pointerTo(QPoint(5, 5));
+    key(Qt::Key_PageDown, Qt::NoModifier, 8);
+    const QPoint onSeven = toPointer(pointOnScreen(7));
+    EXPECT_EQ(f.PickCursor(), onSeven);
+    key(Qt::Key_PageUp);
+    EXPECT_EQ(f.PickCursor(), toPointer(pointOnScreen(6)));
+    key(Qt::Key_PageDown);
+    ASSERT_EQ(f.PickCursor(), onSeven);
+
+    key(Qt::Key_Space);
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("  TrefferNr = 7"));
+    ASSERT_TRUE(f.KeyboardDragging());
+    const QPointF start = pointOnScreen(7);
+    key(Qt::Key_Right, Qt::NoModifier, 10);
+    EXPECT_EQ(f.PickCursor(), onSeven + QPoint(80, 0));
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    const QPointF moved = (pointOnScreen(7) - start) / ratio;
+    // The point jumps onto the cursor, which stood on the nearest logical pixel.
+    EXPECT_NEAR(moved.x(), 80.0, 0.5 + 1e-3);
+    EXPECT_NEAR(moved.y(), 0.0, 0.5 + 1e-3);
+    const QString byKeys = f.Edit2->text();
+    const float x = Demo.EditCtrlPoints[7][0], y = Demo.EditCtrlPoints[7][1];
+    // Mouse moves while the keyboard carries the point leave it alone.
+    pointerTo(QPoint(30, 40));
+    EXPECT_EQ(Demo.EditCtrlPoints[7][0], x);
+    key(Qt::Key_Space);
+    EXPECT_FALSE(f.KeyboardDragging());
+    EXPECT_FALSE(Demo.Dragging);
+
+    // A second drag, called off: the point and Edit2 go back.
+    key(Qt::Key_Return);
+    ASSERT_TRUE(f.KeyboardDragging());
+    key(Qt::Key_Down, Qt::ShiftModifier, 3);
+    key(Qt::Key_Left, Qt::NoModifier, 2);
+    EXPECT_NE(Demo.EditCtrlPoints[7][0], x);
+    EXPECT_NE(f.Edit2->text(), byKeys);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(f.KeyboardDragging());
+    EXPECT_EQ(Demo.EditCtrlPoints[7][0], x);
+    EXPECT_EQ(Demo.EditCtrlPoints[7][1], y);
+    EXPECT_EQ(f.Edit2->text(), byKeys);
+
+    // A mouse press while the keyboard carries the point drops it first: the
+    // moves after it drag nothing.
+    key(Qt::Key_Space);
+    ASSERT_TRUE(f.KeyboardDragging());
+    key(Qt::Key_Up);
+    const float carriedY = Demo.EditCtrlPoints[7][1];
+    QTest::mousePress(f.View, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(f.KeyboardDragging());
+    QTest::mouseMove(f.View, QPoint(60, 70));
+    QTest::mouseRelease(f.View, Qt::LeftButton, {}, QPoint(60, 70));
+    EXPECT_EQ(Demo.EditCtrlPoints[7][1], carriedY);
+
+    // The mouse drags the point from the start to where the keys took it:
+    // the same place and the same Edit2.
+    InitCurveData(Demo);
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    QTest::mousePress(f.View, Qt::LeftButton, {}, onSeven);
+    QTest::mouseMove(f.View, onSeven + QPoint(80, 0));
+    QTest::mouseRelease(f.View, Qt::LeftButton, {}, onSeven + QPoint(80, 0));
+    EXPECT_EQ(f.Edit2->text(), byKeys);
+    EXPECT_EQ(Demo.EditCtrlPoints[7][0], x);
+    EXPECT_EQ(Demo.EditCtrlPoints[7][1], y);
+
+    // The jumps land on the points in every projection and from every
+    // viewpoint.
+    for (int projection : {0, 1})
+        for (int viewpoint : {1, 3}) {
+            SCOPED_TRACE(projection * 10 + viewpoint);
+            f.RadioGroup2Items->button(projection)->click();
+            f.RadioGroup3Items->button(viewpoint)->click();
+            ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+            const QPoint away(5 + projection, 5 + viewpoint);
+            pointerTo(away);
+            ASSERT_EQ(f.PickCursor(), away);
+            key(Qt::Key_PageUp);
+            EXPECT_EQ(f.PickCursor(), toPointer(pointOnScreen(15)));
+            key(Qt::Key_PageUp, Qt::NoModifier, 3);
+            EXPECT_EQ(f.PickCursor(), toPointer(pointOnScreen(12)));
+        }
+}
+
+TEST_F(ViewKeys, NoFrameShowsTheCursorWithoutTheKeyboardAndNoPassSeesIt)
+{
+    TForm1& f = form();
+    struct Case {
+        const char* what;
+        QAction* item;
+    };
+    const Case cases[] = {
+        {"no example", nullptr}, {"10.1", f.Fall1}, {"10.2", f.Fall11}, {"10.3", f.Fall21}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetScene();
+        if (c.item)
+            c.item->trigger();
+        ASSERT_TRUE(activate());
+        f.RadioGroup1Items->checkedButton()->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+        const QSize client = f.ClientPixels();
+        const std::vector<GLubyte> without = ReadViewPixels(GL_BACK, client);
+        const QString listing = f.FBText->toPlainText();
+
+        // A click gives the view the keyboard, but shows no cursor.
+        // Below the middle, clear of every control at every scale.
+        const QPoint empty = centreOfView() + QPoint(0, 60);
+        reportOf([&] { QTest::mouseClick(f.View, Qt::LeftButton, {}, empty); });
+        ASSERT_TRUE(QTest::qWaitFor([&f] { return f.View->hasFocus(); }, 3000));
+        ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+        EXPECT_TRUE(ReadViewPixels(GL_BACK, client) == without) << "after a click";
+
+        // The keys show it, and only around itself.
+        ASSERT_TRUE(tabIntoView());
+        key(Qt::Key_Left);
+        ASSERT_TRUE(f.PickCursorShown());
+        ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+        const std::vector<GLubyte> with = ReadViewPixels(GL_BACK, client);
+        EXPECT_EQ(f.FBText->toPlainText(), listing) << "the feedback pass saw the cursor";
+        const double ratio = f.View->devicePixelRatioF();
+        const QPointF at = QPointF(f.PickCursor()) * ratio;
+        const QPoint centre(int(std::lround(at.x())), client.height() - int(std::lround(at.y())));
+        const int reach = int(std::ceil(9 * ratio));
+        QRect changed;
+        for (int y = 0; y < client.height(); ++y)
+            for (int x = 0; x < client.width(); ++x) {
+                const size_t i = (size_t(y) * client.width() + x) * 3;
+                if (std::memcmp(&with[i], &without[i], 3) != 0)
+                    changed |= QRect(x, y, 1, 1);
+            }
+        EXPECT_FALSE(changed.isEmpty()) << "no cursor drawn";
+        EXPECT_TRUE(
+            QRect(centre - QPoint(reach, reach), centre + QPoint(reach, reach)).contains(changed))
+            << "drawn at " << changed.x() << "," << changed.y() << " " << changed.width() << "x"
+            << changed.height() << ", the cursor is at " << centre.x() << "," << centre.y();
+        // Black and white both, so that it shows on every colour.
+        EXPECT_TRUE(anyPixelNear(centre.x(), centre.y(), reach,
+                                 [](const auto& p) { return isColour(p, 0, 0, 0, 10); }));
+        EXPECT_TRUE(anyPixelNear(centre.x(), centre.y(), reach,
+                                 [](const auto& p) { return isColour(p, 255, 255, 255, 10); }));
+        // Nor does the selection pass at the cursor.
+        EXPECT_EQ(pickAt({at.x(), client.height() - at.y()}).count, 0);
+
+        // The next tick shows a move, and nothing but a change draws.
+        f.Timer1Timer();
+        const long shown = f.FramesShown();
+        key(Qt::Key_Up, Qt::ShiftModifier);
+        f.Timer1Timer();
+        EXPECT_EQ(f.FramesShown(), shown + 1);
+        f.Timer1Timer();
+        EXPECT_EQ(f.FramesShown(), shown + 1);
+
+        // Another window takes the keyboard, as the hit report's box does:
+        // the view keeps its place in its window but lacks the focus.
+        {
+            QWidget other;
+            other.setGeometry(10, 10, 100, 60);
+            other.show();
+            other.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+            ASSERT_FALSE(f.View->hasFocus());
+            ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+            EXPECT_TRUE(ReadViewPixels(GL_BACK, client) == without) << "in another window";
+        }
+        ASSERT_TRUE(activate());
+        ASSERT_TRUE(QTest::qWaitFor([&f] { return f.View->hasFocus(); }, 3000));
+        ASSERT_TRUE(f.PickCursorShown()) << "the cursor is back with the keyboard";
+        f.Timer1Timer();
+
+        // Tab away: the frame is the one without the cursor again, and the
+        // pointer moving over the view draws nothing.
+        key(Qt::Key_Tab);
+        ASSERT_FALSE(f.View->hasFocus());
+        f.Timer1Timer();
+        ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+        EXPECT_TRUE(ReadViewPixels(GL_BACK, client) == without) << "after Tab";
+        const long beforeMove = f.FramesShown();
+        pointerTo(empty + QPoint(30, 0));
+        f.Timer1Timer();
+        EXPECT_EQ(f.FramesShown(), beforeMove);
+    }
+}
