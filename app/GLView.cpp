@@ -139,6 +139,20 @@ void GLView::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+void GLView::keyReleaseEvent(QKeyEvent* event)
+{
+    m_releasedKey = event->key();
+    m_releasedAt = event->timestamp();
+    QWidget::keyReleaseEvent(event);
+}
+
+bool GLView::isRepeat(const QKeyEvent* event) const
+{
+    return event->isAutoRepeat() ||
+        (event->key() == m_releasedKey && event->timestamp() != 0 &&
+         event->timestamp() == m_releasedAt);
+}
+
 // QWidget's own handlers would repaint the view at once; the focus is a
 // frame input, and the next tick draws what it changes.
 void GLView::focusInEvent(QFocusEvent* event)

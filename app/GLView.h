@@ -34,12 +34,19 @@ public:
     // the window losing activation).
     bool leftCaptured() const { return m_leftCaptured; }
 
+    // Whether a key press is a held key repeating. Qt tells by looking for
+    // the release X sends with each repeat in the events already queued, and
+    // on a loaded machine the release may not be there yet; the pair has one
+    // time stamp, which tells as well.
+    bool isRepeat(const QKeyEvent* event) const;
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,5 +59,7 @@ private:
     bool reachesView(const QPoint& pos) const;
 
     bool m_leftCaptured = false;
+    int m_releasedKey = 0;
+    quint64 m_releasedAt = 0;
     bool m_watchingForWindow = false;
 };

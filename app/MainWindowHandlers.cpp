@@ -155,7 +155,7 @@ bool TForm1::FormKeyDown(QKeyEvent* event)
         // A held key repeats its press: one press, one click. The key that
         // closed the hit report comes here, if at all, as a repeat or a
         // release.
-        if (event->isAutoRepeat())
+        if (View->isRepeat(event))
             return true;
         if (m_keyDrag) {
             dropKeyDrag();
@@ -175,7 +175,7 @@ bool TForm1::FormKeyDown(QKeyEvent* event)
     case Qt::Key_Escape:
         if (!m_keyDrag)
             return false;
-        if (!event->isAutoRepeat())
+        if (!View->isRepeat(event))
             cancelKeyDrag();
         return true;
     default: return false;
