@@ -41,6 +41,9 @@ menu_10_1=47 menu_10_2=150 menu_10_3=255 menu_ende=346
 
 close_with_ende() {  # pid: "Ende"; the program's exit status in ende_code, false if it did not end
     xdotool mousemove "$menu_ende" 9 click 1
+    wait_exit "$1"
+}
+wait_exit() {  # pid: its exit status in ende_code once it has ended, false if not within 5 s
     for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$1" 2>/dev/null && return 1
     ende_code=0

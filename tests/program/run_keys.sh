@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# The view worked by keyboard alone, keys from outside as the window system
-# delivers them, with no window manager: a key over the view counts only
-# once the view has the keyboard; Shift+Tab from the first control gives it;
-# arrows and Space open the hit report (what it says is checked by the GL
-# tests: no box lets its text be read from outside here); Return closes it, the
-# keyboard is back on the view without a click, and a held Return opens the
-# report once, not again and again.
+# The window worked by keyboard alone, keys from outside as the window system
+# delivers them, with no window manager: the example is chosen and "Ende"
+# taken from the menu bar with Alt, arrows and Return; a key over the view
+# counts only once the view has the keyboard; Shift+Tab from the first control
+# gives it; arrows and Space open the hit report (what it says is checked by
+# the GL tests: no box lets its text be read from outside here); Return closes
+# it, the keyboard is back on the view without a click, and a held Return
+# opens the report once, not again and again.
 set -u
 program="$1"
 . "$(dirname "$0")/drive.sh"
@@ -21,7 +22,12 @@ wid=$(main_window) || fail "window did not appear"
 maximised() { read -r W H < <(window_size "$wid"); [ "$W" -gt 1000 ]; }
 wait_for maximised || fail "window not maximised (${W}x${H})"
 sleep 1
-menu_pick $menu_10_1
+# The example too is chosen by keyboard: Alt takes the menu bar, Down opens
+# the first pull-down, Return takes its item.
+xdotool windowfocus --sync "$wid"; sleep 0.3
+key_into alt
+key_into Down
+key_into Return
 # The pointer rests over an empty part of the view, where X delivers the keys
 # whichever control has the keyboard.
 xdotool mousemove 1000 600; sleep 0.3
@@ -36,7 +42,7 @@ key_into shift+Tab
 # (512, 404): 16 steps left, 12 up, 8 pixels each.
 key_into $(printf 'Left %.0s' $(seq 16)) $(printf 'Up %.0s' $(seq 12))
 key_into space
-wait_for report_box || fail "Space on the sphere opened no hit report"
+wait_for report_box || fail "Space on the sphere opened no hit report (or Alt, Down, Return did not choose 10.1)"
 close_report_box || fail "Return did not close the report"
 sleep 0.5
 no_report_box || fail "the Return that closed the report opened it again"
@@ -66,6 +72,11 @@ while report_box; do close_report_box || fail "the report did not close"; sleep 
 [ "$opened" -eq 1 ] || fail "a held Return opened the report $opened times"
 kill -0 "$pid" 2>/dev/null || fail "program died while in use"
 
-close_with_ende "$pid" || fail "Ende did not close the program"
+# "Ende", the last item of the bar, by keyboard as well: Left from the first
+# goes round to it.
+key_into alt
+key_into Left
+key_into Return
+wait_exit "$pid" || fail "Ende by keyboard did not close the program"
 [ "$ende_code" -eq 0 ] || fail "exit code $ende_code"
 echo PASS
