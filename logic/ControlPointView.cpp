@@ -86,6 +86,17 @@ bool parallelFromTheFront(const DemoState& s)
 
 } // namespace
 
+std::optional<PlanePoint> PointerToPlane(double X, double Y, const GLint viewport[4],
+                                         float viewWidth, float viewHeight)
+{
+    const double W = viewport[2], H = viewport[3];
+    if (W <= 0.0 || H <= 0.0)
+        return std::nullopt;
+    const double x = (X - W / 2.0) * static_cast<double>(viewWidth) / W;
+    const double y = (Y - H / 2.0) * -static_cast<double>(viewHeight) / H;
+    return PlanePoint{static_cast<float>(x), static_cast<float>(y)};
+}
+
 std::optional<ViewMatrices> PickablePointsView(const DemoState& s)
 {
     const GLint width = s.Viewport[2], height = s.Viewport[3];
@@ -97,7 +108,9 @@ std::optional<ViewMatrices> PickablePointsView(const DemoState& s)
     // The frame's viewport covers the client area, so the client's size is
     // the viewport's.
     if (s.PerspectiveOn) {
-        view.projection = perspective(50.0, static_cast<double>(width) / height, 1.0, 100.0);
+        const PerspectiveFrustum& f = ScenePerspective;
+        view.projection = perspective(f.fovyDegrees, static_cast<double>(width) / height,
+                                      f.nearPlane, f.farPlane);
     } else {
         const auto bounds = ParallelProjectionFor(width, height);
         if (!bounds)

@@ -4,13 +4,21 @@
 // plane z = 0 through them.
 #pragma once
 
-#include "logic/Readouts.h"
-
 #include <GL/gl.h>
 #include <array>
 #include <optional>
 
 struct DemoState;
+
+struct PlanePoint {
+    float x, y;
+};
+
+// The pointer (device pixels, y down) in the plane z = 0 as the parallel
+// projection seen from the front shows it, by the scale of the last parallel
+// projection. None for an empty viewport.
+std::optional<PlanePoint> PointerToPlane(double pointerX, double pointerY, const GLint viewport[4],
+                                         float viewWidth, float viewHeight);
 
 // Matrices column by column, as GL takes them, and the viewport they map to.
 struct ViewMatrices {

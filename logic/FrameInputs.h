@@ -20,6 +20,14 @@ struct ParallelBounds {
 // infinite or undefined.
 std::optional<ParallelBounds> ParallelProjectionFor(int clientWidth, int clientHeight);
 
+// The perspective projection: 50 degrees of view from bottom to top, the scene
+// between 1 and 100 units in front of the eye. The width follows the
+// viewport's aspect.
+struct PerspectiveFrustum {
+    double fovyDegrees, nearPlane, farPlane;
+};
+inline constexpr PerspectiveFrustum ScenePerspective{50.0, 1.0, 100.0};
+
 // Everything a frame reads, as of the moment it is drawn: the view's size and
 // pixel ratio, the fields of DemoState that the frame part and the examples
 // draw from (the spin edits' values among them, as the paint copies them),

@@ -44,17 +44,6 @@ std::optional<QString> PickControlPoint(DemoState& s, GLint hits, const GLuint* 
     return QStringLiteral("  TrefferNr = ") + QString::number(s.PickedPoint);
 }
 
-std::optional<PlanePoint> PointerToPlane(double X, double Y, const GLint viewport[4],
-                                         float viewWidth, float viewHeight)
-{
-    const double W = viewport[2], H = viewport[3];
-    if (W <= 0.0 || H <= 0.0)
-        return std::nullopt;
-    const double x = (X - W / 2.0) * static_cast<double>(viewWidth) / W;
-    const double y = (Y - H / 2.0) * -static_cast<double>(viewHeight) / H;
-    return PlanePoint{static_cast<float>(x), static_cast<float>(y)};
-}
-
 namespace {
 QString coordinateText(float value, const QLocale& locale)
 {

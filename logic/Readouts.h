@@ -30,16 +30,6 @@ inline bool IsControlPoint(GLuint name)
     return name < 16;
 }
 
-struct PlanePoint {
-    float x, y;
-};
-
-// The pointer (device pixels, y down) in the plane z = 0 as the parallel
-// projection seen from the front shows it, by the scale of the last parallel
-// projection. None for an empty viewport.
-std::optional<PlanePoint> PointerToPlane(double pointerX, double pointerY, const GLint viewport[4],
-                                         float viewWidth, float viewHeight);
-
 // "x=10.00     y=7.50", with the decimal separator of `locale`.
 QString PositionText(float x, float y, const QLocale& locale);
 

@@ -26,7 +26,8 @@ void MultiplyProjection(DemoState& s, int clientWidth, int clientHeight)
         // An empty viewport gives no usable aspect; the frame then goes on
         // under the matrix the caller prepared, and nothing reaches the screen.
         if (std::isfinite(aspect) && aspect > 0.0)
-            gluPerspective(50.0, aspect, 1.0, 100.0);
+            gluPerspective(ScenePerspective.fovyDegrees, aspect, ScenePerspective.nearPlane,
+                           ScenePerspective.farPlane);
         return;
     }
     const auto b = ParallelProjectionFor(clientWidth, clientHeight);

@@ -1,5 +1,6 @@
 // Example 10.2 without GL: the curve data at start-up, the pick of a control
 // point from the selection buffer, and the drag that moves it in z = 0.
+#include "logic/ControlPointView.h"
 #include "logic/DemoState.h"
 #include "logic/Readouts.h"
 
