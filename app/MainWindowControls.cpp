@@ -40,8 +40,10 @@ void keepMouse(QWidget* control)
     control->setAttribute(Qt::WA_NoMousePropagation);
 }
 
+// A group box of radio items, numbered from 0 in `group`, with the item
+// `checked` selected.
 QGroupBox* makeRadioGroup(QWidget* parent, const char* name, const QString& caption,
-                          const QStringList& items, QButtonGroup*& group)
+                          const QStringList& items, QButtonGroup*& group, int checked = 0)
 {
     auto* box = new QGroupBox(caption, parent);
     box->setObjectName(QString::fromLatin1(name));
@@ -66,7 +68,7 @@ QGroupBox* makeRadioGroup(QWidget* parent, const char* name, const QString& capt
         for (QAbstractButton* item : group->buttons())
             item->setFocusPolicy(item->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
     });
-    group->button(0)->setChecked(true);
+    group->button(checked)->setChecked(true);
     return box;
 }
 
@@ -152,13 +154,12 @@ void TForm1::buildControls()
                         QStringLiteral("Bewegung, y-Achse"), QStringLiteral("Bewegung, z-Achse"),
                         QStringLiteral("Bewegung, alle Achsen")},
                        RadioGroup1Items);
+    // The group shows the projection the view starts with, so that a click
+    // on the other item switches at once.
     RadioGroup2 = makeRadioGroup(
         View, "RadioGroup2", QStringLiteral("Projektionsart"),
         {QStringLiteral("Perspektivprojektion"), QStringLiteral("Parallelprojektion")},
-        RadioGroup2Items);
-    // The group shows the projection the view starts with, so that a click
-    // on the other item switches at once.
-    RadioGroup2Items->button(Demo.PerspectiveOn ? 0 : 1)->setChecked(true);
+        RadioGroup2Items, Demo.PerspectiveOn ? 0 : 1);
 
     Panel1 = makePanel(View, "Panel1");
     CheckBox1 = place(new QCheckBox(QStringLiteral("Koordinatenachsen ein / aus"), Panel1),
