@@ -58,7 +58,7 @@ QString ViewDescription(Example example)
             QStringLiteral("Leertaste oder Eingabetaste klickt am Fadenkreuz.");
     case Example::None: break;
     }
-    return QStringLiteral("Kein Beispiel gewählt: im Menü eines der Beispiele 10.1 bis 10.3 "
-                          "wählen. ") +
+    return QStringLiteral("Kein Beispiel gewählt: Alt öffnet die Menüleiste, dort eines der "
+                          "Beispiele 10.1 bis 10.3 wählen. ") +
         cursor + QStringLiteral("Leertaste oder Eingabetaste klickt am Fadenkreuz.");
 }

@@ -78,6 +78,8 @@ TEST(ViewKeys, TheDescriptionNamesTheKeysOfEachExample)
 {
     const QString none = ViewDescription(Example::None);
     EXPECT_TRUE(none.contains(QStringLiteral("Kein Beispiel gewählt"))) << qPrintable(none);
+    // Without a mouse, the way to an example.
+    EXPECT_TRUE(none.contains(QStringLiteral("Alt öffnet die Menüleiste"))) << qPrintable(none);
     for (Example e : {Example::None, Example::Picking, Example::NurbsCurves, Example::Feedback}) {
         const QString text = ViewDescription(e);
         SCOPED_TRACE(text.toStdString());
