@@ -6,7 +6,7 @@
 #include "app/GLBinding.h"
 #include "app/GLView.h"
 #include "app/ListingMemo.h"
-#include "lessons/NurbsCurves.h"
+#include "logic/ControlPointView.h"
 #include "logic/DemoState.h"
 #include "logic/Handlers.h"
 #include "logic/Readouts.h"

@@ -1,6 +1,5 @@
 #include "lessons/NurbsCurves.h"
 
-#include "logic/ControlPointView.h"
 #include "logic/DemoState.h"
 #include "render/DrawingAids.h"
 #include "render/GLSetup.h"
@@ -61,18 +60,4 @@ void DrawNurbsScene(DemoState& s)
     curve(s.Nurb2, s.EditCtrlPoints);
 
     DrawControlPolygon(s.EditCtrlPoints, 4, Green, s.PixelRatio);
-}
-
-std::optional<QPointF> ControlPointOnView(const DemoState& s, std::uint32_t index)
-{
-    const auto view = PickablePointsView(s);
-    if (!view || index >= 16)
-        return std::nullopt;
-    const GLfloat* p = s.EditCtrlPoints[index];
-    GLdouble x = 0.0, y = 0.0, z = 0.0;
-    if (!gluProject(p[0], p[1], p[2], view->modelview.data(), view->projection.data(),
-                    view->viewport.data(), &x, &y, &z))
-        return std::nullopt;
-    // GL counts rows from the bottom of the viewport, the pointer from its top.
-    return QPointF(x - view->viewport[0], view->viewport[1] + view->viewport[3] - y);
 }

@@ -5,9 +5,6 @@
 #pragma once
 
 #include <GL/gl.h>
-#include <QPointF>
-#include <cstdint>
-#include <optional>
 
 struct DemoState;
 
@@ -21,9 +18,3 @@ void DrawControlPolygon(const GLfloat points[16][4], GLint coordinates, const GL
 // curves. Makes the two NURBS renderers on its first call; they live for the
 // run.
 void DrawNurbsScene(DemoState& state);
-
-// Where control point `index` of the green curve lies on the view, in device
-// pixels of the last frame's viewport with y down (as a press there would
-// hand the selection pass): under the projection and camera the pickable
-// points are drawn with. None for an empty viewport.
-std::optional<QPointF> ControlPointOnView(const DemoState& state, std::uint32_t index);

@@ -169,3 +169,17 @@ std::optional<PlanePoint> PointerOnPlane(const DemoState& s, double X, double Y)
     // The pointer counts rows from the top of the view, GL from the bottom.
     return WindowPointOnPlane(*view, X, s.Viewport[1] + s.Viewport[3] - Y);
 }
+
+std::optional<QPointF> ControlPointOnView(const DemoState& s, std::uint32_t index)
+{
+    const auto view = PickablePointsView(s);
+    if (!view || index >= 16)
+        return std::nullopt;
+    const GLfloat* p = s.EditCtrlPoints[index];
+    GLdouble x = 0.0, y = 0.0, z = 0.0;
+    if (!gluProject(p[0], p[1], p[2], view->modelview.data(), view->projection.data(),
+                    view->viewport.data(), &x, &y, &z))
+        return std::nullopt;
+    // GL counts rows from the bottom of the viewport, the pointer from its top.
+    return QPointF(x - view->viewport[0], view->viewport[1] + view->viewport[3] - y);
+}

@@ -1,11 +1,13 @@
 // The view in which the user sees, picks and drags the control points of
 // lesson 10.2: the projection and camera a frame draws the pickable points
-// with, worked out from DemoState, and the way back from a pointer to the
-// plane z = 0 through them.
+// with, worked out from DemoState; the way back from a pointer to the plane
+// z = 0 through them, and the way from a control point to where it shows.
 #pragma once
 
 #include <GL/gl.h>
+#include <QPointF>
 #include <array>
+#include <cstdint>
 #include <optional>
 
 struct DemoState;
@@ -47,3 +49,9 @@ std::optional<PlanePoint> WindowPointOnPlane(const ViewMatrices& view, double wi
 // projection seen from the front this is PointerToPlane, the scale of that
 // projection undone by hand.
 std::optional<PlanePoint> PointerOnPlane(const DemoState& state, double pointerX, double pointerY);
+
+// Where control point `index` of the green curve lies on the view, in device
+// pixels of the last frame's viewport with y down (as a press there would
+// hand the selection pass): under the projection and camera the pickable
+// points are drawn with. None for an empty viewport.
+std::optional<QPointF> ControlPointOnView(const DemoState& state, std::uint32_t index);

@@ -194,14 +194,13 @@ private:
     // takes the point, it lies under the pointer.
     void dragControlPoint()
     {
-        const auto view = PickablePointsView(Demo);
-        if (Demo.ExampleCase != Example::NurbsCurves || !view)
+        if (Demo.ExampleCase != Example::NurbsCurves)
             return;
-        const float* p = Demo.EditCtrlPoints[pick(16)];
+        const auto aim = ControlPointOnView(Demo, std::uint32_t(pick(16)));
+        if (!aim)
+            return;
         const double ratio = m_form.View->devicePixelRatioF();
-        const QPointF window = project(*view, p[0], p[1]);
-        const QPoint at(qRound(window.x() / ratio),
-                        qRound((Demo.Viewport[3] - window.y()) / ratio));
+        const QPoint at(qRound(aim->x() / ratio), qRound(aim->y() / ratio));
         const Qt::MouseButton b = button();
         QTest::mousePress(m_form.View, b, {}, at);
         for (int i = pick(5); i >= 0; --i) {
@@ -212,24 +211,17 @@ private:
             const float* now = Demo.EditCtrlPoints[Demo.PickedPoint % 16];
             if (Demo.Dragging && IsControlPoint(Demo.PickedPoint) &&
                 (now[0] != before[0] || now[1] != before[1])) {
-                const QPointF shown = project(*view, now[0], now[1]);
-                const double off = std::hypot(shown.x() - to.x() * ratio,
-                                              shown.y() - (Demo.Viewport[3] - to.y() * ratio));
+                const auto shown = ControlPointOnView(Demo, Demo.PickedPoint);
+                if (!shown)
+                    fail("a dragged point has no place on the view");
+                const double off =
+                    std::hypot(shown->x() - to.x() * ratio, shown->y() - to.y() * ratio);
                 if (!(off <= 0.5))
                     fail("a dragged point lies " + std::to_string(off) +
                          " device pixels from the pointer");
             }
         }
         QTest::mouseRelease(m_form.View, b, {}, point());
-    }
-
-    // Where a point of the plane z = 0 lies in window coordinates.
-    static QPointF project(const ViewMatrices& view, float x, float y)
-    {
-        GLdouble wx = 0, wy = 0, wz = 0;
-        gluProject(x, y, 0.0, view.modelview.data(), view.projection.data(), view.viewport.data(),
-                   &wx, &wy, &wz);
-        return {wx, wy};
     }
 
     void pressOnControl()
