@@ -9,6 +9,13 @@ void setVec(float v[3], float x, float y, float z)
     v[1] = y;
     v[2] = z;
 }
+
+// A rotation about (x, y, z), from the angle where the scene stands.
+void turnAbout(DemoState& state, float x, float y, float z)
+{
+    state.RotationChosen = true;
+    setVec(state.RotAxis, x, y, z);
+}
 } // namespace
 
 void RadioGroup1Select(DemoState& state, int index)
@@ -19,22 +26,10 @@ void RadioGroup1Select(DemoState& state, int index)
         setVec(state.RotAxis, 0, 0, 0);
         state.Angle = 0.0f;
         break;
-    case 1:
-        state.RotationChosen = true;
-        setVec(state.RotAxis, 1, 0, 0);
-        break;
-    case 2:
-        state.RotationChosen = true;
-        setVec(state.RotAxis, 0, 1, 0);
-        break;
-    case 3:
-        state.RotationChosen = true;
-        setVec(state.RotAxis, 0, 0, 1);
-        break;
-    case 4:
-        state.RotationChosen = true;
-        setVec(state.RotAxis, 1, 1, 1);
-        break;
+    case 1: turnAbout(state, 1, 0, 0); break;
+    case 2: turnAbout(state, 0, 1, 0); break;
+    case 3: turnAbout(state, 0, 0, 1); break;
+    case 4: turnAbout(state, 1, 1, 1); break;
     default: break;
     }
 }
