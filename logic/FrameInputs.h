@@ -1,6 +1,7 @@
-// What a frame reads, and the one figure of its projection that the logic
-// needs too: the parallel projection's extent, by which a drag in 10.2 turns
-// pointer pixels into units of the plane.
+// What a frame reads, and the figures of its projections that the logic needs
+// too: the parallel projection's extent, by which a drag in 10.2 turns pointer
+// pixels into units of the plane, and the perspective's frustum, through which
+// a drag in the other views goes back from the pointer to the plane.
 #pragma once
 
 #include "logic/DemoState.h"
