@@ -54,27 +54,19 @@ namespace {
 // glXChooseFBConfig offers whose colour sizes match exactly.
 GLXFBConfig chooseConfig(Display* dpy)
 {
-    const int attributes[] = {GLX_LEVEL,
-                              0,
-                              GLX_RENDER_TYPE,
-                              GLX_RGBA_BIT,
-                              GLX_RED_SIZE,
-                              8,
-                              GLX_GREEN_SIZE,
-                              8,
-                              GLX_BLUE_SIZE,
-                              8,
-                              GLX_ALPHA_SIZE,
-                              0,
-                              GLX_DOUBLEBUFFER,
-                              True,
-                              GLX_DEPTH_SIZE,
-                              24,
-                              GLX_STENCIL_SIZE,
-                              0,
-                              GLX_DRAWABLE_TYPE,
-                              GLX_WINDOW_BIT,
+    // clang-format off: one attribute and its value to a line.
+    const int attributes[] = {GLX_LEVEL, 0,
+                              GLX_RENDER_TYPE, GLX_RGBA_BIT,
+                              GLX_RED_SIZE, 8,
+                              GLX_GREEN_SIZE, 8,
+                              GLX_BLUE_SIZE, 8,
+                              GLX_ALPHA_SIZE, 0,
+                              GLX_DOUBLEBUFFER, True,
+                              GLX_DEPTH_SIZE, 24,
+                              GLX_STENCIL_SIZE, 0,
+                              GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT,
                               None};
+    // clang-format on
     int count = 0;
     GLXFBConfig* configs = glXChooseFBConfig(dpy, DefaultScreen(dpy), attributes, &count);
     if (!configs || count == 0)
@@ -126,7 +118,7 @@ void vertexLine(const GLfloat* v, char*& out, const char* end)
         out += std::snprintf(out, static_cast<size_t>(end - out), "\n");
 }
 
-// Lesson 10.3's feedback buffer, walked into text lines.
+// What the frame hands the feedback buffer to after lesson 10.3's passes.
 void walkFeedback(const GLfloat* b, GLint count)
 {
     char* out = g_listing;
