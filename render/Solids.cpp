@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -167,19 +168,18 @@ public:
 
     const SolidMesh& mesh(Measures... measures)
     {
-        if (!m_made || m_measures != std::tuple(measures...)) {
+        if (m_measures != std::tuple(measures...)) {
             m_mesh = m_make(measures...);
             m_measures = std::tuple(measures...);
-            m_made = true;
         }
         return m_mesh;
     }
 
 private:
     SolidMesh (*m_make)(Measures...);
-    std::tuple<Measures...> m_measures{};
+    // The measures of m_mesh; none before the first.
+    std::optional<std::tuple<Measures...>> m_measures;
     SolidMesh m_mesh;
-    bool m_made = false;
 };
 
 } // namespace
