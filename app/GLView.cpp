@@ -72,6 +72,14 @@ bool GLView::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void GLView::dropHandlers()
+{
+    onPaint = {};
+    onPress = onMove = onRelease = {};
+    onKey = {};
+    onFocusIn = onFocusOut = {};
+}
+
 void GLView::paintEvent(QPaintEvent*)
 {
     if (onPaint)

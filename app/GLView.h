@@ -28,6 +28,10 @@ public:
     std::function<bool(QKeyEvent*)> onKey;
     std::function<void(Qt::FocusReason)> onFocusIn;
     std::function<void(Qt::FocusReason)> onFocusOut;
+    // Calls none of the above again. For an owner that ends before the view:
+    // QWidget's destructor hides the window after the owner's has run, and
+    // the view would report the keyboard leaving it.
+    void dropHandlers();
 
     // True from a left-button press on the view until that button's release,
     // or until the view loses the mouse (a modal box, another window's grab,

@@ -66,6 +66,8 @@ TForm1::TForm1()
 TForm1::~TForm1()
 {
     FormDestroy();
+    // A window still shown is hidden after this, by QWidget's destructor.
+    View->dropHandlers();
     if (Form1 == this)
         Form1 = nullptr;
 }

@@ -1,13 +1,17 @@
 // Where no OpenGL context can be made, the window still comes up, says why the
 // view stays empty, never calls GL, and closes normally.
+#include "app/GLView.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 TEST(NoGL, WindowExplainsAndStillWorks)
 {
@@ -40,6 +44,28 @@ TEST(NoGL, WindowExplainsAndStillWorks)
         EXPECT_FALSE(window.isVisible());
     }
     EXPECT_EQ(TForm1::FormDestroyRuns(), destroyedBefore + 1);
+}
+
+// A window can end while still shown, as when the program is told to quit
+// rather than closed. Qt's own destructor then hides it, after the window's,
+// and the view loses the keyboard: that must call nothing of the window back.
+// (A call into the half-destroyed window shows under the sanitizer build.)
+TEST(NoGL, AWindowEndingWhileShownCallsNothingBack)
+{
+    auto window = std::make_unique<TForm1>();
+    window->ShowMaximisedOnWorkArea();
+    QTimer::singleShot(200, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    QTest::qWait(400);
+    window->activateWindow();
+    window->View->setFocus(Qt::TabFocusReason);
+    QTest::qWait(50);
+    ASSERT_TRUE(window->View->hasFocus());
+    const QPointer<QWidget> view = window->View;
+    window.reset();
+    EXPECT_TRUE(view.isNull());
 }
 
 int main(int argc, char** argv)
