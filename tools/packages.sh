@@ -55,8 +55,12 @@ BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
 # The sanitizer build is made with Clang, so that a second compiler sees every
 # change; its sanitizer runtime is only a recommendation of the clang package.
 # clang-format 19 judges the sources' layout (Debian 12 and 13 both have it).
+# The screen reader test runs Orca with openbox in a D-Bus session of its own
+# (at-spi2-core brings the accessibility bus); the Wayland tests run the
+# program natively on a headless weston through Qt's Wayland plugin.
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool x11-utils libglut-dev libx11-dev libegl-mesa0
-    clang libclang-rt-dev clang-format-19)
+    clang libclang-rt-dev clang-format-19 orca openbox at-spi2-core dbus dbus-x11 weston
+    qt6-wayland)
 # The package test: CPack's DEB generator runs dpkg-shlibdeps and strip; the
 # check reads the .deb with dpkg-deb, file and objdump and validates it.
 PACKAGE_TEST_PACKAGES=(dpkg-dev binutils file lintian desktop-file-utils appstream)
