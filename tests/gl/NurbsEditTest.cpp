@@ -10,8 +10,11 @@
 #include "logic/Readouts.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -419,6 +422,51 @@ TEST(NurbsEdit, APressPicksAControlPointAndNothingElseInEveryView)
             }
         }
     }
+    resetScene();
+}
+
+// Edit1 and Edit2 are readouts: the program writes them and reads nothing
+// back, so typing or pasting changes nothing there. They still take the
+// keyboard, their text can be selected and copied, and a screen reader reads
+// it as text.
+TEST(NurbsEdit, TheReadoutsTakeNoTypingButTheKeyboardCopyAndAScreenReader)
+{
+    showCurves();
+    TForm1& f = form();
+    QTest::mousePress(f.View, Qt::LeftButton, {}, toPointer(pointOnScreen(7)));
+    QTest::mouseMove(f.View, QPoint(500, 200));
+    QTest::mouseRelease(f.View, Qt::LeftButton, {}, QPoint(500, 200));
+    for (QLineEdit* readout : {f.Edit1, f.Edit2}) {
+        SCOPED_TRACE(readout->objectName().toStdString());
+        const QString text = readout->text();
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_TRUE(readout->focusPolicy() & Qt::TabFocus);
+        readout->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(f.focusWidget(), readout);
+
+        QTest::keyClick(readout, Qt::Key_End);
+        QTest::keyClicks(readout, "12");
+        QTest::keyClick(readout, Qt::Key_Backspace);
+        QTest::keyClick(readout, Qt::Key_Home);
+        QTest::keyClick(readout, Qt::Key_Delete);
+        QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+        QTest::keyClick(readout, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(readout->text(), text) << "typing changed the readout";
+
+        QTest::keyClick(readout, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(readout, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
+
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(readout);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->role(), QAccessible::EditableText);
+        EXPECT_TRUE(node->state().readOnly);
+        EXPECT_TRUE(node->state().focusable);
+        QAccessibleTextInterface* read = node->textInterface();
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->text(0, read->characterCount()), text);
+    }
+    f.RadioGroup1Items->checkedButton()->setFocus();
     resetScene();
 }
 
