@@ -451,11 +451,12 @@ TEST(NurbsEdit, TheReadoutsTakeNoTypingButTheKeyboardCopyAndAScreenReader)
         QTest::keyClick(readout, Qt::Key_Delete);
         QGuiApplication::clipboard()->setText(QStringLiteral("7"));
         QTest::keyClick(readout, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(readout->text(), text) << "typing changed the readout";
+        EXPECT_EQ(readout->text().toStdString(), text.toStdString())
+            << "typing changed the readout";
 
         QTest::keyClick(readout, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(readout, Qt::Key_C, Qt::ControlModifier);
-        EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), text.toStdString());
 
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(readout);
         ASSERT_NE(node, nullptr);
@@ -464,7 +465,7 @@ TEST(NurbsEdit, TheReadoutsTakeNoTypingButTheKeyboardCopyAndAScreenReader)
         EXPECT_TRUE(node->state().focusable);
         QAccessibleTextInterface* read = node->textInterface();
         ASSERT_NE(read, nullptr);
-        EXPECT_EQ(read->text(0, read->characterCount()), text);
+        EXPECT_EQ(read->text(0, read->characterCount()).toStdString(), text.toStdString());
     }
     f.RadioGroup1Items->checkedButton()->setFocus();
     resetScene();
