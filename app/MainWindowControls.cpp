@@ -208,6 +208,11 @@ void TForm1::buildControls()
     Edit2 = place(new QLineEdit(Panel4), "Edit2", 16, 57, 121, 24);
     Edit1->setAccessibleName(QStringLiteral("Gewählter Kontrollpunkt"));
     Edit2->setAccessibleName(QStringLiteral("Neue Lage des Kontrollpunkts"));
+    // The program writes these readouts and reads nothing back: typing would
+    // only make them lie. Read-only, they still take the keyboard, let the
+    // text be selected and copied, and a screen reader reads them as text.
+    for (QLineEdit* readout : {Edit1, Edit2})
+        readout->setReadOnly(true);
 
     // Keyboard order: the tab order of each container, containers in theirs.
     // Every item of a radio group has its place, since the stop moves to

@@ -31,7 +31,7 @@ void DrawNurbsScene(DemoState& s)
         glLoadName(i);
         DrawClientVertices(GL_POINTS, 3, 0, s.EditCtrlPoints[i], 1);
     }
-    glLoadName(1000);
+    glLoadName(NoControlPoint);
     glRotatef(s.Angle, s.RotAxis[0], s.RotAxis[1], s.RotAxis[2]);
     glEnable(GL_MAP1_VERTEX_4);
     DrawControlPolygon(s.BaseCtrlPoints, 3, Red, s.PixelRatio);

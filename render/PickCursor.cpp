@@ -41,17 +41,27 @@ void DrawPickCursor(double x, double y, int clientWidth, int clientHeight, doubl
     const int left = cx - regionSide / 2, right = left + regionSide;
     const int bottom = cy - regionSide / 2, top = bottom + regionSide;
     const int across = cx - line / 2, along = cy - line / 2;
-    const std::vector<Box> boxes = {
-        // The frame round the pick region.
+    // The frame round the pick region.
+    const std::vector<Box> frame = {
         {left - line, top, right + line, top + line},
         {left - line, bottom - line, right + line, bottom},
         {left - line, bottom, left, top},
         {right, bottom, right + line, top},
-        // The four arms, from the frame outwards.
+    };
+    // The four arms, from the frame outwards.
+    const std::vector<Box> arms = {
         {across, top + line, across + line, cy + reach},
         {across, cy - reach, across + line, bottom - line},
         {cx - reach, along, left - line, along + line},
         {right + line, along, cx + reach, along + line},
+    };
+    // The frame's rim lies outside it only: inside the frame the user sees
+    // every pixel of the pick region as the scene shows it.
+    const std::vector<Box> frameRim = {
+        {left - 2 * line, top, right + 2 * line, top + 2 * line},
+        {left - 2 * line, bottom - 2 * line, right + 2 * line, bottom},
+        {left - 2 * line, bottom, left, top},
+        {right, bottom, right + 2 * line, top},
     };
 
     glPushAttrib(GL_ALL_ATTRIB_BITS);
@@ -72,9 +82,11 @@ void DrawPickCursor(double x, double y, int clientWidth, int clientHeight, doubl
     glLoadIdentity();
 
     glColor3f(1.0f, 1.0f, 1.0f);
-    fill(boxes, line);
+    fill(frameRim, 0);
+    fill(arms, line);
     glColor3f(0.0f, 0.0f, 0.0f);
-    fill(boxes, 0);
+    fill(frame, 0);
+    fill(arms, 0);
 
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);

@@ -1,8 +1,9 @@
 // The pick cursor of the keyboard: a small crosshair over the finished frame,
-// where Space or Enter presses. Black lines one logical pixel wide on a white
-// rim, so that it shows on every colour of the scenes, about 15 logical pixels
-// across, with the pick region framed at its centre: what lies inside the
-// frame is what a press there selects.
+// where Space or Enter presses. Black lines one logical pixel wide with a
+// white rim outside them, so that it shows on every colour of the scenes,
+// about 15 logical pixels across, with the pick region framed at its centre:
+// what lies inside the frame, every pixel of it shown as the scene draws it,
+// is what a press there selects.
 //
 // It is drawn after the scene and never inside it: a selection or feedback
 // pass draws the scene, and must not find the cursor there.

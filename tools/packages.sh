@@ -57,10 +57,12 @@ BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
 # clang-format 19 judges the sources' layout (Debian 12 and 13 both have it).
 # The screen reader test runs Orca with openbox in a D-Bus session of its own
 # (at-spi2-core brings the accessibility bus); the Wayland tests run the
-# program natively on a headless weston through Qt's Wayland plugin.
+# program natively on a headless weston through Qt's Wayland plugin. The
+# check of the README's pictures grabs the screen with xwd and compares with
+# netpbm, as tools/screenshots.sh makes them.
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool x11-utils libglut-dev libx11-dev libegl-mesa0
     clang libclang-rt-dev clang-format-19 orca openbox at-spi2-core dbus dbus-x11 weston
-    qt6-wayland)
+    qt6-wayland x11-apps netpbm)
 # The package test: CPack's DEB generator runs dpkg-shlibdeps and strip; the
 # check reads the .deb with dpkg-deb, file and objdump and validates it.
 PACKAGE_TEST_PACKAGES=(dpkg-dev binutils file lintian desktop-file-utils appstream)

@@ -4,13 +4,17 @@
 #include "gl/Support.h"
 
 #include "app/GLView.h"
+#include "lessons/NurbsCurves.h"
 #include "lessons/Scene.h"
 #include "logic/ControlPointView.h"
 #include "logic/Readouts.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,6 +26,8 @@
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -345,29 +351,124 @@ TEST(NurbsEdit, TwoPointsInTheRegionPickTheLowerIndex)
     EXPECT_EQ(hits.names[1], 12u);
 }
 
-TEST(NurbsEdit, PressInEmptySpaceOrOnTheCurveMovesNothing)
+// What a press picks, through the real press and a drag after it, in both
+// projections and from every viewpoint. Only a control point is picked and
+// moved. The title and the subtitle are no point: their raster positions are
+// hits, but a press on their first letter does what a press on a curve does.
+TEST(NurbsEdit, APressPicksAControlPointAndNothingElseInEveryView)
+{
+    TForm1& f = form();
+    struct Case {
+        const char* what;
+        float place[3];
+        // The name picked, or none when the press hits nothing.
+        std::optional<GLuint> picked;
+    };
+    const Case cases[] = {
+        {"the start of the title", {-4.0f, 10.0f, 0.0f}, NoControlPoint},
+        {"the start of the subtitle", {-9.5f, -10.0f, 0.0f}, NoControlPoint},
+        {"empty space", {-15.0f, 10.0f, 0.0f}, std::nullopt},
+        {"half way along the polygon edge 9-10", {2.0f, -2.0f, 0.0f}, NoControlPoint},
+        {"control point 7", {-3.0f, 2.0f, 0.0f}, 7u},
+    };
+    // What the user sees of a press and a drag after it: Edit1, whether a
+    // drag runs, Edit2 and which points moved.
+    const auto outcome = [](const QString& edit1, bool dragging, const QString& edit2,
+                            const std::vector<int>& moved) {
+        std::string text = "Edit1 \"" + edit1.toStdString() + "\"" +
+            (dragging ? ", dragging" : ", no drag") + ", Edit2 \"" + edit2.toStdString() +
+            "\", moved:";
+        for (int i : moved)
+            text += " " + std::to_string(i);
+        return text;
+    };
+    for (int projection : {1, 0}) {
+        for (int eye = 0; eye < 4; ++eye) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE((f.RadioGroup2Items->button(projection)->text() + ", " +
+                              f.RadioGroup3Items->button(eye)->text() + ", " + c.what)
+                                 .toStdString());
+                showCurves();
+                f.RadioGroup2Items->button(projection)->click();
+                f.RadioGroup3Items->button(eye)->click();
+                ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+                float before[16][4];
+                std::memcpy(before, Demo.EditCtrlPoints, sizeof before);
+
+                const QPoint pointer = toPointer(project(c.place));
+                const QPoint away(f.View->width() / 2, f.View->height() * 2 / 5);
+                QTest::mousePress(f.View, Qt::LeftButton, {}, pointer);
+                const QString edit1 = f.Edit1->text();
+                const bool dragging = Demo.Dragging;
+                QTest::mouseMove(f.View, away);
+                QTest::mouseRelease(f.View, Qt::LeftButton, {}, away);
+                EXPECT_FALSE(Demo.Dragging);
+                std::vector<int> moved;
+                for (int i = 0; i < 16; ++i)
+                    if (std::memcmp(before[i], Demo.EditCtrlPoints[i], sizeof before[i]) != 0)
+                        moved.push_back(i);
+
+                const QString expectedEdit1 = c.picked
+                    ? QStringLiteral("  TrefferNr = ") + QString::number(*c.picked)
+                    : QString();
+                const bool isPoint = c.picked && IsControlPoint(*c.picked);
+                const QString expectedEdit2 = isPoint
+                    ? PositionText(Demo.EditCtrlPoints[*c.picked][0],
+                                   Demo.EditCtrlPoints[*c.picked][1], QLocale::system())
+                    : QString();
+                EXPECT_EQ(outcome(edit1, dragging, f.Edit2->text(), moved),
+                          outcome(expectedEdit1, c.picked.has_value(), expectedEdit2,
+                                  isPoint ? std::vector<int>{int(*c.picked)} : std::vector<int>{}));
+            }
+        }
+    }
+    resetScene();
+}
+
+// Edit1 and Edit2 are readouts: the program writes them and reads nothing
+// back, so typing or pasting changes nothing there. They still take the
+// keyboard, their text can be selected and copied, and a screen reader reads
+// it as text.
+TEST(NurbsEdit, TheReadoutsTakeNoTypingButTheKeyboardCopyAndAScreenReader)
 {
     showCurves();
     TForm1& f = form();
-    float before[16][4];
-    std::memcpy(before, Demo.EditCtrlPoints, sizeof before);
+    QTest::mousePress(f.View, Qt::LeftButton, {}, toPointer(pointOnScreen(7)));
+    QTest::mouseMove(f.View, QPoint(500, 200));
+    QTest::mouseRelease(f.View, Qt::LeftButton, {}, QPoint(500, 200));
+    for (QLineEdit* readout : {f.Edit1, f.Edit2}) {
+        SCOPED_TRACE(readout->objectName().toStdString());
+        const QString text = readout->text();
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_TRUE(readout->focusPolicy() & Qt::TabFocus);
+        readout->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(f.focusWidget(), readout);
 
-    const float empty[3] = {-15.0f, 10.0f, 0.0f};
-    QTest::mousePress(f.View, Qt::LeftButton, {}, toPointer(project(empty)));
-    EXPECT_FALSE(Demo.Dragging);
-    EXPECT_TRUE(f.Edit1->text().isEmpty());
-    QTest::mouseMove(f.View, QPoint(400, 300));
-    QTest::mouseRelease(f.View, Qt::LeftButton, {}, QPoint(400, 300));
-    EXPECT_EQ(std::memcmp(before, Demo.EditCtrlPoints, sizeof before), 0);
+        QTest::keyClick(readout, Qt::Key_End);
+        QTest::keyClicks(readout, "12");
+        QTest::keyClick(readout, Qt::Key_Backspace);
+        QTest::keyClick(readout, Qt::Key_Home);
+        QTest::keyClick(readout, Qt::Key_Delete);
+        QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+        QTest::keyClick(readout, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(readout->text().toStdString(), text.toStdString())
+            << "typing changed the readout";
 
-    // Half way along the polygon edge 9-10 lies the name 1000, no point.
-    const float edge[3] = {2.0f, -2.0f, 0.0f};
-    QTest::mousePress(f.View, Qt::LeftButton, {}, toPointer(project(edge)));
-    EXPECT_EQ(f.Edit1->text(), "  TrefferNr = 1000");
-    QTest::mouseMove(f.View, QPoint(400, 300));
-    QTest::mouseRelease(f.View, Qt::LeftButton, {}, QPoint(400, 300));
-    EXPECT_EQ(std::memcmp(before, Demo.EditCtrlPoints, sizeof before), 0);
-    EXPECT_TRUE(f.Edit2->text().isEmpty());
+        QTest::keyClick(readout, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(readout, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), text.toStdString());
+
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(readout);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->role(), QAccessible::EditableText);
+        EXPECT_TRUE(node->state().readOnly);
+        EXPECT_TRUE(node->state().focusable);
+        QAccessibleTextInterface* read = node->textInterface();
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->text(0, read->characterCount()).toStdString(), text.toStdString());
+    }
+    f.RadioGroup1Items->checkedButton()->setFocus();
+    resetScene();
 }
 
 TEST(NurbsEdit, EditsAndTextsSurviveAnotherExample)

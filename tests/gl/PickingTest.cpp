@@ -5,6 +5,8 @@
 
 #include "app/GLView.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QColor>
 #include <QTest>
 #include <algorithm>
@@ -74,16 +76,33 @@ TEST(Picking, EachSolidShowsItsColourAndAnswersWithItsName)
     }
 }
 
+// The title and the subtitle are drawn under the 0 the selection pass pushes
+// before any solid's name: where either starts, a press lists a record with
+// the name 0 first, in both projections and from every viewpoint.
 TEST(Picking, BackgroundHitsNothingAndTitleHitsNameZeroFirst)
 {
-    showPicking();
+    TForm1& f = form();
     const float empty[3] = {-15, -3, 0};
-    EXPECT_EQ(pickAt(project(empty)).count, 0);
-
     const float title[3] = {-4, 10, 0};
-    const Hits hits = pickAt(project(title));
-    ASSERT_GE(hits.count, 1);
-    EXPECT_EQ(hits.names.front(), 0u);
+    const float subtitle[3] = {-4, -10, 0};
+    for (int projection : {1, 0}) {
+        for (int eye = 0; eye < 4; ++eye) {
+            SCOPED_TRACE((f.RadioGroup2Items->button(projection)->text() + ", " +
+                          f.RadioGroup3Items->button(eye)->text())
+                             .toStdString());
+            showPicking();
+            f.RadioGroup2Items->button(projection)->click();
+            f.RadioGroup3Items->button(eye)->click();
+            ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+            EXPECT_EQ(pickAt(project(empty)).count, 0);
+            for (const float* text : {title, subtitle}) {
+                const Hits hits = pickAt(project(text));
+                ASSERT_GE(hits.count, 1) << text[1];
+                EXPECT_EQ(hits.names.front(), 0u) << text[1];
+            }
+        }
+    }
+    resetScene();
 }
 
 TEST(Picking, OverlappingSolidsAreAllReportedInDrawingOrder)

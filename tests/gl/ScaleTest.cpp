@@ -178,42 +178,65 @@ int runWidth(QPointF at, const std::function<bool(const std::array<GLubyte, 3>&)
 
 } // namespace
 
-// Both control polygons are 1 logical pixel wide: the red reference one, drawn
-// alone with the green curve moved out of the view, as wide as the green one
-// drawn alone, and both as wide as the ratio asks. Measured along the edge from
-// point 9 to point 10, which runs straight down, at the narrowest place, where
-// no curve crosses it.
-TEST(Scale, BothControlPolygonsAreOneLogicalPixelWide)
+// The lines of 10.2 in logical pixels: both control polygons 1 wide, the red
+// reference curve 2 and the green curve 4, the green one over the red where
+// they lie together. Each is drawn alone in its colour, with the other curve,
+// its polygon and points moved out of the view, and measured across where it
+// runs straight down, at the narrowest place: a polygon along its edge from
+// point 9 to point 10, where no curve crosses it; a curve with its control
+// points put on that same line, half way between two of them, where the
+// polygon lies inside the curve and no black point covers it.
+TEST(Scale, ThePolygonsAndCurvesOf102HaveTheirWidthsInLogicalPixels)
 {
     const auto red = [](const std::array<GLubyte, 3>& p) { return isColour(p, 255, 0, 0, 60); };
     const auto green = [](const std::array<GLubyte, 3>& p) { return isColour(p, 0, 255, 0, 60); };
+    const float step = 2.0f / 3.0f;
+    const auto straightLine = [step](float(*points)[4]) {
+        for (int i = 0; i < 16; ++i) {
+            points[i][0] = 2.0f;
+            points[i][1] = -7.0f + float(i) * step;
+        }
+    };
+    std::vector<float> alongEdge, betweenPoints;
+    for (float y = -6.0f; y <= 2.0f; y += 0.5f)
+        alongEdge.push_back(y);
+    for (int i = 1; i < 14; ++i)
+        betweenPoints.push_back(-7.0f + (float(i) + 0.5f) * step);
     struct Case {
         const char* what;
+        float (*shown)[4];
         float (*moved)[4];
+        bool curve;
         std::function<bool(const std::array<GLubyte, 3>&)> colour;
+        double logicalWidth;
     };
-    const Case cases[] = {{"red reference polygon", Demo.EditCtrlPoints, red},
-                          {"green polygon", Demo.BaseCtrlPoints, green}};
-    int widths[2] = {0, 0};
-    for (int k = 0; k < 2; ++k) {
-        const Case& c = cases[k];
+    const Case cases[] = {
+        {"red reference polygon", Demo.BaseCtrlPoints, Demo.EditCtrlPoints, false, red, 1.0},
+        {"green polygon", Demo.EditCtrlPoints, Demo.BaseCtrlPoints, false, green, 1.0},
+        {"red reference curve", Demo.BaseCtrlPoints, Demo.EditCtrlPoints, true, red, 2.0},
+        {"green curve", Demo.EditCtrlPoints, Demo.BaseCtrlPoints, true, green, 4.0},
+    };
+    int polygonWidths[2] = {0, 0};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         showCurves();
-        // The other curve, its polygon and the black points well off the view.
+        if (c.curve)
+            straightLine(c.shown);
         for (int i = 0; i < 16; ++i)
             c.moved[i][0] += 100.0f;
         ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
         int narrowest = INT_MAX;
-        for (float y = -6.0f; y <= 2.0f; y += 0.5f) {
-            const float onEdge[3] = {2.0f, y, 0.0f};
-            const int width = runWidth(project(onEdge), c.colour);
+        for (float y : c.curve ? betweenPoints : alongEdge) {
+            const float onLine[3] = {2.0f, y, 0.0f};
+            const int width = runWidth(project(onLine), c.colour);
             ASSERT_GT(width, 0) << "no line at y = " << y;
             narrowest = std::min(narrowest, width);
         }
-        widths[k] = narrowest;
-        EXPECT_NEAR(narrowest, ratio(), 0.75);
+        if (!c.curve)
+            polygonWidths[c.shown == Demo.EditCtrlPoints] = narrowest;
+        EXPECT_NEAR(narrowest, c.logicalWidth * ratio(), 0.75);
     }
-    EXPECT_EQ(widths[0], widths[1]);
+    EXPECT_EQ(polygonWidths[0], polygonWidths[1]);
     resetScene();
     InitCurveData(Demo);
 }

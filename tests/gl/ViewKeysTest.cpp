@@ -20,6 +20,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -240,6 +241,116 @@ TEST_F(ViewKeys, PageDownSpaceAndArrowsCarryAControlPointAsAMouseDragWould)
             key(Qt::Key_PageUp, Qt::NoModifier, 3);
             EXPECT_EQ(f.PickCursor(), toPointer(pointOnScreen(12)));
         }
+}
+
+// Tab from the last control and Shift+Tab from the first both bring the
+// crosshair at once, before any other key, in the next tick's frame. Its
+// look: black lines with a white rim outside them, and the frame exactly
+// round the pick region (4 logical pixels square, centred where a press
+// goes), whose inside still shows the scene. Checked pixel for pixel at whole
+// ratios, where the pointer lies on a pixel border.
+TEST_F(ViewKeys, TabOrShiftTabShowsTheCrosshairAtOnceFramingThePickRegion)
+{
+    TForm1& f = form();
+    struct Case {
+        const char* what;
+        QWidget* from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Case cases[] = {
+        {"Tab from the last control", f.RadioGroup3Items->checkedButton(), Qt::Key_Tab, {}},
+        {"Shift+Tab from the first control", f.RadioGroup1Items->checkedButton(), Qt::Key_Backtab,
+         Qt::ShiftModifier},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // No example: the pale background all round the cursor.
+        resetScene();
+        ASSERT_TRUE(activate());
+        c.from->setFocus(Qt::TabFocusReason);
+        pointerTo(centreOfView() + QPoint(0, 60));
+        ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+        const QSize client = f.ClientPixels();
+        const std::vector<GLubyte> without = ReadViewPixels(GL_BACK, client);
+        f.Timer1Timer();
+        const long shown = f.FramesShown();
+
+        key(c.key, c.modifiers);
+        ASSERT_TRUE(f.View->hasFocus());
+        EXPECT_TRUE(f.PickCursorShown());
+        f.Timer1Timer();
+        EXPECT_EQ(f.FramesShown(), shown + 1) << "the tick after the key shows nothing new";
+        ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+        const std::vector<GLubyte> with = ReadViewPixels(GL_BACK, client);
+        EXPECT_FALSE(with == without) << "no crosshair drawn";
+
+        const double ratio = f.View->devicePixelRatioF();
+        if (ratio != std::round(ratio))
+            continue;
+        // Pixels by their place from the press's point, in device pixels,
+        // window coordinates: pixel (dx, dy) covers [dx, dx + 1) x [dy, dy + 1).
+        const int line = int(ratio), half = 2 * int(ratio), reach = 7 * int(ratio);
+        const QPoint at = f.PickCursor() * int(ratio);
+        const int cx = at.x(), cy = client.height() - at.y();
+        const auto pixel = [&](const std::vector<GLubyte>& rgb, int dx, int dy) {
+            const size_t i = (size_t(cy + dy) * client.width() + size_t(cx + dx)) * 3;
+            return std::array<GLubyte, 3>{rgb[i], rgb[i + 1], rgb[i + 2]};
+        };
+        const auto within = [](int dx, int dy, int from, int to) {
+            return dx >= from && dx < to && dy >= from && dy < to;
+        };
+        const std::array<GLubyte, 3> black{0, 0, 0}, white{255, 255, 255};
+        int wrong = 0;
+        for (int dy = -half - 2 * line; dy < half + 2 * line; ++dy)
+            for (int dx = -half - 2 * line; dx < half + 2 * line; ++dx) {
+                const auto p = pixel(with, dx, dy);
+                std::string what;
+                if (within(dx, dy, -half, half)) {
+                    if (p != pixel(without, dx, dy))
+                        what = "the pick region does not show the scene";
+                } else if (within(dx, dy, -half - line, half + line)) {
+                    if (p != black)
+                        what = "the frame is not black";
+                } else if (std::abs(dx) > line && std::abs(dy) > line) {
+                    // The rim, but where an arm leaves the frame.
+                    if (p != white)
+                        what = "the rim is not white";
+                }
+                if (!what.empty() && ++wrong <= 5)
+                    ADD_FAILURE() << what << " at " << dx << "," << dy << ": " << int(p[0]) << ","
+                                  << int(p[1]) << "," << int(p[2]);
+            }
+        EXPECT_EQ(wrong, 0);
+        // Each arm: a black line `line` wide from the frame outwards, a white
+        // rim on both of its sides, and the scene beyond the rim.
+        for (int d = half + 2 * line; d < reach; ++d) {
+            SCOPED_TRACE(d);
+            for (const auto& [across, along] :
+                 {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+                // Along the arm's axis, outwards, d pixels beyond the
+                // pointer's pixel border.
+                const int ax = across > 0 ? d : across < 0 ? -d - 1 : 0;
+                const int ay = along > 0 ? d : along < 0 ? -d - 1 : 0;
+                std::string cut;
+                for (int o = -2 * line; o < 2 * line; ++o) {
+                    const auto p = along ? pixel(with, ax + o, ay) : pixel(with, ax, ay + o);
+                    const auto bare =
+                        along ? pixel(without, ax + o, ay) : pixel(without, ax, ay + o);
+                    cut += p == black ? 'B' : p == white ? 'W' : p == bare ? '.' : '?';
+                }
+                // The line on the pointer's column or row, to its right or
+                // above where an odd width cannot be centred.
+                std::string expected;
+                const int first = -(line / 2);
+                for (int o = -2 * line; o < 2 * line; ++o)
+                    expected += o >= first && o < first + line      ? 'B'
+                        : o >= first - line && o < first + 2 * line ? 'W'
+                                                                    : '.';
+                EXPECT_EQ(cut, expected) << (along ? "up/down" : "left/right");
+            }
+        }
+    }
 }
 
 TEST_F(ViewKeys, NoFrameShowsTheCursorWithoutTheKeyboardAndNoPassSeesIt)
