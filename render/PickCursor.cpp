@@ -25,6 +25,39 @@ void fill(const std::vector<Box>& boxes, int rim)
     DrawClientVertices(GL_QUADS, 2, 0, corners.data(), GLsizei(corners.size() / 2));
 }
 
+// The boxes in one colour over a white rim `rim` pixels wide, in window
+// pixels, unlit and undepth-tested over whatever the frame holds.
+void drawOnWhite(const std::vector<Box>& boxes, int rim, int clientWidth, int clientHeight,
+                 GLfloat red, GLfloat green, GLfloat blue)
+{
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_FOG);
+    glDisable(GL_POLYGON_STIPPLE);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0.0, clientWidth, 0.0, clientHeight, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+
+    glColor3f(1.0f, 1.0f, 1.0f);
+    fill(boxes, rim);
+    glColor3f(red, green, blue);
+    fill(boxes, 0);
+
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glPopAttrib();
+}
+
 } // namespace
 
 void DrawPickCursor(double x, double y, int clientWidth, int clientHeight, double pixelRatio,
@@ -54,30 +87,26 @@ void DrawPickCursor(double x, double y, int clientWidth, int clientHeight, doubl
         {right + line, along, cx + reach, along + line},
     };
 
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_FOG);
-    glDisable(GL_POLYGON_STIPPLE);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0.0, clientWidth, 0.0, clientHeight, -1.0, 1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
+    drawOnWhite(boxes, line, clientWidth, clientHeight, 0.0f, 0.0f, 0.0f);
+}
 
-    glColor3f(1.0f, 1.0f, 1.0f);
-    fill(boxes, line);
-    glColor3f(0.0f, 0.0f, 0.0f);
-    fill(boxes, 0);
-
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glPopAttrib();
+void DrawPickRegionOutline(double x, double y, int clientWidth, int clientHeight, double pixelRatio,
+                           int regionSide)
+{
+    if (clientWidth <= 0 || clientHeight <= 0)
+        return;
+    const int cx = int(std::lround(x));
+    const int cy = clientHeight - int(std::lround(y));
+    const int line = std::max(1, DevicePixels(1.0, pixelRatio));
+    const int left = cx - regionSide / 2, right = left + regionSide;
+    const int bottom = cy - regionSide / 2, top = bottom + regionSide;
+    const std::vector<Box> frame = {
+        {left - line, top, right + line, top + line},
+        {left - line, bottom - line, right + line, bottom},
+        {left - line, bottom, left, top},
+        {right, bottom, right + line, top},
+    };
+    // Magenta, which none of the scenes uses, tells the last press's region
+    // from the keyboard's black crosshair.
+    drawOnWhite(frame, line, clientWidth, clientHeight, 1.0f, 0.0f, 1.0f);
 }
