@@ -74,6 +74,12 @@ QString valuesAt(long long first, long long last)
     return QStringLiteral("Werte %1–%2").arg(first).arg(last);
 }
 
+// A header as the program's own listing beside the view shows it.
+QString inListing(const QString& header)
+{
+    return QStringLiteral("    im Listing: „") + header + QStringLiteral("“");
+}
+
 const char* const kSolids[] = {"Kugel (rot)", "Quader (grün)", "Torus (blau)"};
 
 } // namespace
@@ -301,6 +307,7 @@ QStringList FeedbackGroupLines(const GLfloat* buffer, GLint count, const QLocale
                     QStringLiteral(", %1: Marke %2")
                         .arg(valuesAt(at, at))
                         .arg(n(buffer[at], locale));
+            lines << inListing(QStringLiteral("Passthrough: ") + n(buffer[at], locale));
             ++at;
         } else if (token == GL_POLYGON_TOKEN) {
             if (at >= count) {
@@ -313,18 +320,22 @@ QStringList FeedbackGroupLines(const GLfloat* buffer, GLint count, const QLocale
                 : 0;
             lines << head + QStringLiteral(" = ") + name +
                     QStringLiteral(", %1: %2 Ecken").arg(valuesAt(at, at)).arg(corners);
+            lines << inListing(
+                QStringLiteral("Dreieck - %1 Vertices, xyz- und RGBA-Werte):").arg(corners));
             ++at;
             for (long long v = 1; v <= corners; ++v)
                 if (!vertex(int(std::min<long long>(v, 1 << 30))))
                     break;
         } else if (token == GL_POINT_TOKEN) {
             lines << head + QStringLiteral(" = ") + name + QStringLiteral(", ein Punkt");
+            lines << inListing(QStringLiteral("Vertex - (XYZ RGBA):"));
             vertex(1);
         } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
             lines << head + QStringLiteral(" = ") + name +
                     (token == GL_LINE_RESET_TOKEN
                          ? QStringLiteral(", eine Linie, mit der das Strichmuster neu beginnt")
                          : QStringLiteral(", eine Linie"));
+            lines << inListing(QStringLiteral("Linie - 2 Vertices, xyz- und RGBA-Werte):"));
             if (vertex(1))
                 vertex(2);
         } else {
@@ -518,10 +529,9 @@ QStringList feedbackText(const ExplanationRecord& record, const QLocale& locale)
     lines << QStringLiteral("Der Puffer nach Token geordnet:");
     lines << FeedbackGroupLines(f.values.data(), count, locale);
     lines << QString();
-    lines << QStringLiteral("Das Listing links oben zeigt dieselben Gruppen: „Passthrough“ für "
-                            "GL_PASS_THROUGH_TOKEN, „Dreieck“ für GL_POLYGON_TOKEN (bei jeder "
-                            "Eckenzahl), „Linie“ für GL_LINE_TOKEN und GL_LINE_RESET_TOKEN, je "
-                            "Ecke eine Zeile mit den sieben Werten.");
+    lines << QStringLiteral("Das Listing links oben zeigt dieselben Gruppen: „Dreieck“ steht für "
+                            "GL_POLYGON_TOKEN bei jeder Eckenzahl, „Linie“ für GL_LINE_TOKEN und "
+                            "GL_LINE_RESET_TOKEN; je Ecke folgt eine Zeile mit den sieben Werten.");
     return lines;
 }
 

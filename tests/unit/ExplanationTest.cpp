@@ -190,7 +190,8 @@ TEST(Explanation, FeedbackGroupedByToken)
         {"a marker and a triangle",
          join({{1792, 1, 1795, 3}, red, red, red}),
          {"Wert 0: 1792 = GL_PASS_THROUGH_TOKEN, Wert 1: Marke 1.00",
-          "Wert 2: 1795 = GL_POLYGON_TOKEN, Wert 3: 3 Ecken",
+          "    im Listing: „Passthrough: 1.00“", "Wert 2: 1795 = GL_POLYGON_TOKEN, Wert 3: 3 Ecken",
+          "    im Listing: „Dreieck - 3 Vertices, xyz- und RGBA-Werte):“",
           "    Ecke 1 (Werte 4–10): Fenster-x 10.00 Fenster-y 20.00 Tiefe 0.50 r 1.00 g 0.00 b "
           "0.00 a 1.00",
           "    Ecke 2 (Werte 11–17): Fenster-x 10.00 Fenster-y 20.00 Tiefe 0.50 r 1.00 g 0.00 b "
@@ -202,6 +203,7 @@ TEST(Explanation, FeedbackGroupedByToken)
         {"a polygon of four vertices",
          join({{1795, 4}, red, blue, red, blue}),
          {"Wert 0: 1795 = GL_POLYGON_TOKEN, Wert 1: 4 Ecken",
+          "    im Listing: „Dreieck - 4 Vertices, xyz- und RGBA-Werte):“",
           "    Ecke 1 (Werte 2–8): Fenster-x 10.00 Fenster-y 20.00 Tiefe 0.50 r 1.00 g 0.00 b "
           "0.00 a 1.00",
           "    Ecke 2 (Werte 9–15): Fenster-x 30.25 Fenster-y 40.00 Tiefe 0.75 r 0.00 g 0.00 b "
@@ -213,24 +215,27 @@ TEST(Explanation, FeedbackGroupedByToken)
         {"a line that resets the stipple, then a plain line",
          join({{1799}, blue, blue, {1794}, red, blue}),
          {"Wert 0: 1799 = GL_LINE_RESET_TOKEN, eine Linie, mit der das Strichmuster neu beginnt",
+          "    im Listing: „Linie - 2 Vertices, xyz- und RGBA-Werte):“",
           "    Ecke 1 (Werte 1–7): Fenster-x 30.25 Fenster-y 40.00 Tiefe 0.75 r 0.00 g 0.00 b "
           "1.00 a 1.00",
           "    Ecke 2 (Werte 8–14): Fenster-x 30.25 Fenster-y 40.00 Tiefe 0.75 r 0.00 g 0.00 b "
           "1.00 a 1.00",
           "Wert 15: 1794 = GL_LINE_TOKEN, eine Linie",
+          "    im Listing: „Linie - 2 Vertices, xyz- und RGBA-Werte):“",
           "    Ecke 1 (Werte 16–22): Fenster-x 10.00 Fenster-y 20.00 Tiefe 0.50 r 1.00 g 0.00 b "
           "0.00 a 1.00",
           "    Ecke 2 (Werte 23–29): Fenster-x 30.25 Fenster-y 40.00 Tiefe 0.75 r 0.00 g 0.00 b "
           "1.00 a 1.00"}},
         {"a point, and a value that is no token",
          join({{1793}, red, {5}}),
-         {"Wert 0: 1793 = GL_POINT_TOKEN, ein Punkt",
+         {"Wert 0: 1793 = GL_POINT_TOKEN, ein Punkt", "    im Listing: „Vertex - (XYZ RGBA):“",
           "    Ecke 1 (Werte 1–7): Fenster-x 10.00 Fenster-y 20.00 Tiefe 0.50 r 1.00 g 0.00 b "
           "0.00 a 1.00",
           "Wert 8: 5: kein Token, übersprungen"}},
         {"a polygon cut off by the count",
          join({{1795, 3}, red, {1, 2, 3}}),
          {"Wert 0: 1795 = GL_POLYGON_TOKEN, Wert 1: 3 Ecken",
+          "    im Listing: „Dreieck - 3 Vertices, xyz- und RGBA-Werte):“",
           "    Ecke 1 (Werte 2–8): Fenster-x 10.00 Fenster-y 20.00 Tiefe 0.50 r 1.00 g 0.00 b "
           "0.00 a 1.00",
           "    (der Puffer endet vor der 2. Ecke)"}},
@@ -254,5 +259,6 @@ TEST(Explanation, FeedbackValuesTakeTheLocalesSeparator)
 {
     const Buffer buffer = join({{1792, 2}});
     EXPECT_EQ(toLines(FeedbackGroupLines(buffer.data(), 2, german)),
-              Lines{"Wert 0: 1792 = GL_PASS_THROUGH_TOKEN, Wert 1: Marke 2,00"});
+              (Lines{"Wert 0: 1792 = GL_PASS_THROUGH_TOKEN, Wert 1: Marke 2,00",
+                     "    im Listing: „Passthrough: 2,00“"}));
 }
