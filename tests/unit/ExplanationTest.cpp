@@ -135,6 +135,13 @@ TEST(Explanation, HitRecordsWordByWord)
          {"Datensatz 1 – am nächsten (kleinstes zmin):",
           "(Der Puffer endet vor dem 2. Datensatz.)"},
          1},
+        // Names that would run past the buffer are not read.
+        {"a record whose names run past the buffer",
+         1,
+         {2, 10, 20, 3},
+         Example::Picking,
+         {"  [  3] 3           Name 3: Torus (blau)"},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
