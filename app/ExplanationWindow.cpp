@@ -28,7 +28,7 @@ ExplanationWindow::ExplanationWindow(QWidget* mainWindow)
     Text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // The buffers' words and the calls line up in columns.
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPixelSize(12);
+    font.setPixelSize(11);
     Text->setFont(font);
     Text->setAccessibleName(QStringLiteral("Erklärung"));
     Text->setAccessibleDescription(
@@ -67,11 +67,12 @@ void ExplanationWindow::placeBesideMainWindow()
         return;
     }
     const QRect area = home ? home->availableGeometry() : m_mainWindow->geometry();
-    // The main window fills its screen; its controls keep to the corners, so
-    // the right edge between the readouts at the top and the groups at the
-    // bottom hides least of it.
-    const int width = std::min(620, area.width() / 2);
-    const int height = std::min(560, area.height() * 3 / 5);
+    // The main window fills its screen, and the scenes fill the middle half
+    // of its width; its controls keep to the corners. The right quarter,
+    // between the readouts at the top and the groups at the bottom, hides
+    // least of what the lesson shows.
+    const int width = std::max(320, area.width() / 4 - 24);
+    const int height = std::max(240, area.height() - 150 - 360);
     setGeometry(area.right() - width - 24, area.top() + 150, width, height);
 }
 
