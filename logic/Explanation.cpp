@@ -125,7 +125,7 @@ DragAccount DragAccountFor(const DemoState& s, double pointerX, double pointerY)
     d.point = s.PickedPoint;
     d.pointerX = pointerX;
     d.pointerY = pointerY;
-    d.byScale = !s.PerspectiveOn && s.Eye[0] == 0.0f && s.Eye[1] == 0.0f && s.Eye[2] > 0.0f;
+    d.byScale = ParallelFromTheFront(s);
     std::copy_n(s.Viewport, 4, d.viewport.begin());
     d.viewWidth = s.ViewWidth;
     d.viewHeight = s.ViewHeight;
