@@ -269,3 +269,34 @@ TEST(Explanation, FeedbackValuesTakeTheLocalesSeparator)
               (Lines{"Wert 0: 1792 = GL_PASS_THROUGH_TOKEN, Wert 1: Marke 2,00",
                      "    im Listing: „Passthrough: 2,00“"}));
 }
+
+// The way back from the pointer as the drag took it: seen square from the
+// front in the parallel projection by the projection's scale, which the
+// unprojected line of sight must agree with.
+TEST(Explanation, TheDragFromTheFrontUndoesTheScaleAndAgreesWithTheLineOfSight)
+{
+    DemoState s;
+    SetStartView(s);
+    InitCurveData(s);
+    s.ExampleCase = Example::NurbsCurves;
+    s.Viewport[2] = 800;
+    s.Viewport[3] = 600;
+    s.ViewWidth = 40.0f;
+    s.ViewHeight = 30.0f;
+    s.PickedPoint = 7;
+    s.EditCtrlPoints[7][0] = 10.0f;
+    s.EditCtrlPoints[7][1] = 7.5f;
+    const Lines lines = toLines(DragLines(DragAccountFor(s, 600.0, 150.0), german));
+    EXPECT_TRUE(inOrder(
+        lines,
+        {"  Die Sichtlinie durch beide Punkte trifft z = 0 bei t = −z₀ / (z₁ − z₀) = 0,2929: "
+         "(10,000, 7,500, 0).",
+         "  x = (X − W/2) · ViewWidth / W = (600,0 − 400,0) · 40,000 / 800 = 10,000",
+         "  y = (Y − H/2) · (−ViewHeight) / H = (150,0 − 300,0) · -30,000 / 600 = 7,500",
+         "Punkt 7 liegt danach bei x = 10,00, y = 7,50, z = 0 (Edit2)."}));
+    // In perspective the drag unprojects alone.
+    s.PerspectiveOn = true;
+    const Lines perspective = toLines(DragLines(DragAccountFor(s, 600.0, 150.0), german));
+    EXPECT_EQ(countContaining(perspective, "gluUnProject("), 2);
+    EXPECT_EQ(countContaining(perspective, "ViewWidth"), 0);
+}
