@@ -1,8 +1,10 @@
 #include "app/MainWindow.h"
 
+#include "app/ExplanationWindow.h"
 #include "app/GLBinding.h"
 #include "app/GLView.h"
 #include "app/ListingMemo.h"
+#include "lessons/Feedback.h"
 #include "lessons/Scene.h"
 #include "logic/DemoState.h"
 #include "logic/Handlers.h"
@@ -44,6 +46,7 @@ TForm1::TForm1()
 
     buildMenu();
     buildControls();
+    buildExplanationKey();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -68,6 +71,7 @@ TForm1::~TForm1()
     FormDestroy();
     // A window still shown is hidden after this, by QWidget's destructor.
     View->dropHandlers();
+    dropExplanation();
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -185,9 +189,11 @@ FrameInputs TForm1::NextFrameInputs()
 {
     copyValueFields();
     const QSize client = ClientPixels();
+    const bool explaining = Explaining() != nullptr;
     return ReadFrameInputs(Demo, client.width(), client.height(), DevicePixelRatio(),
                            m_selectionPasses,
-                           PickCursorShown() ? std::optional(m_cursor) : std::nullopt);
+                           PickCursorShown() ? std::optional(m_cursor) : std::nullopt, explaining,
+                           explaining ? PickRegionToOutline(Demo, m_explained) : std::nullopt);
 }
 
 void TForm1::RenderFrame()
@@ -214,7 +220,10 @@ void TForm1::RenderFrame(const FrameInputs& inputs)
     BeginFrame(Demo, inputs.clientWidth, inputs.clientHeight);
     showLessonControls();
     DrawFrame(Demo, inputs.clientWidth, inputs.clientHeight, listFeedback());
-    // Over the finished scene, in this frame only: no pass ever sees it.
+    // Over the finished scene, in this frame only: no pass ever sees them.
+    if (inputs.pickRegion)
+        DrawPickRegionOutline(inputs.pickRegion->x, inputs.pickRegion->y, inputs.clientWidth,
+                              inputs.clientHeight, inputs.pixelRatio, int(inputs.pickRegion->side));
     if (inputs.cursorShown)
         DrawPickCursor(inputs.cursor.x() * inputs.pixelRatio, inputs.cursor.y() * inputs.pixelRatio,
                        inputs.clientWidth, inputs.clientHeight, inputs.pixelRatio,
@@ -242,6 +251,11 @@ FeedbackWalk TForm1::listFeedback()
 {
     return [this](const GLfloat* buffer, GLint count) {
         FBText->setLines(FeedbackListing(buffer, count, m_locale));
+        if (Explaining()) {
+            m_explained.feedback =
+                FeedbackAccount{FeedbackBufferSize, Demo.Value1, {buffer, buffer + count}};
+            explain();
+        }
     };
 }
 

@@ -15,6 +15,7 @@
 
 #include "lessons/Picking.h"
 #include "lessons/Scene.h"
+#include "logic/Explanation.h"
 #include "logic/FrameInputs.h"
 
 #include <QList>
@@ -29,6 +30,7 @@
 #include <memory>
 #include <optional>
 
+class ExplanationWindow;
 class GLView;
 class ListingMemo;
 class QAction;
@@ -88,6 +90,11 @@ public:
     QFrame* Panel4 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit2 = nullptr;
+    // F1, anywhere in the program: opens and closes the explanation window,
+    // which is made on its first opening. Belongs to the window, not to the
+    // menu bar, which keeps its items.
+    QAction* Erklaerung1 = nullptr;
+    ExplanationWindow* Erklaerung = nullptr;
 
     // The rendering context and the native window it draws on. RC is empty
     // when no context could be made; no frame then calls GL.
@@ -125,6 +132,7 @@ public:
     void Fall11bisClick();
     void Fall21bisClick();
     void Ende1Click();
+    void Erklaerung1Click();
 
     // FormPaint without the swap: the finished frame stays in the back buffer,
     // where it can be read. Needs a context.
@@ -145,6 +153,11 @@ public:
     bool KeyboardDragging() const { return m_keyDrag.has_value(); }
     // Frames drawn and swapped to the screen over the run.
     long FramesShown() const { return m_framesShown; }
+    // The explanation window when it is open, else null: nothing is worked
+    // out for it then.
+    ExplanationWindow* Explaining() const;
+    // How often its text was worked out over the run.
+    long ExplanationsMade() const { return m_explanationsMade; }
 
     // Device pixels to a logical pixel of the view, read here and nowhere
     // else; it changes when the window moves to a screen of another scale.
@@ -154,9 +167,15 @@ public:
     // How often FormDestroy has run over the life of the process.
     static int FormDestroyRuns();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildMenu();
     void buildControls();
+    // F1 and the explanation window (MainWindowExplanation.cpp).
+    void buildExplanationKey();
+    void dropExplanation();
     void resetValueFields();
     // FormPaint, with the inputs of the frame when they are known already.
     void paintFrame(const std::optional<FrameInputs>& inputs);
@@ -181,6 +200,8 @@ private:
     // A keyboard drag ends with the point where it is, or back where it was.
     void dropKeyDrag();
     void cancelKeyDrag();
+    // The explanation window's text anew, when it is open.
+    void explain();
 
     QLocale m_locale = QLocale::system();
     bool m_painting = false;
@@ -202,6 +223,9 @@ private:
         QPoint cursor;
     };
     std::optional<KeyDrag> m_keyDrag;
+    // What the explanation window has seen while open.
+    ExplanationRecord m_explained;
+    long m_explanationsMade = 0;
     bool m_destroyed = false;
 };
 

@@ -51,8 +51,21 @@ void TForm1::pressAt(QPointF at)
     if (!RC)
         return;
     // In the device pixels of the last frame, which the viewport is in.
-    const SelectionResult pass = RunSelectionPass(at * Demo.PixelRatio);
+    const QPointF device = at * Demo.PixelRatio;
+    const SelectionResult pass = RunSelectionPass(device);
     ++m_selectionPasses;
+    if (Explaining()) {
+        const QSize client = ClientPixels();
+        m_explained.press = PressAccount{
+            Demo.ExampleCase,
+            SelectionCallFor(Demo, device.x(), device.y(), client.width(), client.height(),
+                             GLsizei(pass.buffer.size()), PickRegionSide(Demo.PixelRatio)),
+            pass.hits,
+            {pass.buffer.begin(), pass.buffer.end()}};
+        m_explained.drag.reset();
+        // Before the hit report's box, which waits for the user.
+        explain();
+    }
     if (Demo.ExampleCase == Example::Picking) {
         const QString report =
             HitReportText(pass.hits, pass.buffer.data(), pass.buffer.size(), m_locale);
@@ -75,8 +88,13 @@ void TForm1::pressAt(QPointF at)
 void TForm1::moveAt(QPointF at)
 {
     const QPointF device = at * Demo.PixelRatio;
-    if (const auto text = DragTo(Demo, device.x(), device.y(), m_locale))
+    if (const auto text = DragTo(Demo, device.x(), device.y(), m_locale)) {
         Edit2->setText(*text);
+        if (Explaining()) {
+            m_explained.drag = DragAccountFor(Demo, device.x(), device.y());
+            explain();
+        }
+    }
 }
 
 void TForm1::releaseAt()
@@ -197,6 +215,9 @@ void TForm1::cancelKeyDrag()
     cursorTo(drag.cursor);
     m_cursorPoint = drag.point;
     dropKeyDrag();
+    // The point is back where it was: the last move is no longer its place.
+    m_explained.drag.reset();
+    explain();
 }
 
 void TForm1::Timer1Timer()
@@ -246,6 +267,7 @@ void TForm1::Fall1Click(QObject* sender)
     else if (sender == Fall21)
         ChooseExample(Demo, Example::Feedback);
     View->setAccessibleDescription(ViewDescription(Demo.ExampleCase));
+    explain();
 }
 
 void TForm1::resetValueFields()

@@ -36,7 +36,7 @@ void DrawFeedbackScene(DemoState& s, const FeedbackWalk& walk)
     glDisable(GL_LIGHTING);
     glRotatef(s.Angle, s.RotAxis[0], s.RotAxis[1], s.RotAxis[2]);
 
-    std::array<GLfloat, 1024> buffer{};
+    std::array<GLfloat, FeedbackBufferSize> buffer{};
     glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D_COLOR, buffer.data());
     // Each pass turns the figure from the same matrix, so that the buffer
     // holds the window coordinates of the figure on the screen.

@@ -6,8 +6,12 @@
 #include "lessons/Scene.h"
 
 #include <GL/gl.h>
+#include <cstddef>
 
 struct DemoState;
+
+// The values the feedback buffer holds.
+inline constexpr std::size_t FeedbackBufferSize = 1024;
 
 // The red triangle and the blue line, turned by 10 x Value1 degrees about x;
 // each after its pass-through marker when `markers` is set.

@@ -77,14 +77,13 @@ Matrix lookAtOrigin(const float eye[3])
     return m;
 }
 
-// The parallel projection seen from the front: the eye on the positive z
-// axis, the plane z = 0 square to the line of sight.
-bool parallelFromTheFront(const DemoState& s)
+} // namespace
+
+// The eye on the positive z axis, the plane z = 0 square to the line of sight.
+bool ParallelFromTheFront(const DemoState& s)
 {
     return !s.PerspectiveOn && s.Eye[0] == 0.0f && s.Eye[1] == 0.0f && s.Eye[2] > 0.0f;
 }
-
-} // namespace
 
 std::optional<PlanePoint> PointerToPlane(double X, double Y, const GLint viewport[4],
                                          float viewWidth, float viewHeight)
@@ -161,7 +160,7 @@ std::optional<PlanePoint> PointerOnPlane(const DemoState& s, double X, double Y)
     // differs in the last bit of the stored coordinates at many places of the
     // pointer; the formula keeps the stored coordinates exactly those of the
     // scale.
-    if (parallelFromTheFront(s))
+    if (ParallelFromTheFront(s))
         return PointerToPlane(X, Y, s.Viewport, s.ViewWidth, s.ViewHeight);
     const auto view = PickablePointsView(s);
     if (!view)

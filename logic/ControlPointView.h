@@ -44,6 +44,11 @@ std::optional<ViewMatrices> PickablePointsView(const DemoState& state);
 // the eye, runs almost parallel to it, or the matrices cannot be inverted.
 std::optional<PlanePoint> WindowPointOnPlane(const ViewMatrices& view, double winX, double winY);
 
+// Whether the view is the parallel projection seen square from the front,
+// where PointerOnPlane undoes the projection's scale by hand instead of
+// unprojecting.
+bool ParallelFromTheFront(const DemoState& state);
+
 // The point of the plane z = 0 under the pointer (device pixels of the view,
 // y down), as the last frame showed the pickable points. In the parallel
 // projection seen from the front this is PointerToPlane, the scale of that

@@ -5,7 +5,8 @@
 #include <algorithm>
 
 FrameInputs ReadFrameInputs(const DemoState& s, int clientWidth, int clientHeight,
-                            double pixelRatio, long selectionPasses, std::optional<QPoint> cursor)
+                            double pixelRatio, long selectionPasses, std::optional<QPoint> cursor,
+                            bool explaining, std::optional<PickRegion> pickRegion)
 {
     FrameInputs in;
     in.clientWidth = clientWidth;
@@ -24,6 +25,8 @@ FrameInputs ReadFrameInputs(const DemoState& s, int clientWidth, int clientHeigh
     in.selectionPasses = selectionPasses;
     in.cursorShown = cursor.has_value();
     in.cursor = cursor.value_or(QPoint());
+    in.explaining = explaining;
+    in.pickRegion = pickRegion;
     return in;
 }
 

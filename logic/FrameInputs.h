@@ -29,6 +29,13 @@ struct PerspectiveFrustum {
 };
 inline constexpr PerspectiveFrustum ScenePerspective{50.0, 1.0, 100.0};
 
+// The pick region of a press: device pixels of the view with y down, as the
+// press handed them to the selection pass, and its side.
+struct PickRegion {
+    double x = 0.0, y = 0.0, side = 0.0;
+    bool operator==(const PickRegion&) const = default;
+};
+
 // Everything a frame reads, as of the moment it is drawn: the view's size and
 // pixel ratio, the fields of DemoState that the frame part and the examples
 // draw from (the spin edits' values among them, as the paint copies them),
@@ -55,10 +62,18 @@ struct FrameInputs {
     // the origin while it is not drawn, so that it moving unseen draws nothing.
     bool cursorShown = false;
     QPoint cursor;
+    // While the explanation window is open: it lists what each frame of 10.3
+    // feeds back, and the view outlines the pick region of the last press.
+    bool explaining = false;
+    std::optional<PickRegion> pickRegion;
 
     bool operator==(const FrameInputs&) const = default;
 };
 
-// `cursor` is where the pick cursor is drawn, none while it is not.
+// `cursor` is where the pick cursor is drawn, none while it is not;
+// `explaining` whether the explanation window is open, and `pickRegion` the
+// region it has the view outline.
 FrameInputs ReadFrameInputs(const DemoState& state, int clientWidth, int clientHeight,
-                            double pixelRatio, long selectionPasses, std::optional<QPoint> cursor);
+                            double pixelRatio, long selectionPasses, std::optional<QPoint> cursor,
+                            bool explaining = false,
+                            std::optional<PickRegion> pickRegion = std::nullopt);

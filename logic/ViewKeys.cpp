@@ -37,7 +37,9 @@ std::uint32_t NextControlPoint(std::optional<std::uint32_t> from, bool forward)
     return forward ? (*from + 1) % count : (*from + count - 1) % count;
 }
 
-QString ViewDescription(Example example)
+namespace {
+
+QString lessonKeys(Example example)
 {
     const QString cursor =
         QStringLiteral("Die Pfeiltasten bewegen das Fadenkreuz, mit Umschalttaste in kleinen "
@@ -61,4 +63,13 @@ QString ViewDescription(Example example)
     return QStringLiteral("Kein Beispiel gewählt: Alt öffnet die Menüleiste, dort eines der "
                           "Beispiele 10.1 bis 10.3 wählen. ") +
         cursor + QStringLiteral("Leertaste oder Eingabetaste klickt am Fadenkreuz.");
+}
+
+} // namespace
+
+QString ViewDescription(Example example)
+{
+    return lessonKeys(example) +
+        QStringLiteral(" F1 öffnet und schließt das Fenster „Erklärung“, das die OpenGL-Aufrufe "
+                       "des Beispiels mit ihren Werten zeigt.");
 }

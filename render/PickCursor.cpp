@@ -25,45 +25,34 @@ void fill(const std::vector<Box>& boxes, int rim)
     DrawClientVertices(GL_QUADS, 2, 0, corners.data(), GLsizei(corners.size() / 2));
 }
 
-} // namespace
+// The frame one line wide round a region, and the white rim outside it only:
+// inside the frame the user sees every pixel of the region as the scene
+// shows it.
+struct RegionFrame {
+    std::vector<Box> frame, rim;
+};
 
-void DrawPickCursor(double x, double y, int clientWidth, int clientHeight, double pixelRatio,
-                    int regionSide)
+RegionFrame frameAround(int left, int bottom, int right, int top, int line)
 {
-    if (clientWidth <= 0 || clientHeight <= 0)
-        return;
-    // The press's point in window coordinates (origin bottom left); the
-    // region lies square around it.
-    const int cx = int(std::lround(x));
-    const int cy = clientHeight - int(std::lround(y));
-    const int line = std::max(1, DevicePixels(1.0, pixelRatio));
-    const int reach = std::max(DevicePixels(7.0, pixelRatio), regionSide / 2 + 2 * line);
-    const int left = cx - regionSide / 2, right = left + regionSide;
-    const int bottom = cy - regionSide / 2, top = bottom + regionSide;
-    const int across = cx - line / 2, along = cy - line / 2;
-    // The frame round the pick region.
-    const std::vector<Box> frame = {
-        {left - line, top, right + line, top + line},
-        {left - line, bottom - line, right + line, bottom},
-        {left - line, bottom, left, top},
-        {right, bottom, right + line, top},
-    };
-    // The four arms, from the frame outwards.
-    const std::vector<Box> arms = {
-        {across, top + line, across + line, cy + reach},
-        {across, cy - reach, across + line, bottom - line},
-        {cx - reach, along, left - line, along + line},
-        {right + line, along, cx + reach, along + line},
-    };
-    // The frame's rim lies outside it only: inside the frame the user sees
-    // every pixel of the pick region as the scene shows it.
-    const std::vector<Box> frameRim = {
-        {left - 2 * line, top, right + 2 * line, top + 2 * line},
-        {left - 2 * line, bottom - 2 * line, right + 2 * line, bottom},
-        {left - 2 * line, bottom, left, top},
-        {right, bottom, right + 2 * line, top},
-    };
+    return {{
+                {left - line, top, right + line, top + line},
+                {left - line, bottom - line, right + line, bottom},
+                {left - line, bottom, left, top},
+                {right, bottom, right + line, top},
+            },
+            {
+                {left - 2 * line, top, right + 2 * line, top + 2 * line},
+                {left - 2 * line, bottom - 2 * line, right + 2 * line, bottom},
+                {left - 2 * line, bottom, left, top},
+                {right, bottom, right + 2 * line, top},
+            }};
+}
 
+// Runs `draw` in window pixels, unlit and undepth-tested over whatever the
+// frame holds, and leaves GL's state as it found it.
+template <typename Draw>
+void inWindowPixels(int clientWidth, int clientHeight, Draw draw)
+{
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
@@ -81,15 +70,65 @@ void DrawPickCursor(double x, double y, int clientWidth, int clientHeight, doubl
     glPushMatrix();
     glLoadIdentity();
 
-    glColor3f(1.0f, 1.0f, 1.0f);
-    fill(frameRim, 0);
-    fill(arms, line);
-    glColor3f(0.0f, 0.0f, 0.0f);
-    fill(frame, 0);
-    fill(arms, 0);
+    draw();
 
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glPopAttrib();
+}
+
+} // namespace
+
+void DrawPickCursor(double x, double y, int clientWidth, int clientHeight, double pixelRatio,
+                    int regionSide)
+{
+    if (clientWidth <= 0 || clientHeight <= 0)
+        return;
+    // The press's point in window coordinates (origin bottom left); the
+    // region lies square around it.
+    const int cx = int(std::lround(x));
+    const int cy = clientHeight - int(std::lround(y));
+    const int line = std::max(1, DevicePixels(1.0, pixelRatio));
+    const int reach = std::max(DevicePixels(7.0, pixelRatio), regionSide / 2 + 2 * line);
+    const int left = cx - regionSide / 2, right = left + regionSide;
+    const int bottom = cy - regionSide / 2, top = bottom + regionSide;
+    const int across = cx - line / 2, along = cy - line / 2;
+    const RegionFrame region = frameAround(left, bottom, right, top, line);
+    // The four arms, from the frame outwards.
+    const std::vector<Box> arms = {
+        {across, top + line, across + line, cy + reach},
+        {across, cy - reach, across + line, bottom - line},
+        {cx - reach, along, left - line, along + line},
+        {right + line, along, cx + reach, along + line},
+    };
+    inWindowPixels(clientWidth, clientHeight, [&] {
+        glColor3f(1.0f, 1.0f, 1.0f);
+        fill(region.rim, 0);
+        fill(arms, line);
+        glColor3f(0.0f, 0.0f, 0.0f);
+        fill(region.frame, 0);
+        fill(arms, 0);
+    });
+}
+
+void DrawPickRegionOutline(double x, double y, int clientWidth, int clientHeight, double pixelRatio,
+                           int regionSide)
+{
+    if (clientWidth <= 0 || clientHeight <= 0)
+        return;
+    const int cx = int(std::lround(x));
+    const int cy = clientHeight - int(std::lround(y));
+    const int line = std::max(1, DevicePixels(1.0, pixelRatio));
+    const int left = cx - regionSide / 2, right = left + regionSide;
+    const int bottom = cy - regionSide / 2, top = bottom + regionSide;
+    const RegionFrame region = frameAround(left, bottom, right, top, line);
+    // Magenta, which none of the scenes uses, tells the last press's region
+    // from the keyboard's black crosshair.
+    inWindowPixels(clientWidth, clientHeight, [&] {
+        glColor3f(1.0f, 1.0f, 1.0f);
+        fill(region.rim, 0);
+        glColor3f(1.0f, 0.0f, 1.0f);
+        fill(region.frame, 0);
+    });
 }

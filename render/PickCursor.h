@@ -17,3 +17,11 @@
 // attribute as it found them.
 void DrawPickCursor(double x, double y, int clientWidth, int clientHeight, double pixelRatio,
                     int regionSide);
+
+// Outlines the pick region of a press at (x, y), device pixels of the client
+// area with y down, `regionSide` device pixels square: a magenta frame one
+// logical pixel wide on a white rim, just outside the region, so that what
+// lies inside is what the press selected. Drawn over the finished frame, like
+// the cursor, and leaves matrices and attributes as it found them.
+void DrawPickRegionOutline(double x, double y, int clientWidth, int clientHeight, double pixelRatio,
+                           int regionSide);

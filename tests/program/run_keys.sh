@@ -6,7 +6,8 @@
 # gives it; arrows and Space open the hit report (what it says is checked by
 # the GL tests: no box lets its text be read from outside here); Return closes
 # it, the keyboard is back on the view without a click, and a held Return
-# opens the report once, not again and again.
+# opens the report once, not again and again. F1 opens and closes the
+# explanation window, and "Ende" ends the program with it open.
 set -u
 program="$1"
 . "$(dirname "$0")/drive.sh"
@@ -71,6 +72,20 @@ xdotool keyup Return; sleep 0.5
 while report_box; do close_report_box || fail "the report did not close"; sleep 0.3; done
 [ "$opened" -eq 1 ] || fail "a held Return opened the report $opened times"
 kill -0 "$pid" 2>/dev/null || fail "program died while in use"
+
+# F1 opens the explanation window, a window of its own, and closes it again;
+# "Ende" below ends the program with it open.
+explanation() { xdotool search --onlyvisible --name '^Erkl.*rung .* Projekt QUELVORN$' >/dev/null 2>&1; }
+no_explanation() { ! explanation; }
+no_explanation || fail "the explanation window was open before F1"
+key_into F1
+wait_for explanation || fail "F1 opened no explanation window"
+xdotool windowfocus --sync "$wid"; sleep 0.3
+key_into F1
+wait_for no_explanation || fail "F1 did not close the explanation window"
+key_into F1
+wait_for explanation || fail "F1 did not open the explanation window again"
+xdotool windowfocus --sync "$wid"; sleep 0.3
 
 # "Ende", the last item of the bar, by keyboard as well: Left from the first
 # goes round to it.

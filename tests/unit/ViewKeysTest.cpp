@@ -89,5 +89,7 @@ TEST(ViewKeys, TheDescriptionNamesTheKeysOfEachExample)
         // Page keys and Escape do something in 10.2 alone.
         EXPECT_EQ(text.contains(QStringLiteral("Bild ab")), e == Example::NurbsCurves);
         EXPECT_EQ(text.contains(QStringLiteral("Escape")), e == Example::NurbsCurves);
+        // The explanation window, in every example.
+        EXPECT_TRUE(text.contains(QStringLiteral("F1 öffnet und schließt")));
     }
 }

@@ -1,0 +1,565 @@
+#include "logic/Explanation.h"
+
+#include "logic/FrameInputs.h"
+#include "logic/NumberText.h"
+#include "logic/Readouts.h"
+
+#include <GL/glu.h>
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kDepthDivisor = 4294967295.0;
+
+// A number as C source writes it: no locale, integers without a point.
+QString c(double value)
+{
+    if (value == 0.0)
+        value = 0.0;
+    return QString::number(value, 'g', 10);
+}
+
+// A number in a sentence: the locale's separator, `decimals` places.
+QString n(double value, const QLocale& locale, int decimals = 2)
+{
+    const QByteArray format = "%." + QByteArray::number(decimals) + "f";
+    return LocaleFixed(format.constData(), value, locale);
+}
+
+QString viewportText(const std::array<GLint, 4>& v)
+{
+    return QStringLiteral("{%1, %2, %3, %4}").arg(v[0]).arg(v[1]).arg(v[2]).arg(v[3]);
+}
+
+QString projectionCallText(const std::optional<ProjectionCall>& p)
+{
+    if (!p)
+        return QStringLiteral("(keine Projektion: die Ansicht ist leer)");
+    const auto& a = p->arguments;
+    if (p->perspective)
+        return QStringLiteral("gluPerspective(%1, %2, %3, %4);")
+            .arg(c(a[0]), c(a[1]), c(a[2]), c(a[3]));
+    return QStringLiteral("glOrtho(%1, %2, %3, %4, %5, %6);")
+        .arg(c(a[0]), c(a[1]), c(a[2]), c(a[3]), c(a[4]), c(a[5]));
+}
+
+QString tokenName(GLfloat token)
+{
+    if (token == GL_PASS_THROUGH_TOKEN)
+        return QStringLiteral("GL_PASS_THROUGH_TOKEN");
+    if (token == GL_POINT_TOKEN)
+        return QStringLiteral("GL_POINT_TOKEN");
+    if (token == GL_LINE_TOKEN)
+        return QStringLiteral("GL_LINE_TOKEN");
+    if (token == GL_LINE_RESET_TOKEN)
+        return QStringLiteral("GL_LINE_RESET_TOKEN");
+    if (token == GL_POLYGON_TOKEN)
+        return QStringLiteral("GL_POLYGON_TOKEN");
+    if (token == GL_BITMAP_TOKEN)
+        return QStringLiteral("GL_BITMAP_TOKEN");
+    if (token == GL_DRAW_PIXEL_TOKEN)
+        return QStringLiteral("GL_DRAW_PIXEL_TOKEN");
+    if (token == GL_COPY_PIXEL_TOKEN)
+        return QStringLiteral("GL_COPY_PIXEL_TOKEN");
+    return {};
+}
+
+// "Wert 4" or "Werte 4–10".
+QString valuesAt(long long first, long long last)
+{
+    if (first == last)
+        return QStringLiteral("Wert %1").arg(first);
+    return QStringLiteral("Werte %1–%2").arg(first).arg(last);
+}
+
+// A header as the program's own listing beside the view shows it.
+QString inListing(const QString& header)
+{
+    return QStringLiteral("    im Listing: „") + header + QStringLiteral("“");
+}
+
+const char* const kSolids[] = {"Kugel (rot)", "Quader (grün)", "Torus (blau)"};
+
+} // namespace
+
+std::optional<ProjectionCall> ProjectionCallFor(const DemoState& s, int clientWidth,
+                                                int clientHeight)
+{
+    // As the frame's projection is made: the perspective's aspect from the
+    // viewport, the parallel extent from the client area.
+    if (s.PerspectiveOn) {
+        const double aspect = static_cast<double>(s.Viewport[2]) / s.Viewport[3];
+        if (!(std::isfinite(aspect) && aspect > 0.0))
+            return std::nullopt;
+        return ProjectionCall{true,
+                              {ScenePerspective.fovyDegrees, aspect, ScenePerspective.nearPlane,
+                               ScenePerspective.farPlane, 0.0, 0.0}};
+    }
+    const auto b = ParallelProjectionFor(clientWidth, clientHeight);
+    if (!b)
+        return std::nullopt;
+    return ProjectionCall{false, {b->left, b->right, b->bottom, b->top, b->nearPlane, b->farPlane}};
+}
+
+SelectionCall SelectionCallFor(const DemoState& s, double pointerX, double pointerY,
+                               int clientWidth, int clientHeight, GLsizei bufferSize, double side)
+{
+    SelectionCall call;
+    call.pointerX = pointerX;
+    call.pointerY = pointerY;
+    call.bufferSize = bufferSize;
+    call.pickX = pointerX;
+    // GL counts rows from the bottom of the viewport of the last frame.
+    call.pickY = static_cast<double>(s.Viewport[3]) - pointerY;
+    call.side = side;
+    std::copy_n(s.Viewport, 4, call.viewport.begin());
+    call.projection = ProjectionCallFor(s, clientWidth, clientHeight);
+    call.captionName = s.ExampleCase == Example::NurbsCurves ? 1000 : 0;
+    return call;
+}
+
+DragAccount DragAccountFor(const DemoState& s, double pointerX, double pointerY)
+{
+    DragAccount d;
+    d.point = s.PickedPoint;
+    d.pointerX = pointerX;
+    d.pointerY = pointerY;
+    d.byScale = ParallelFromTheFront(s);
+    std::copy_n(s.Viewport, 4, d.viewport.begin());
+    d.viewWidth = s.ViewWidth;
+    d.viewHeight = s.ViewHeight;
+    d.view = PickablePointsView(s);
+    if (IsControlPoint(s.PickedPoint))
+        d.moved =
+            PlanePoint{s.EditCtrlPoints[s.PickedPoint][0], s.EditCtrlPoints[s.PickedPoint][1]};
+    return d;
+}
+
+QString NameMeaning(GLuint name, Example example)
+{
+    if (example == Example::NurbsCurves) {
+        if (name == 0)
+            return QStringLiteral("Kontrollpunkt 0");
+        if (name < 16)
+            return QStringLiteral("Kontrollpunkt %1").arg(name);
+        if (name == 1000)
+            return QStringLiteral("Kurven, Kontrollpolygone und die Rasterpositionen von Titel "
+                                  "und Untertitel (glLoadName(1000)), kein Kontrollpunkt");
+        return QStringLiteral("kein Name dieser Szene");
+    }
+    if (name == 0)
+        return QStringLiteral("Rasterposition des Titels oder Untertitels (Name 0 von "
+                              "glPushName(0), vor dem ersten glLoadName)");
+    if (example == Example::Picking && name >= 1 && name <= 3)
+        return QString::fromUtf8(kSolids[name - 1]);
+    return QStringLiteral("kein Name dieser Szene");
+}
+
+QStringList HitRecordLines(GLint hits, const GLuint* buffer, std::size_t size, Example example,
+                           const QLocale& locale)
+{
+    QStringList lines;
+    if (hits < 0) {
+        lines << QStringLiteral("glRenderMode(GL_RENDER) gab -1 zurück: der Selektionspuffer war "
+                                "zu klein (Überlauf). Sein Inhalt ist unvollständig; es wird "
+                                "kein Datensatz gelesen.");
+        return lines;
+    }
+    if (hits == 0) {
+        lines << QStringLiteral("Kein Treffer: in der Pick-Region wurde nichts gezeichnet, der "
+                                "Puffer bleibt leer.");
+        return lines;
+    }
+
+    // First pass: where each record starts, and the least zmin among them.
+    struct Record {
+        std::size_t at;
+        GLuint count;
+    };
+    std::vector<Record> records;
+    std::size_t at = 0;
+    for (GLint r = 0; r < hits && at + 3 <= size; ++r) {
+        const GLuint count = buffer[at];
+        records.push_back({at, count});
+        // A count beyond the buffer ends the walk with this record.
+        if (count > size - at - 3) {
+            at = size;
+            break;
+        }
+        at += 3 + count;
+    }
+    GLuint nearest = 0xFFFFFFFFu;
+    for (const Record& r : records)
+        nearest = std::min(nearest, buffer[r.at + 1]);
+    const auto tied = std::count_if(records.begin(), records.end(),
+                                    [&](const Record& r) { return buffer[r.at + 1] == nearest; });
+
+    lines
+        << (hits == 1
+                ? QStringLiteral("Der Selektionspuffer Wort für Wort (1 Datensatz):")
+                : QStringLiteral("Der Selektionspuffer Wort für Wort (%1 Datensätze):").arg(hits));
+    const auto depth = [&](GLuint value) {
+        return QStringLiteral("%1 / 4294967295 = %2")
+            .arg(value)
+            .arg(n(static_cast<double>(value) / kDepthDivisor, locale, 3));
+    };
+    const auto word = [](std::size_t index, GLuint value) {
+        return QStringLiteral("  [%1] %2").arg(index, 3).arg(value, -10);
+    };
+    int number = 0;
+    for (const Record& r : records) {
+        ++number;
+        QString head = QStringLiteral("Datensatz %1").arg(number);
+        if (buffer[r.at + 1] == nearest)
+            head += tied > 1 ? QStringLiteral(" – am nächsten (kleinstes zmin, gleichauf mit "
+                                              "einem anderen)")
+                             : QStringLiteral(" – am nächsten (kleinstes zmin)");
+        lines << head + QLatin1Char(':');
+        lines << word(r.at, r.count) +
+                QStringLiteral("  Anzahl der Namen auf dem Namensstapel (im Bericht „Anzahl der "
+                               "Treffer“)");
+        lines << word(r.at + 1, buffer[r.at + 1]) + QStringLiteral("  zmin = ") +
+                depth(buffer[r.at + 1]);
+        lines << word(r.at + 2, buffer[r.at + 2]) + QStringLiteral("  zmax = ") +
+                depth(buffer[r.at + 2]);
+        for (GLuint k = 0; k < r.count && r.at + 3 + k < size; ++k) {
+            const GLuint name = buffer[r.at + 3 + k];
+            lines << word(r.at + 3 + k, name) + QStringLiteral("  Name %1: ").arg(name) +
+                    NameMeaning(name, example);
+        }
+    }
+    if (records.size() < static_cast<std::size_t>(hits))
+        lines
+            << QStringLiteral("(Der Puffer endet vor dem %1. Datensatz.)").arg(records.size() + 1);
+    lines << QString();
+    lines << QStringLiteral("GL schreibt einen Datensatz, wenn nach einem Treffer der Name "
+                            "wechselt (glLoadName) oder die Selektion endet; darum stehen die "
+                            "Datensätze in der Reihenfolge, in der gezeichnet wurde, nicht nach "
+                            "der Tiefe: den nächsten zeigt das kleinste zmin.");
+    return lines;
+}
+
+QStringList SelectionCallLines(const SelectionCall& call, GLint hits, const QLocale& locale)
+{
+    const auto& v = call.viewport;
+    QStringList lines;
+    lines << QStringLiteral("Klick bei x = %1, y = %2 (Pixel der Ansicht, y von oben); GL zählt "
+                            "y von unten: %3 − %2 = %4.")
+                 .arg(n(call.pointerX, locale, 1), n(call.pointerY, locale, 1))
+                 .arg(v[3])
+                 .arg(n(call.pickY, locale, 1));
+    lines << QStringLiteral("  glSelectBuffer(%1, SelectBuffer);").arg(call.bufferSize);
+    lines << QStringLiteral("  glRenderMode(GL_SELECT);");
+    lines << QStringLiteral("  glInitNames();");
+    lines << QStringLiteral("  glPushName(0);");
+    lines << QStringLiteral("  glMatrixMode(GL_PROJECTION);");
+    lines << QStringLiteral("  glPushMatrix();");
+    lines << QStringLiteral("  glLoadIdentity();");
+    lines << QStringLiteral("  gluPickMatrix(%1, %2, %3, %3, %4);")
+                 .arg(c(call.pickX), c(call.pickY), c(call.side), viewportText(v));
+    lines << QStringLiteral("  ") + projectionCallText(call.projection);
+    lines << QStringLiteral("  … die ganze Szene, Titel und Untertitel unter dem Namen %1, "
+                            "dann die Objekte unter ihren Namen …")
+                 .arg(call.captionName);
+    lines << QStringLiteral("  glMatrixMode(GL_PROJECTION);");
+    lines << QStringLiteral("  glPopMatrix();");
+    lines << QStringLiteral("  glPopName();");
+    lines << QStringLiteral("  glRenderMode(GL_RENDER);  → %1").arg(hits);
+    lines << QStringLiteral("gluPickMatrix beschränkt das Bild auf %1 × %1 Pixel um (%2, %3); "
+                            "alles, was dort unter einem Namen gezeichnet wird, ist ein Treffer.")
+                 .arg(c(call.side), n(call.pickX, locale, 1), n(call.pickY, locale, 1));
+    return lines;
+}
+
+QStringList FeedbackGroupLines(const GLfloat* buffer, GLint count, const QLocale& locale)
+{
+    static const char* const kVertexValues[7] = {"Fenster-x", "Fenster-y", "Tiefe", "r",
+                                                 "g",         "b",         "a"};
+    QStringList lines;
+    GLint at = 0;
+    const auto vertex = [&](int number) -> bool {
+        if (count - at < 7) {
+            lines << QStringLiteral("    (der Puffer endet vor der %1. Ecke)").arg(number);
+            at = count;
+            return false;
+        }
+        QString line = QStringLiteral("    Ecke %1 (%2):").arg(number).arg(valuesAt(at, at + 6));
+        for (int k = 0; k < 7; ++k)
+            line += QStringLiteral(" %1 %2").arg(QString::fromLatin1(kVertexValues[k]),
+                                                 n(buffer[at + k], locale));
+        at += 7;
+        lines << line;
+        return true;
+    };
+
+    while (at < count) {
+        const GLint tokenAt = at;
+        const GLfloat token = buffer[at++];
+        const QString name = tokenName(token);
+        const QString head = QStringLiteral("%1: %2").arg(valuesAt(tokenAt, tokenAt)).arg(c(token));
+        if (token == GL_PASS_THROUGH_TOKEN) {
+            if (at >= count) {
+                lines << head + QStringLiteral(" = ") + name + QStringLiteral(", ohne Marke");
+                break;
+            }
+            lines << head + QStringLiteral(" = ") + name +
+                    QStringLiteral(", %1: Marke %2")
+                        .arg(valuesAt(at, at))
+                        .arg(n(buffer[at], locale));
+            lines << inListing(QStringLiteral("Passthrough: ") + n(buffer[at], locale));
+            ++at;
+        } else if (token == GL_POLYGON_TOKEN) {
+            if (at >= count) {
+                lines << head + QStringLiteral(" = ") + name + QStringLiteral(", ohne Eckenzahl");
+                break;
+            }
+            const double rounded = std::nearbyint(static_cast<double>(buffer[at]));
+            const long long corners = std::isfinite(rounded)
+                ? static_cast<long long>(std::clamp(rounded, -1e15, 1e15))
+                : 0;
+            lines << head + QStringLiteral(" = ") + name +
+                    QStringLiteral(", %1: %2 Ecken").arg(valuesAt(at, at)).arg(corners);
+            lines << inListing(
+                QStringLiteral("Dreieck - %1 Vertices, xyz- und RGBA-Werte):").arg(corners));
+            ++at;
+            for (long long v = 1; v <= corners; ++v)
+                if (!vertex(int(std::min<long long>(v, 1 << 30))))
+                    break;
+        } else if (token == GL_POINT_TOKEN) {
+            lines << head + QStringLiteral(" = ") + name + QStringLiteral(", ein Punkt");
+            lines << inListing(QStringLiteral("Vertex - (XYZ RGBA):"));
+            vertex(1);
+        } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
+            lines << head + QStringLiteral(" = ") + name +
+                    (token == GL_LINE_RESET_TOKEN
+                         ? QStringLiteral(", eine Linie, mit der das Strichmuster neu beginnt")
+                         : QStringLiteral(", eine Linie"));
+            lines << inListing(QStringLiteral("Linie - 2 Vertices, xyz- und RGBA-Werte):"));
+            if (vertex(1))
+                vertex(2);
+        } else {
+            lines << head +
+                    (name.isEmpty() ? QStringLiteral(": kein Token, übersprungen")
+                                    : QStringLiteral(" = ") + name +
+                             QStringLiteral(", im Listing übersprungen"));
+        }
+    }
+    return lines;
+}
+
+QStringList DragLines(const DragAccount& d, const QLocale& locale)
+{
+    QStringList lines;
+    const auto& v = d.viewport;
+    const double winX = d.pointerX;
+    const double winY = static_cast<double>(v[1]) + v[3] - d.pointerY;
+    lines << QStringLiteral("Letzter Zug an Punkt %1: Zeiger bei x = %2, y = %3 (Pixel der "
+                            "Ansicht, y von oben), in GL-Fensterkoordinaten (%4, %5).")
+                 .arg(d.point)
+                 .arg(n(d.pointerX, locale, 1), n(d.pointerY, locale, 1), n(winX, locale, 1),
+                      n(winY, locale, 1));
+    if (d.view) {
+        lines << QStringLiteral("Der Weg zurück vom Zeiger in die Szene, durch die Projektion und "
+                                "Kamera, mit denen die Punkte gezeichnet sind:");
+        double ends[2][3] = {};
+        bool ok = true;
+        for (int k = 0; k < 2; ++k) {
+            const double depth = k;
+            ok = gluUnProject(winX, winY, depth, d.view->modelview.data(),
+                              d.view->projection.data(), d.view->viewport.data(), &ends[k][0],
+                              &ends[k][1], &ends[k][2]) == GL_TRUE &&
+                ok;
+            lines << QStringLiteral("  gluUnProject(%1, %2, %3, Modelview, Projektion, %4)  → "
+                                    "(%5, %6, %7)  %8")
+                         .arg(c(winX), c(winY), c(depth), viewportText(v))
+                         .arg(n(ends[k][0], locale, 3), n(ends[k][1], locale, 3),
+                              n(ends[k][2], locale, 3))
+                         .arg(k == 0 ? QStringLiteral("auf der nahen Ebene")
+                                     : QStringLiteral("auf der fernen Ebene"));
+        }
+        const double dz = ends[1][2] - ends[0][2];
+        if (ok && dz != 0.0) {
+            const double t = -ends[0][2] / dz;
+            lines << QStringLiteral("  Die Sichtlinie durch beide Punkte trifft z = 0 bei t = "
+                                    "−z₀ / (z₁ − z₀) = %1: (%2, %3, 0).")
+                         .arg(n(t, locale, 4))
+                         .arg(n(ends[0][0] + t * (ends[1][0] - ends[0][0]), locale, 3),
+                              n(ends[0][1] + t * (ends[1][1] - ends[0][1]), locale, 3));
+        } else {
+            lines << QStringLiteral("  Die Sichtlinie trifft die Ebene z = 0 nicht.");
+        }
+    }
+    if (d.byScale) {
+        const double W = v[2], H = v[3];
+        lines << QStringLiteral("In der Parallelprojektion von vorn nimmt das Programm den Maßstab "
+                                "der Projektion direkt zurück (dasselbe Ergebnis, ohne Rundung in "
+                                "der letzten Stelle):");
+        lines << QStringLiteral("  x = (X − W/2) · ViewWidth / W = (%1 − %2) · %3 / %4 = %5")
+                     .arg(n(d.pointerX, locale, 1), n(W / 2.0, locale, 1),
+                          n(d.viewWidth, locale, 3))
+                     .arg(v[2])
+                     .arg(n(d.moved.x, locale, 3));
+        lines << QStringLiteral("  y = (Y − H/2) · (−ViewHeight) / H = (%1 − %2) · %3 / %4 = %5")
+                     .arg(n(d.pointerY, locale, 1), n(H / 2.0, locale, 1),
+                          n(-d.viewHeight, locale, 3))
+                     .arg(v[3])
+                     .arg(n(d.moved.y, locale, 3));
+    }
+    lines << QStringLiteral("Punkt %1 liegt danach bei x = %2, y = %3, z = 0 (Edit2).")
+                 .arg(d.point)
+                 .arg(n(d.moved.x, locale, 2), n(d.moved.y, locale, 2));
+    return lines;
+}
+
+namespace {
+
+QStringList pickingText(const DemoState&, const ExplanationRecord& record, const QLocale& locale)
+{
+    QStringList lines;
+    lines << QStringLiteral("Beispiel 10.1: Selektion (Picking)");
+    lines << QString();
+    lines << QStringLiteral("Die Kugel wird unter dem Namen 1 gezeichnet, der Quader unter 2, der "
+                            "Torus unter 3 (glLoadName). Ein Klick zeichnet die ganze Szene noch "
+                            "einmal im Selektionsmodus, durch eine kleine Region um den Zeiger.");
+    lines << QString();
+    const auto& press = record.press;
+    if (!press || press->example != Example::Picking) {
+        lines << QStringLiteral("Noch kein Klick in diesem Beispiel, seit das Fenster offen ist.");
+        return lines;
+    }
+    lines << SelectionCallLines(press->call, press->hits, locale);
+    lines << QString();
+    lines << QStringLiteral("Im Bericht: „Hits= %1“ ist die Zahl der Datensätze; „Anzahl der "
+                            "Treffer“ darin ist die Zahl der Namen eines Datensatzes.")
+                 .arg(press->hits);
+    lines << QString();
+    lines << HitRecordLines(press->hits, press->buffer.data(), press->buffer.size(),
+                            Example::Picking, locale);
+    return lines;
+}
+
+QStringList nurbsText(const DemoState& s, const ExplanationRecord& record, const QLocale& locale)
+{
+    QStringList lines;
+    lines << QStringLiteral("Beispiel 10.2: NURBS-Kurve mit verschiebbaren Kontrollpunkten");
+    lines << QString();
+    lines << QStringLiteral("  gluNurbsCurve(Nurb1, 20, Knots, 4, BaseCtrlPoints, 4, "
+                            "GL_MAP1_VERTEX_4);  rote Referenzkurve");
+    lines << QStringLiteral("  gluNurbsCurve(Nurb2, 20, Knots, 4, EditCtrlPoints, 4, "
+                            "GL_MAP1_VERTEX_4);  grüne Kurve");
+    lines << QStringLiteral("20 Knoten; 4 Floats von einem Punkt zum nächsten; Ordnung 4 "
+                            "(kubisch); jeder Punkt homogen (x, y, z, w).");
+    QString knots = QStringLiteral("Knotenvektor Knots:");
+    for (float k : s.Knots)
+        knots += QLatin1Char(' ') + c(k);
+    lines << knots;
+    lines << QStringLiteral("16 Punkte + Ordnung 4 = 20 Knoten. Die ersten vier Knoten sind gleich "
+                            "und die letzten vier (geklemmt): die Kurve beginnt genau in Punkt 0 "
+                            "und endet genau in Punkt 15; ihr Parameter läuft von %1 bis %2.")
+                 .arg(c(s.Knots[3]), c(s.Knots[16]));
+    lines << QString();
+
+    const auto& press = record.press;
+    if (!press || press->example != Example::NurbsCurves) {
+        lines << QStringLiteral("Noch kein Klick in diesem Beispiel, seit das Fenster offen ist.");
+        return lines;
+    }
+    lines << SelectionCallLines(press->call, press->hits, locale);
+    lines << QString();
+    lines << HitRecordLines(press->hits, press->buffer.data(), press->buffer.size(),
+                            Example::NurbsCurves, locale);
+    lines << QString();
+    if (press->hits <= 0 || press->buffer.size() < 4) {
+        lines << QStringLiteral("Ohne Treffer wird kein Punkt gewählt; Edit1 bleibt, wie es war.");
+        return lines;
+    }
+    const GLuint picked = press->buffer[3];
+    lines << QStringLiteral("Gewählt wird der Name des ersten Datensatzes, SelectBuffer[3] = %1 "
+                            "(Edit1: „TrefferNr = %1“).")
+                 .arg(picked);
+    if (IsControlPoint(picked)) {
+        const float* p = s.EditCtrlPoints[picked];
+        lines << QStringLiteral("Kontrollpunkt %1 liegt bei x = %2, y = %3. Er wirkt auf die "
+                                "Knoten %1 bis %4, also auf den Parameter von %5 bis %6: nur "
+                                "dieses Stück der Kurve folgt ihm.")
+                     .arg(picked)
+                     .arg(n(p[0], locale), n(p[1], locale))
+                     .arg(picked + 4)
+                     .arg(c(s.Knots[picked]), c(s.Knots[picked + 4]));
+    } else if (picked == 1000) {
+        lines << QStringLiteral("1000 ist kein Kontrollpunkt: alles, was nach glLoadName(1000) "
+                                "gezeichnet wird (die Kurven, die Kontrollpolygone, Titel und "
+                                "Untertitel), trägt diesen Namen. Der Klick traf eine Kurve, ein "
+                                "Polygon oder eine Beschriftung, keinen Punkt; "
+                                "ein Ziehen verschiebt nichts.");
+    }
+    if (record.drag && IsControlPoint(record.drag->point)) {
+        lines << QString();
+        lines << DragLines(*record.drag, locale);
+    }
+    return lines;
+}
+
+QStringList feedbackText(const ExplanationRecord& record, const QLocale& locale)
+{
+    QStringList lines;
+    lines << QStringLiteral("Beispiel 10.3: Feedback-Modus");
+    lines << QString();
+    if (!record.feedback) {
+        lines << QStringLiteral("Noch kein Feedback-Durchgang, seit das Fenster offen ist.");
+        return lines;
+    }
+    const FeedbackAccount& f = *record.feedback;
+    const auto count = static_cast<GLint>(f.values.size());
+    lines
+        << QStringLiteral("  glFeedbackBuffer(%1, GL_3D_COLOR, FeedbackBuffer);").arg(f.bufferSize);
+    lines << QStringLiteral("  glRenderMode(GL_FEEDBACK);");
+    lines << QStringLiteral("  glRotatef(%1, 1, 0, 0);  10 × Value1").arg(c(10.0 * f.value1));
+    lines << QStringLiteral("  glPassThrough(1.0);");
+    lines << QStringLiteral("  glColor3f(1, 0, 0); Dreieck (GL_TRIANGLES): (-2.5, -2.5, 0), "
+                            "(2.5, -2.5, 0), (2.5, 2.5, 0)");
+    lines << QStringLiteral("  glPassThrough(2.0);");
+    lines << QStringLiteral("  glColor3f(0, 0, 1); glLineWidth(3); Linie (GL_LINES): (0, 0, 0), "
+                            "(-5, 5, 0)");
+    lines << QStringLiteral("  glRenderMode(GL_RENDER);  → %1 Werte").arg(count);
+    lines << QStringLiteral("GL_3D_COLOR: jede Ecke sind sieben Werte: Fenster-x und Fenster-y in "
+                            "Pixeln von links unten, Tiefe von 0 bis 1, dann Rot, Grün, Blau und "
+                            "Alpha von 0 bis 1. Nichts davon erscheint auf dem Bildschirm.");
+    lines << QString();
+    lines << QStringLiteral("Der Puffer nach Token geordnet:");
+    lines << FeedbackGroupLines(f.values.data(), count, locale);
+    lines << QString();
+    lines << QStringLiteral("Das Listing links oben zeigt dieselben Gruppen: „Dreieck“ steht für "
+                            "GL_POLYGON_TOKEN bei jeder Eckenzahl, „Linie“ für GL_LINE_TOKEN und "
+                            "GL_LINE_RESET_TOKEN; je Ecke folgt eine Zeile mit den sieben Werten.");
+    return lines;
+}
+
+} // namespace
+
+QString ExplanationText(const DemoState& s, const ExplanationRecord& record, const QLocale& locale)
+{
+    QStringList lines;
+    switch (s.ExampleCase) {
+    case Example::Picking: lines = pickingText(s, record, locale); break;
+    case Example::NurbsCurves: lines = nurbsText(s, record, locale); break;
+    case Example::Feedback: lines = feedbackText(record, locale); break;
+    case Example::None:
+        lines << QStringLiteral("Kein Beispiel gewählt. Im Menü eines der Beispiele 10.1 bis 10.3 "
+                                "wählen; dieses Fenster erklärt dann seine OpenGL-Aufrufe mit den "
+                                "Werten, die sie gerade bekommen.");
+        break;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+std::optional<PickRegion> PickRegionToOutline(const DemoState& s, const ExplanationRecord& record)
+{
+    if (!record.press || record.press->example != s.ExampleCase ||
+        (s.ExampleCase != Example::Picking && s.ExampleCase != Example::NurbsCurves))
+        return std::nullopt;
+    const SelectionCall& call = record.press->call;
+    return PickRegion{call.pointerX, call.pointerY, call.side};
+}

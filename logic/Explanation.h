@@ -1,0 +1,122 @@
+// The account the explanation window gives of the lesson shown: each
+// technique's calls with the arguments they really got, and the buffers GL
+// handed back, decoded word by word. Made from what the lessons hand back (the
+// hit buffer, the feedback buffer) and from the same state the lessons draw
+// from; the lessons themselves log nothing. German, like the window.
+//
+// Calls are written as in C source, with a decimal point, so that their
+// arguments stay apart; numbers in the sentences take the locale's separator,
+// as the readouts do.
+#pragma once
+
+#include "logic/ControlPointView.h"
+#include "logic/DemoState.h"
+#include "logic/FrameInputs.h"
+
+#include <GL/gl.h>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class QLocale;
+
+// The frame's projection call, which the selection pass multiplies onto the
+// pick matrix: gluPerspective(fovy, aspect, near, far) or glOrtho(left,
+// right, bottom, top, near, far). None for an empty client area, which makes
+// no call.
+struct ProjectionCall {
+    bool perspective = false;
+    std::array<double, 6> arguments{};
+};
+std::optional<ProjectionCall> ProjectionCallFor(const DemoState& state, int clientWidth,
+                                                int clientHeight);
+
+// What the selection pass of a press was called with, worked out from the
+// state and the press as the pass works it out.
+struct SelectionCall {
+    // The press: device pixels of the view, y down.
+    double pointerX = 0.0, pointerY = 0.0;
+    GLsizei bufferSize = 0;
+    // gluPickMatrix's centre in window coordinates (y up), its side, and the
+    // viewport of the last frame.
+    double pickX = 0.0, pickY = 0.0, side = 0.0;
+    std::array<GLint, 4> viewport{};
+    std::optional<ProjectionCall> projection;
+    // The name the title and subtitle are drawn under: 0 in 10.1, where a
+    // raster position counting as a hit is part of the lesson, and in 10.2
+    // the curves' name, since a number there is a control point.
+    GLuint captionName = 0;
+};
+SelectionCall SelectionCallFor(const DemoState& state, double pointerX, double pointerY,
+                               int clientWidth, int clientHeight, GLsizei bufferSize, double side);
+
+// One press: the call, and the records GL left.
+struct PressAccount {
+    Example example = Example::None;
+    SelectionCall call;
+    GLint hits = 0;
+    std::vector<GLuint> buffer;
+};
+
+// One move of a drag in 10.2: the pointer, the view the pickable points were
+// drawn in, and where the point went.
+struct DragAccount {
+    std::uint32_t point = 0;
+    double pointerX = 0.0, pointerY = 0.0;
+    // Seen from the front in the parallel projection the drag undoes the
+    // projection's scale by hand (PointerToPlane); elsewhere it unprojects.
+    bool byScale = false;
+    std::array<GLint, 4> viewport{};
+    float viewWidth = 0.0f, viewHeight = 0.0f;
+    std::optional<ViewMatrices> view;
+    PlanePoint moved{};
+};
+// After DragTo moved the picked point for a pointer at (pointerX, pointerY).
+DragAccount DragAccountFor(const DemoState& state, double pointerX, double pointerY);
+
+// The feedback pass of 10.3: its buffer's size and the values it wrote.
+struct FeedbackAccount {
+    std::size_t bufferSize = 0;
+    std::int32_t value1 = 0;
+    std::vector<GLfloat> values;
+};
+
+// What the window has seen since it opened.
+struct ExplanationRecord {
+    std::optional<PressAccount> press;
+    std::optional<DragAccount> drag;
+    std::optional<FeedbackAccount> feedback;
+};
+
+// The object behind a selection name in the lesson shown.
+QString NameMeaning(GLuint name, Example example);
+
+// The hit records word by word: index, stored integer, meaning; depths also
+// as fractions of 2^32 - 1, the nearest record (least zmin) marked. Reads no
+// word at or past `size`.
+QStringList HitRecordLines(GLint hits, const GLuint* buffer, std::size_t size, Example example,
+                           const QLocale& locale);
+
+// The calls of a selection pass in their order, with their arguments, and
+// what glRenderMode(GL_RENDER) returned.
+QStringList SelectionCallLines(const SelectionCall& call, GLint hits, const QLocale& locale);
+
+// The feedback buffer grouped by token: each token's GL name, and each
+// vertex's seven values named. Reads no value at or past `count`.
+QStringList FeedbackGroupLines(const GLfloat* buffer, GLint count, const QLocale& locale);
+
+// The way back from the pointer to the plane z = 0 for one drag move.
+QStringList DragLines(const DragAccount& drag, const QLocale& locale);
+
+// The whole text for the lesson shown.
+QString ExplanationText(const DemoState& state, const ExplanationRecord& record,
+                        const QLocale& locale);
+
+// The pick region to outline on the view: that of the last press, in the
+// lesson it was made in, for 10.1 and 10.2.
+std::optional<PickRegion> PickRegionToOutline(const DemoState& state,
+                                              const ExplanationRecord& record);

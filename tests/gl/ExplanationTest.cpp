@@ -1,0 +1,295 @@
+// The explanation window: F1 opens and closes it from anywhere in the
+// program, it explains the press, the drag and the feedback pass with the
+// values they really had, the view outlines the last press's pick region
+// while it is open, and closed it costs nothing and shows nothing.
+#include "gl/ReadBack.h"
+#include "gl/Support.h"
+
+#include "app/ExplanationWindow.h"
+#include "logic/NumberText.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+ExplanationWindow* openExplanation()
+{
+    TForm1& f = form();
+    if (!f.Explaining())
+        f.Erklaerung1->trigger();
+    pump(20);
+    return f.Explaining();
+}
+
+void closeExplanation()
+{
+    if (form().Explaining())
+        form().Erklaerung1->trigger();
+    pump(20);
+}
+
+QString explanation()
+{
+    return form().Erklaerung->Text->toPlainText();
+}
+
+// F1 as the window system gives it: to the widget that has the keyboard, in
+// the window that is active.
+void pressF1(QWidget* at)
+{
+    at->activateWindow();
+    at->setFocus(Qt::OtherFocusReason);
+    pump(30);
+    QTest::keyClick(at, Qt::Key_F1);
+    pump(30);
+}
+
+std::vector<GLubyte> framePixels()
+{
+    EXPECT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    return ReadViewPixels(GL_BACK, form().ClientPixels());
+}
+
+bool magenta(const std::array<GLubyte, 3>& p)
+{
+    return isColour(p, 255, 0, 255, 40);
+}
+
+QString c(double v)
+{
+    return QString::number(v, 'g', 10);
+}
+
+} // namespace
+
+TEST(Explanation, F1OpensAndClosesItWhereverTheKeyboardIs)
+{
+    resetScene();
+    TForm1& f = form();
+    QStringList bar;
+    for (QAction* a : f.MainMenu1->actions())
+        bar << a->text();
+
+    for (QWidget* at : std::initializer_list<QWidget*>{f.View, f.SpinEdit1, f.Wert1}) {
+        SCOPED_TRACE(at->objectName().toStdString());
+        pressF1(at);
+        ExplanationWindow* window = f.Explaining();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isWindow());
+        EXPECT_EQ(window->windowModality(), Qt::NonModal);
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Erklärung – Projekt QUELVORN"));
+        // In the window itself, F1 closes it again.
+        pressF1(window->Text);
+        EXPECT_EQ(f.Explaining(), nullptr);
+    }
+    // The menu bar has exactly the items it had.
+    QStringList after;
+    for (QAction* a : f.MainMenu1->actions())
+        after << a->text();
+    EXPECT_EQ(after, bar);
+    EXPECT_EQ(bar.size(), 5);
+
+    // Its own close button, and the main window closing ("Ende", the close
+    // button, the system menu all come as this event).
+    openExplanation();
+    f.Erklaerung->close();
+    EXPECT_EQ(f.Explaining(), nullptr);
+    openExplanation();
+    QCloseEvent closing;
+    QCoreApplication::sendEvent(&f, &closing);
+    EXPECT_EQ(f.Explaining(), nullptr);
+    resetScene();
+}
+
+TEST(Explanation, APressOnTheCubeListsItsPickMatrixAndTheCubeNearest)
+{
+    resetScene();
+    TForm1& f = form();
+    Demo.ExampleCase = Example::Picking;
+    // Turned 45 degrees about y, the cube stands in front of the torus's
+    // left ring, and the sphere is away to the left.
+    Demo.RotAxis[1] = 1.0f;
+    Demo.Angle = 45.0f;
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    const float overlap[3] = {6.0f, 3.0f, 0.0f};
+    const QPointF window = project(overlap);
+    const Hits hits = pickAt(window);
+    ASSERT_EQ(hits.names, (std::vector<GLuint>{2, 3}));
+    ASSERT_LT(hits.depths[0].first, hits.depths[1].first);
+
+    openExplanation();
+    const QPoint pointer = toPointer(window);
+    const auto report = reportOf([&] { QTest::mouseClick(f.View, Qt::LeftButton, {}, pointer); });
+    ASSERT_TRUE(report);
+    const QString text = explanation();
+    SCOPED_TRACE(text.toStdString());
+    // The press's own window coordinates: device pixels, y counted from the
+    // bottom of the last frame's viewport.
+    const double ratio = f.View->devicePixelRatioF();
+    const double x = pointer.x() * ratio, y = Demo.Viewport[3] - pointer.y() * ratio;
+    const double side = PickRegionSide(ratio);
+    const QString pick = QStringLiteral("  gluPickMatrix(%1, %2, %3, %3, {%4, %5, %6, %7});")
+                             .arg(c(x), c(y), c(side))
+                             .arg(Demo.Viewport[0])
+                             .arg(Demo.Viewport[1])
+                             .arg(Demo.Viewport[2])
+                             .arg(Demo.Viewport[3]);
+    EXPECT_TRUE(text.contains(pick)) << pick.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("  glRenderMode(GL_RENDER);  → 2")));
+    // The cube's record is the first and the nearest, the torus's is not.
+    const qsizetype first = text.indexOf(QStringLiteral("Datensatz 1 – am nächsten"));
+    const qsizetype cube = text.indexOf(QStringLiteral("Name 2: Quader"));
+    const qsizetype second = text.indexOf(QStringLiteral("Datensatz 2:"));
+    const qsizetype torus = text.indexOf(QStringLiteral("Name 3: Torus"));
+    EXPECT_GE(first, 0);
+    EXPECT_LT(first, cube);
+    EXPECT_LT(cube, second);
+    EXPECT_LT(second, torus);
+
+    // The view outlines the region around the press; inside it the scene
+    // shows as it was.
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    const int wx = int(std::lround(x)), wy = int(std::lround(y));
+    const int reach = int(side) + 2 * int(std::max(1.0, std::round(ratio)));
+    EXPECT_TRUE(anyPixelNear(wx, wy, reach, magenta));
+    EXPECT_FALSE(anyPixelNear(wx, wy, int(side) / 2 - 1, magenta));
+    closeExplanation();
+    resetScene();
+}
+
+TEST(Explanation, ADragInPerspectiveListsTheTwoUnprojectedPoints)
+{
+    TForm1& f = form();
+    showCurves();
+    f.RadioGroup2Items->button(0)->click();
+    ASSERT_TRUE(Demo.PerspectiveOn);
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    openExplanation();
+    QTest::mousePress(f.View, Qt::LeftButton, {}, toPointer(pointOnScreen(7)));
+    ASSERT_EQ(Demo.PickedPoint, 7u);
+    const QPoint to(f.View->width() * 2 / 5, f.View->height() / 3);
+    QTest::mouseMove(f.View, to);
+    QTest::mouseRelease(f.View, Qt::LeftButton, {}, to);
+    const QString text = explanation();
+    SCOPED_TRACE(text.toStdString());
+
+    // The line of sight by GL's own matrices of the frame: the projection as
+    // GL holds it and the camera, under which the points are drawn.
+    GLdouble projection[16], modelview[16];
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    gluLookAt(Demo.Eye[0], Demo.Eye[1], Demo.Eye[2], 0, 0, 0, 0, 1, 0);
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+    glPopMatrix();
+    const double ratio = f.View->devicePixelRatioF();
+    const double winX = to.x() * ratio, winY = Demo.Viewport[3] - to.y() * ratio;
+    const QLocale locale = QLocale::system();
+    for (int depth : {0, 1}) {
+        SCOPED_TRACE(depth);
+        GLdouble p[3];
+        ASSERT_TRUE(gluUnProject(winX, winY, depth, modelview, projection, Demo.Viewport, &p[0],
+                                 &p[1], &p[2]));
+        // The call with this move's window point, and its result as GL's
+        // own matrices give it, to the rounding of GL's float matrices.
+        const QString call =
+            QStringLiteral(
+                "  gluUnProject(%1, %2, %3, Modelview, Projektion, {%4, %5, %6, %7})  → (")
+                .arg(c(winX), c(winY))
+                .arg(depth)
+                .arg(Demo.Viewport[0])
+                .arg(Demo.Viewport[1])
+                .arg(Demo.Viewport[2])
+                .arg(Demo.Viewport[3]);
+        const qsizetype at = text.indexOf(call);
+        ASSERT_GE(at, 0) << call.toStdString();
+        const qsizetype from = at + call.size();
+        const QStringList values =
+            text.mid(from, text.indexOf(QLatin1Char(')'), from) - from).split(QStringLiteral(", "));
+        ASSERT_EQ(values.size(), 3);
+        for (int k = 0; k < 3; ++k) {
+            QString v = values[k];
+            v.replace(locale.decimalPoint(), QStringLiteral("."));
+            EXPECT_NEAR(v.toDouble(), p[k], 0.002) << k;
+        }
+    }
+    // Where the point went, as Edit2 says.
+    const QString moved = QStringLiteral("Punkt 7 liegt danach bei x = %1, y = %2, z = 0 (Edit2).")
+                              .arg(LocaleFixed("%.2f", Demo.EditCtrlPoints[7][0], locale),
+                                   LocaleFixed("%.2f", Demo.EditCtrlPoints[7][1], locale));
+    EXPECT_TRUE(text.contains(moved)) << moved.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Knoten 7 bis 11")));
+    closeExplanation();
+    resetScene();
+}
+
+TEST(Explanation, TheFeedbackListingIsRefilledOnlyWhenItChanges)
+{
+    TForm1& f = form();
+    showListing();
+    ExplanationWindow* window = openExplanation();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    const QString text = explanation();
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_TRUE(text.contains(QStringLiteral("  glFeedbackBuffer(1024, GL_3D_COLOR, "
+                                             "FeedbackBuffer);")));
+    EXPECT_TRUE(text.contains(QStringLiteral("= GL_PASS_THROUGH_TOKEN, Wert 1: Marke ")));
+    EXPECT_TRUE(text.contains(QStringLiteral("= GL_POLYGON_TOKEN, Wert 3: 3 Ecken")));
+    EXPECT_TRUE(text.contains(QStringLiteral("GL_LINE_TOKEN")) ||
+                text.contains(QStringLiteral("GL_LINE_RESET_TOKEN")));
+    const long refills = window->Refills();
+    // The same frame again explains nothing new.
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    EXPECT_EQ(window->Refills(), refills);
+    f.Wert1->setValue(2);
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    EXPECT_EQ(window->Refills(), refills + 1);
+    EXPECT_TRUE(explanation().contains(QStringLiteral("glRotatef(20, 1, 0, 0)")));
+    closeExplanation();
+    resetScene();
+}
+
+TEST(Explanation, ClosedItIsNeitherDrawnNorWorkedOut)
+{
+    TForm1& f = form();
+    resetScene();
+    Demo.ExampleCase = Example::Picking;
+    const std::vector<GLubyte> before = framePixels();
+
+    // Open, press, close: the outline goes with the window.
+    openExplanation();
+    const QPoint at(f.View->width() / 2, f.View->height() / 2);
+    reportOf([&] { QTest::mouseClick(f.View, Qt::LeftButton, {}, at); });
+    EXPECT_TRUE(f.NextFrameInputs().pickRegion.has_value());
+    closeExplanation();
+    EXPECT_EQ(f.NextFrameInputs().pickRegion, std::nullopt);
+    EXPECT_FALSE(f.NextFrameInputs().explaining);
+    EXPECT_EQ(framePixels(), before);
+
+    // Presses, drags and feedback frames while it is closed make no account.
+    const long made = f.ExplanationsMade();
+    reportOf([&] { QTest::mouseClick(f.View, Qt::LeftButton, {}, at); });
+    showCurves();
+    QTest::mousePress(f.View, Qt::LeftButton, {}, toPointer(pointOnScreen(3)));
+    QTest::mouseMove(f.View, at);
+    QTest::mouseRelease(f.View, Qt::LeftButton, {}, at);
+    f.Fall21->trigger();
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    EXPECT_EQ(f.ExplanationsMade(), made);
+    const FrameInputs now = f.NextFrameInputs();
+    EXPECT_FALSE(now.explaining);
+    EXPECT_EQ(now.pickRegion, std::nullopt);
+    resetScene();
+}

@@ -1,0 +1,309 @@
+// The explanation window's account of the buffers GL hands back: the hit
+// records word by word with their meaning and the nearest marked, and the
+// feedback buffer grouped by token; from synthetic buffers.
+#include "logic/Explanation.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const QLocale english(QLocale::English, QLocale::UnitedStates);
+const QLocale german(QLocale::German, QLocale::Germany);
+
+constexpr GLuint kFar = 4294967295u; // depth 1.0
+constexpr GLuint kHalf = 2147483648u; // depth just over 0.5
+constexpr GLuint kGuard = 777777u;
+
+using Lines = std::vector<std::string>;
+
+Lines toLines(const QStringList& list)
+{
+    Lines lines;
+    for (const QString& l : list)
+        lines.push_back(l.toStdString());
+    return lines;
+}
+
+// Whether `wanted` stand in `lines` in this order (others may lie between).
+testing::AssertionResult inOrder(const Lines& lines, const Lines& wanted)
+{
+    auto at = lines.begin();
+    for (const std::string& w : wanted) {
+        at = std::find(at, lines.end(), w);
+        if (at == lines.end()) {
+            std::string all;
+            for (const std::string& l : lines)
+                all += "\n  " + l;
+            return testing::AssertionFailure()
+                << "missing or out of order: \"" << w << "\" in:" << all;
+        }
+        ++at;
+    }
+    return testing::AssertionSuccess();
+}
+
+int countContaining(const Lines& lines, const std::string& part)
+{
+    return int(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+        return l.find(part) != std::string::npos;
+    }));
+}
+
+} // namespace
+
+TEST(Explanation, HitRecordsWordByWord)
+{
+    struct Case {
+        const char* what;
+        GLint hits;
+        std::vector<GLuint> buffer;
+        Example example;
+        Lines wanted;
+        // How many records are marked nearest.
+        int nearest;
+    };
+    const Case cases[] = {
+        {"a press on the cube alone",
+         1,
+         {1, kHalf, kFar, 2},
+         Example::Picking,
+         {"Der Selektionspuffer Wort für Wort (1 Datensatz):",
+          "Datensatz 1 – am nächsten (kleinstes zmin):",
+          "  [  0] 1           Anzahl der Namen auf dem Namensstapel (im Bericht „Anzahl der "
+          "Treffer“)",
+          "  [  1] 2147483648  zmin = 2147483648 / 4294967295 = 0.500",
+          "  [  2] 4294967295  zmax = 4294967295 / 4294967295 = 1.000",
+          "  [  3] 2           Name 2: Quader (grün)"},
+         1},
+        // Drawing order, not depth order: the torus behind the cube comes
+        // last, the sphere in front first, and the middle one is nearest.
+        {"three records, the nearest in the middle",
+         3,
+         {1, 3000000000u, 3100000000u, 1, 1, 1000000000u, 1200000000u, 2, 1, 2000000000u, kFar, 3},
+         Example::Picking,
+         {"Datensatz 1:", "  [  3] 1           Name 1: Kugel (rot)",
+          "Datensatz 2 – am nächsten (kleinstes zmin):",
+          "  [  7] 2           Name 2: Quader (grün)",
+          "Datensatz 3:", "  [ 11] 3           Name 3: Torus (blau)"},
+         1},
+        {"a tie in zmin marks both",
+         2,
+         {1, 100, 200, 2, 1, 100, 300, 3},
+         Example::Picking,
+         {"Datensatz 1 – am nächsten (kleinstes zmin, gleichauf mit einem anderen):",
+          "Datensatz 2 – am nächsten (kleinstes zmin, gleichauf mit einem anderen):"},
+         2},
+        {"the title's raster position under the name 0, first",
+         2,
+         {1, kHalf, kHalf, 0, 1, 0, kFar, 1},
+         Example::Picking,
+         {"Datensatz 1:",
+          "  [  3] 0           Name 0: Rasterposition des Titels oder Untertitels (Name 0 von "
+          "glPushName(0), vor dem ersten glLoadName)",
+          "Datensatz 2 – am nächsten (kleinstes zmin):"},
+         1},
+        {"10.2: a control point, then the curves",
+         2,
+         {1, 5, 5, 7, 1, 4, 9, 1000},
+         Example::NurbsCurves,
+         {"  [  3] 7           Name 7: Kontrollpunkt 7",
+          "  [  7] 1000        Name 1000: Kurven, Kontrollpolygone und die Rasterpositionen von "
+          "Titel und Untertitel (glLoadName(1000)), kein Kontrollpunkt"},
+         1},
+        // In 10.2 the captions carry the curves' name: a 0 there is point 0.
+        {"10.2: the first control point",
+         1,
+         {1, 5, 5, 0},
+         Example::NurbsCurves,
+         {"  [  3] 0           Name 0: Kontrollpunkt 0"},
+         1},
+        {"overflow",
+         -1,
+         {1, 5, 6, 7},
+         Example::Picking,
+         {"glRenderMode(GL_RENDER) gab -1 zurück: der Selektionspuffer war zu klein (Überlauf). "
+          "Sein Inhalt ist unvollständig; es wird kein Datensatz gelesen."},
+         0},
+        {"no hits",
+         0,
+         {1, 5, 6, 7},
+         Example::Picking,
+         {"Kein Treffer: in der Pick-Region wurde nichts gezeichnet, der Puffer bleibt leer."},
+         0},
+        // A count that claims more than the buffer holds ends the walk.
+        {"a record cut off by the end of the buffer",
+         2,
+         {1, 10, 20, 3, 5, 10},
+         Example::Picking,
+         {"Datensatz 1 – am nächsten (kleinstes zmin):",
+          "(Der Puffer endet vor dem 2. Datensatz.)"},
+         1},
+        // Names that would run past the buffer are not read.
+        {"a record whose names run past the buffer",
+         1,
+         {2, 10, 20, 3},
+         Example::Picking,
+         {"  [  3] 3           Name 3: Torus (blau)"},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<GLuint> guarded = c.buffer;
+        guarded.insert(guarded.end(), 8, kGuard);
+        const Lines lines =
+            toLines(HitRecordLines(c.hits, guarded.data(), c.buffer.size(), c.example, english));
+        EXPECT_TRUE(inOrder(lines, c.wanted));
+        EXPECT_EQ(countContaining(lines, "am nächsten"), c.nearest);
+        EXPECT_EQ(countContaining(lines, std::to_string(kGuard)), 0);
+        // Records come in drawing order; the sentence says so once records
+        // were listed.
+        EXPECT_EQ(countContaining(lines, "Reihenfolge, in der gezeichnet wurde"), c.hits > 0);
+    }
+}
+
+TEST(Explanation, DepthsTakeTheLocalesSeparator)
+{
+    const std::vector<GLuint> buffer = {1, kHalf, kFar, 3};
+    const Lines lines = toLines(HitRecordLines(1, buffer.data(), 4, Example::Picking, german));
+    EXPECT_TRUE(inOrder(lines, {"  [  1] 2147483648  zmin = 2147483648 / 4294967295 = 0,500"}));
+}
+
+namespace {
+
+using Buffer = std::vector<GLfloat>;
+
+Buffer join(std::initializer_list<Buffer> parts)
+{
+    Buffer all;
+    for (const Buffer& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+Buffer vertex(float x, float y, float z, float r, float g, float b, float a)
+{
+    return {x, y, z, r, g, b, a};
+}
+
+} // namespace
+
+TEST(Explanation, FeedbackGroupedByToken)
+{
+    const Buffer red = vertex(10, 20, 0.5f, 1, 0, 0, 1);
+    const Buffer blue = vertex(30.25f, 40, 0.75f, 0, 0, 1, 1);
+    struct Case {
+        const char* what;
+        Buffer buffer;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"a marker and a triangle",
+         join({{1792, 1, 1795, 3}, red, red, red}),
+         {"Wert 0: 1792 = GL_PASS_THROUGH_TOKEN, Wert 1: Marke 1.00",
+          "    im Listing: „Passthrough: 1.00“", "Wert 2: 1795 = GL_POLYGON_TOKEN, Wert 3: 3 Ecken",
+          "    im Listing: „Dreieck - 3 Vertices, xyz- und RGBA-Werte):“",
+          "    Ecke 1 (Werte 4–10): Fenster-x 10.00 Fenster-y 20.00 Tiefe 0.50 r 1.00 g 0.00 b "
+          "0.00 a 1.00",
+          "    Ecke 2 (Werte 11–17): Fenster-x 10.00 Fenster-y 20.00 Tiefe 0.50 r 1.00 g 0.00 b "
+          "0.00 a 1.00",
+          "    Ecke 3 (Werte 18–24): Fenster-x 10.00 Fenster-y 20.00 Tiefe 0.50 r 1.00 g 0.00 b "
+          "0.00 a 1.00"}},
+        // Clipped by the view's edge, the triangle comes back with four
+        // corners, under the same token.
+        {"a polygon of four vertices",
+         join({{1795, 4}, red, blue, red, blue}),
+         {"Wert 0: 1795 = GL_POLYGON_TOKEN, Wert 1: 4 Ecken",
+          "    im Listing: „Dreieck - 4 Vertices, xyz- und RGBA-Werte):“",
+          "    Ecke 1 (Werte 2–8): Fenster-x 10.00 Fenster-y 20.00 Tiefe 0.50 r 1.00 g 0.00 b "
+          "0.00 a 1.00",
+          "    Ecke 2 (Werte 9–15): Fenster-x 30.25 Fenster-y 40.00 Tiefe 0.75 r 0.00 g 0.00 b "
+          "1.00 a 1.00",
+          "    Ecke 3 (Werte 16–22): Fenster-x 10.00 Fenster-y 20.00 Tiefe 0.50 r 1.00 g 0.00 b "
+          "0.00 a 1.00",
+          "    Ecke 4 (Werte 23–29): Fenster-x 30.25 Fenster-y 40.00 Tiefe 0.75 r 0.00 g 0.00 b "
+          "1.00 a 1.00"}},
+        {"a line that resets the stipple, then a plain line",
+         join({{1799}, blue, blue, {1794}, red, blue}),
+         {"Wert 0: 1799 = GL_LINE_RESET_TOKEN, eine Linie, mit der das Strichmuster neu beginnt",
+          "    im Listing: „Linie - 2 Vertices, xyz- und RGBA-Werte):“",
+          "    Ecke 1 (Werte 1–7): Fenster-x 30.25 Fenster-y 40.00 Tiefe 0.75 r 0.00 g 0.00 b "
+          "1.00 a 1.00",
+          "    Ecke 2 (Werte 8–14): Fenster-x 30.25 Fenster-y 40.00 Tiefe 0.75 r 0.00 g 0.00 b "
+          "1.00 a 1.00",
+          "Wert 15: 1794 = GL_LINE_TOKEN, eine Linie",
+          "    im Listing: „Linie - 2 Vertices, xyz- und RGBA-Werte):“",
+          "    Ecke 1 (Werte 16–22): Fenster-x 10.00 Fenster-y 20.00 Tiefe 0.50 r 1.00 g 0.00 b "
+          "0.00 a 1.00",
+          "    Ecke 2 (Werte 23–29): Fenster-x 30.25 Fenster-y 40.00 Tiefe 0.75 r 0.00 g 0.00 b "
+          "1.00 a 1.00"}},
+        {"a point, and a value that is no token",
+         join({{1793}, red, {5}}),
+         {"Wert 0: 1793 = GL_POINT_TOKEN, ein Punkt", "    im Listing: „Vertex - (XYZ RGBA):“",
+          "    Ecke 1 (Werte 1–7): Fenster-x 10.00 Fenster-y 20.00 Tiefe 0.50 r 1.00 g 0.00 b "
+          "0.00 a 1.00",
+          "Wert 8: 5: kein Token, übersprungen"}},
+        {"a polygon cut off by the count",
+         join({{1795, 3}, red, {1, 2, 3}}),
+         {"Wert 0: 1795 = GL_POLYGON_TOKEN, Wert 1: 3 Ecken",
+          "    im Listing: „Dreieck - 3 Vertices, xyz- und RGBA-Werte):“",
+          "    Ecke 1 (Werte 2–8): Fenster-x 10.00 Fenster-y 20.00 Tiefe 0.50 r 1.00 g 0.00 b "
+          "0.00 a 1.00",
+          "    (der Puffer endet vor der 2. Ecke)"}},
+        {"a marker as the last value",
+         {1792},
+         {"Wert 0: 1792 = GL_PASS_THROUGH_TOKEN, ohne Marke"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Guard values past the count would show as tokens or numbers.
+        Buffer guarded = c.buffer;
+        guarded.insert(guarded.end(),
+                       {1793, 777.0f, 777.0f, 777.0f, 777.0f, 777.0f, 777.0f, 777.0f});
+        const Lines lines =
+            toLines(FeedbackGroupLines(guarded.data(), GLint(c.buffer.size()), english));
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
+TEST(Explanation, FeedbackValuesTakeTheLocalesSeparator)
+{
+    const Buffer buffer = join({{1792, 2}});
+    EXPECT_EQ(toLines(FeedbackGroupLines(buffer.data(), 2, german)),
+              (Lines{"Wert 0: 1792 = GL_PASS_THROUGH_TOKEN, Wert 1: Marke 2,00",
+                     "    im Listing: „Passthrough: 2,00“"}));
+}
+
+// The way back from the pointer as the drag took it: seen square from the
+// front in the parallel projection by the projection's scale, which the
+// unprojected line of sight must agree with.
+TEST(Explanation, TheDragFromTheFrontUndoesTheScaleAndAgreesWithTheLineOfSight)
+{
+    DemoState s;
+    SetStartView(s);
+    InitCurveData(s);
+    s.ExampleCase = Example::NurbsCurves;
+    s.Viewport[2] = 800;
+    s.Viewport[3] = 600;
+    s.ViewWidth = 40.0f;
+    s.ViewHeight = 30.0f;
+    s.PickedPoint = 7;
+    s.EditCtrlPoints[7][0] = 10.0f;
+    s.EditCtrlPoints[7][1] = 7.5f;
+    const Lines lines = toLines(DragLines(DragAccountFor(s, 600.0, 150.0), german));
+    EXPECT_TRUE(inOrder(
+        lines,
+        {"  Die Sichtlinie durch beide Punkte trifft z = 0 bei t = −z₀ / (z₁ − z₀) = 0,2929: "
+         "(10,000, 7,500, 0).",
+         "  x = (X − W/2) · ViewWidth / W = (600,0 − 400,0) · 40,000 / 800 = 10,000",
+         "  y = (Y − H/2) · (−ViewHeight) / H = (150,0 − 300,0) · -30,000 / 600 = 7,500",
+         "Punkt 7 liegt danach bei x = 10,00, y = 7,50, z = 0 (Edit2)."}));
+    // In perspective the drag unprojects alone.
+    s.PerspectiveOn = true;
+    const Lines perspective = toLines(DragLines(DragAccountFor(s, 600.0, 150.0), german));
+    EXPECT_EQ(countContaining(perspective, "gluUnProject("), 2);
+    EXPECT_EQ(countContaining(perspective, "ViewWidth"), 0);
+}
