@@ -86,8 +86,6 @@ void Announce(QWidget* from, const QString& text)
         return;
     Announcement* note = announcementOf(from, true);
     note->text = text;
-    if (!QAccessible::isActive())
-        return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(from, text);
     QAccessible::updateAccessibility(&event);

@@ -15,7 +15,7 @@
 class QWidget;
 
 // Has `text` spoken by the screen reader, on behalf of `from` (a widget of
-// the window). Without a screen reader listening it costs next to nothing.
+// the window). Without a screen reader listening Qt drops the event at once.
 void Announce(QWidget* from, const QString& text);
 
 // The text last announced from the window of `from`, for tests.
