@@ -1,0 +1,442 @@
+"""The walk through the lessons with Orca: keys in, speech out.
+
+Run by screen_reader.sh inside the test's own D-Bus session and X display.
+Starts the accessibility bus, openbox, Orca (the launcher copy that logs line
+by line) and the program, then works through STEPS: each row sends keys with
+xdotool and waits, up to a deadline, until what Orca spoke since then matches
+the row's pattern. Prints the transcript (step, keys, what Orca said, the lag
+from the keys to the speech) and a verdict for every row.
+
+The patterns look for names and numbers, not wording. Rows marked PROGRAM_SIDE
+check speech that the program gives from issue 28 on; JUDGE_PROGRAM_SIDE
+switches their verdicts on (the keys of every row are sent either way, so the
+walk is the same).
+"""
+
+import argparse
+import datetime
+import os
+import re
+import signal
+import subprocess
+import sys
+import time
+
+# Whether the rows that need the program's own spoken results count. While
+# they do not, their speech is still shown, marked "not judged".
+JUDGE_PROGRAM_SIDE = os.environ.get("QUELVORN_SR_PROGRAM_SIDE", "1") != "0"
+
+DEADLINE = 8.0  # seconds a row waits for its speech
+QUIET = 0.4  # a row starts once Orca has been silent this long ...
+QUIET_AT_MOST = 2.5  # ... or after this, should it never be
+KEY_DELAY_MS = 30
+FORBID_WATCH = 1.5  # seconds a row watches for what must not be said
+
+NUMBER = r"-?\d+(?:,\d+)?"
+
+
+def position(point):
+    """A control point's readout: its number, then x and y as numbers."""
+    return (rf"\b{point}\b.*?\bx\b\D{{0,12}}?(?P<x>{NUMBER}).*?\by\b\D{{0,12}}?(?P<y>{NUMBER})")
+
+
+def name_and_number(name, number):
+    """A solid's German name and its selection name, in either order, close by."""
+    return rf"(?:{name}\W+(?:\w+\W+){{0,3}}?{number}\b|\b{number}\W+(?:\w+\W+){{0,3}}?{name})"
+
+
+def all_of(*patterns):
+    return "".join(f"(?=.*?{p})" for p in patterns)
+
+
+def german(number):
+    return float(number.replace(",", "."))
+
+
+def same(a, b):
+    return abs(german(a) - german(b)) < 0.005
+
+
+# Checks of numbers across rows: each gets the named captures of all rows so
+# far (by row id) and returns what is wrong, or None.
+def carried(axis, sign, from_row):
+    other = "y" if axis == "x" else "x"
+
+    def check(got):
+        now, before = got["_"], got[from_row]
+        moved = (german(now[axis]) - german(before[axis])) * sign
+        if moved <= 0:
+            return f"{axis} went from {before[axis]} to {now[axis]}, not {'up' if sign > 0 else 'down'}"
+        if not same(now[other], before[other]):
+            return f"{other} changed from {before[other]} to {now[other]}"
+        return None
+
+    return check
+
+
+def back_at(from_row):
+    def check(got):
+        now, before = got["_"], got[from_row]
+        if not (same(now["x"], before["x"]) and same(now["y"], before["y"])):
+            return f"not back at x {before['x']}, y {before['y']}: x {now['x']}, y {now['y']}"
+        return None
+
+    return check
+
+
+def moved_by(axis, sign, from_row):
+    return carried(axis, sign, from_row)
+
+
+HIT_REPORT = all_of(r"Hits= ?1\b", r"Anzahl der Treffer = ?1\b", r"zmin = ?\d+,\d{3}\b",
+                    r"zmax = ?\d+,\d{3}\b", r"Name\(s\): ?1\b")
+VERTEX_LINE = r"(?:-?\d+,\d\d\s+){6}-?\d+,\d\d"
+
+# The walk. Columns: id, program side?, what the step is, keys (xdotool
+# names; none: the row judges the speech of the row before), the pattern
+# (case-sensitive, searched in all utterances since the keys, joined by " | "),
+# a pattern that must not be spoken, a check of numbers.
+# The view's centre is where the crosshair starts; 8 pixels an arrow. From
+# there the cube is 12 steps up, the torus's ring 13 further right, the sphere
+# 29 left of that.
+STEPS = [
+    # Start: Orca presents the window and the first control.
+    ("start", False, "the window comes up", None, r"Projekt QUELVORN.*keine Bewegung", None, None),
+    # 10.1, chosen while the keyboard is on the first control.
+    ("alt1", False, "Alt takes the menu bar", ["alt"], r"Beispiel 10\.1", None, None),
+    ("down1", False, "Down opens the pull-down", ["Down"], r"Selektion Kugel, ?Quader, ?Torus", None, None),
+    ("ret1", True, "Return chooses 10.1: its name is said", ["Return"], r"Beispiel 10\.1|Selektion", None, None),
+    ("view1", False, "Shift+Tab to the view: its name and lesson", ["shift+Tab"],
+     r"Ansicht.*Beispiel 10\.1", None, None),
+    ("names1", True, "... and which selection name is which solid", None,
+     all_of(name_and_number("Kugel", 1), name_and_number("Quader", 2), name_and_number("Torus", 3)), None, None),
+    ("cube", True, "12 x Up: the crosshair on the cube", ["Up"] * 12, name_and_number("Quader", 2), None, None),
+    ("torus", True, "13 x Right: on the torus", ["Right"] * 13, name_and_number("Torus", 3), None, None),
+    ("sphere", True, "29 x Left: on the sphere", ["Left"] * 29, name_and_number("Kugel", 1), None, None),
+    ("report", False, "Space: the hit report, read in full", ["space"], HIT_REPORT, None, None),
+    ("close", False, "Return closes it: back on the view", ["Return"], r"Ansicht", None, None),
+    # 10.2, chosen from the view.
+    ("alt2", False, "Alt takes the menu bar", ["alt"], r"Beispiel 10\.1", None, None),
+    ("right2", False, "Right: the next lesson", ["Right"], r"Beispiel 10\.2", None, None),
+    ("down2", False, "Down opens the pull-down", ["Down"], r"Verschiebung Punkte NURBS-Kurve", None, None),
+    ("ret2", False, "Return chooses 10.2: back on the view, the lesson said", ["Return"],
+     r"Beispiel 10\.2", None, None),
+    ("pt1", True, "Page Down: control point 1 and where it is", ["Next"],
+     r"Kontrollpunkt " + position(1), None, None),
+    ("pt2", True, "Page Down: control point 2", ["Next"], r"Kontrollpunkt " + position(2), None, None),
+    ("pick", True, "Space picks it", ["space"], r"\b2\b", None, None),
+    ("carry", True, "3 x Right carries it right", ["Right"] * 3, position(2), None, carried("x", +1, "pt2")),
+    ("undo", True, "Escape puts it back", ["Escape"], position(2), None, back_at("pt2")),
+    ("pick2", True, "Space picks it again", ["space"], r"\b2\b", None, None),
+    ("carry2", True, "3 x Up carries it up", ["Up"] * 3, position(2), None, carried("y", +1, "pt2")),
+    ("drop", True, "Space drops it where it is", ["space"], position(2), None, carried("y", +1, "pt2")),
+    # 10.3, chosen from a control while the figure turns.
+    ("tab3", False, "Tab leaves the view for the first control", ["Tab"], r"keine Bewegung", None, None),
+    ("turn", False, "Down: turning about x", ["Down"], r"x-Achse", None, None),
+    ("alt3", False, "Alt takes the menu bar while it turns", ["alt"], r"Beispiel 10\.1", None, None),
+    ("right3", False, "Right, Right: lesson 10.3", ["Right", "Right"], r"Beispiel 10\.3", None, None),
+    ("down3", False, "Down opens the pull-down", ["Down"], r"Feedback-Modus", None, None),
+    ("ret3", True, "Return chooses 10.3: its name is said", ["Return"], r"Beispiel 10\.3|Feedback", None, None),
+    ("view3", False, "Shift+Tab to the view while it turns", ["shift+Tab"], r"Ansicht.*Beispiel 10\.3", None, None),
+    ("where3", True, "where am I (keypad Enter): still the view, not the listing", ["KP_Enter"],
+     r"Ansicht", r"Feedback-Puffer", None),
+    ("list3", False, "Shift+Tab into the listing", ["shift+Tab"], r"Feedback-Puffer", None, None),
+    ("list3b", True, "... read from its first line, its numbers explained", None,
+     all_of(r"Tiefe", r"[Rr]ot", r"[Gg]rün", r"[Bb]lau", r"Alpha"), VERTEX_LINE, None),
+    ("wert1", False, "Shift+Tab x 3 to the first value field", ["shift+Tab"] * 3, r"Wert ?1|\b0\b", None, None),
+    ("up1", False, "Up turns the figure by one: the value", ["Up"], r"\b1\b", None, None),
+    ("note", True, "... and a note that the listing was refilled", None, r"Feedback|Liste|Puffer", None, None),
+    # The end, by the menu.
+    ("alt4", False, "Alt takes the menu bar", ["alt"], r"Beispiel 10\.1", None, None),
+    ("ende", False, "Left: Ende", ["Left"], r"Ende", None, None),
+]
+
+SPEECH_LINE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)$")
+# The end of an utterance's entry: its closing quote, then what Orca adds
+# (a voice, the voice's settings as a dictionary), or nothing.
+ENTRY_TAIL = re.compile(r"^(.*?)'(?: voice=\S+)?\s*(?:\{.*\})?\s*$", re.S)
+CONTINUATION = " " * 18
+
+
+class SpeechLog:
+    """Orca's debug log read as it grows: the utterances, each with its time.
+
+    Orca writes an utterance as one timestamped line whose text may hold line
+    breaks; the lines after the first are indented by 18 blanks. An entry is
+    complete once a line that does not continue it has come."""
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+        self.partial = ""
+        self.pending = None  # [time, lines] of the entry being read
+        self.utterances = []  # (seconds since the epoch, text)
+
+    def poll(self, final=False):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as log:
+                log.seek(self.offset)
+                chunk = log.read()
+                self.offset = log.tell()
+        except FileNotFoundError:
+            return
+        text = self.partial + chunk
+        lines = text.split("\n")
+        self.partial = lines.pop()
+        for line in lines:
+            if self.pending is not None:
+                if line.startswith(CONTINUATION):
+                    self.pending[1].append(line[len(CONTINUATION):])
+                    continue
+                self._close()
+            match = SPEECH_LINE.match(line)
+            if match:
+                self.pending = [self._time(*match.groups()[:3]), [match.group(4)]]
+        if final and self.pending is not None:
+            self._close()
+
+    def _close(self):
+        when, lines = self.pending
+        self.pending = None
+        body = "\n".join(lines)
+        match = ENTRY_TAIL.match(body)
+        text = match.group(1) if match else body
+        self.utterances.append((when, " ".join(text.split())))
+
+    @staticmethod
+    def _time(h, m, s):
+        now = datetime.datetime.now()
+        stamp = now.replace(hour=int(h), minute=int(m), second=0, microsecond=0)
+        stamp += datetime.timedelta(seconds=float(s))
+        if stamp - now > datetime.timedelta(hours=12):  # written before midnight
+            stamp -= datetime.timedelta(days=1)
+        return stamp.timestamp()
+
+
+class Session:
+    def __init__(self, args):
+        self.args = args
+        self.processes = []
+        self.log = SpeechLog(os.path.join(args.work, "orca.log"))
+
+    def start(self, name, command, **kwargs):
+        out = open(os.path.join(self.args.work, name + ".out"), "w")
+        process = subprocess.Popen(command, stdout=out, stderr=subprocess.STDOUT, **kwargs)
+        self.processes.append((name, process))
+        return process
+
+    def stop_all(self):
+        for name, process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=3)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+    def said_since(self, since):
+        return [u for u in self.log.utterances if u[0] >= since]
+
+    def wait_speech(self, since, pattern, deadline):
+        """Waits until the utterances after `since` match `pattern`; returns
+        the match and the time of the utterance that completed it."""
+        regex = re.compile(pattern, re.S)
+        end = time.time() + deadline
+        while True:
+            final = time.time() >= end
+            self.log.poll(final=final)
+            said = self.said_since(since)
+            for n in range(1, len(said) + 1):
+                match = regex.search(" | ".join(text for _, text in said[:n]))
+                if match:
+                    return match, said[n - 1][0]
+            if final:
+                return None, None
+            time.sleep(0.05)
+
+    def watch(self, seconds):
+        end = time.time() + seconds
+        while time.time() < end:
+            self.log.poll()
+            time.sleep(0.05)
+
+    def wait_quiet(self):
+        start = time.time()
+        while time.time() - start < QUIET_AT_MOST:
+            self.log.poll()
+            last = self.log.utterances[-1][0] if self.log.utterances else 0
+            if time.time() - max(last, start) >= QUIET:
+                return
+            time.sleep(0.05)
+
+
+def keys_text(keys):
+    if not keys:
+        return "-"
+    out, run = [], 1
+    for k, key in enumerate(keys):
+        if k + 1 < len(keys) and keys[k + 1] == key:
+            run += 1
+            continue
+        out.append(f"{run} x {key}" if run > 1 else key)
+        run = 1
+    return ", ".join(out)
+
+
+def in_accessibility_tree(deadline):
+    """Whether the program is an application on the accessibility bus, with
+    its main window, as every screen reader sees it."""
+    import pyatspi
+
+    end = time.time() + deadline
+    while time.time() < end:
+        try:
+            desktop = pyatspi.Registry.getDesktop(0)
+            for app in desktop:
+                if app is not None and app.name == "quelvorn":
+                    for window in app:
+                        if window is not None and window.name == "Projekt QUELVORN":
+                            return True
+        except Exception:  # the bus or the application still coming up
+            pass
+        time.sleep(0.2)
+    return False
+
+
+def walk(session, args, results, failed):
+    """Starts everything, works through STEPS; false if it could not go on."""
+    session.start("bus", [args.bus_launcher, "--launch-immediately"])
+    session.start("openbox", ["openbox", "--sm-disable"])
+    orca = session.start("orca", [args.orca, "--debug-file=" + os.path.join(args.work, "orca.log")])
+    # Orca is ready once it says so; it speaks nothing before it listens.
+    match, _ = session.wait_speech(0, r".", 30)
+    if not match:
+        print("FAIL: Orca said nothing within 30 s of its start; its output:")
+        print(open(os.path.join(args.work, "orca.out")).read()[-3000:])
+        return False
+    program_start = time.time()
+    program = session.start("program", [args.program])
+    if not in_accessibility_tree(20):
+        print("FAIL: the program is not on the accessibility bus (no application 'quelvorn' with its window)")
+        return False
+    print(f"program in the accessibility tree after {time.time() - program_start:.2f} s")
+
+    got = {}
+    since = program_start
+    lost = None  # the step after which the walk's state is unknown
+    for row_id, program_side, what, keys, pattern, forbid, check in STEPS:
+        if lost:
+            results.append([row_id, program_side, what, keys, "not reached", "", "-", None])
+            continue
+        if keys:
+            session.wait_quiet()
+            since = time.time()
+            subprocess.run(["xdotool", "key", "--delay", str(KEY_DELAY_MS)] + keys, check=True)
+            sent = time.time()  # the last key; the lag counts from here
+        else:
+            sent = None
+        judged = JUDGE_PROGRAM_SIDE or not program_side
+        if not judged:
+            # Its speech is still shown, and the program has its time.
+            session.watch(1.0)
+            results.append([row_id, program_side, what, keys, "not judged", "", "-", since])
+            continue
+        match, at = session.wait_speech(since, pattern, DEADLINE)
+        why = ""
+        if forbid:
+            # What must not be said may come after what must: the
+            # listing took Orca's focus about 0.25 s after the view's.
+            session.watch(FORBID_WATCH)
+            bad = re.search(forbid, " | ".join(t for _, t in session.said_since(since)), re.S)
+            if bad:
+                match, why = None, f"said what it must not: {bad.group(0)!r}"
+        if match is None and not why:
+            why = f"nothing matching /{pattern}/ within {DEADLINE:.0f} s"
+        if match is not None:
+            got["_"] = match.groupdict()
+            got[row_id] = match.groupdict()
+            if check:
+                why = check(got) or ""
+        verdict = "FAIL" if why else "PASS"
+        lag = f"{at - sent:.2f} s" if (at is not None and sent is not None) else "-"
+        results.append([row_id, program_side, what, keys, verdict, why, lag, since])
+        if verdict == "FAIL":
+            failed.append(row_id)
+            # A step that the program already speaks failed: the keys
+            # after it would land elsewhere, and their failures would
+            # say nothing.
+            if not program_side:
+                lost = row_id
+    if lost:
+        print(f"FAIL: the walk stopped after step {lost}: where the keyboard is, is unknown from there")
+        return False
+
+    # Return on "Ende" ends the program, with exit status 0.
+    session.wait_quiet()
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    try:
+        code = program.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        code = None
+    if code != 0:
+        failed.append("exit")
+        print(f"FAIL: Return on Ende did not end the program with status 0 (status {code})")
+    if orca.poll() is not None:
+        failed.append("orca")
+        print(f"FAIL: Orca ended during the walk (status {orca.returncode})")
+    return True
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    for option in ("program", "orca", "bus-launcher", "work"):
+        parser.add_argument("--" + option, required=True)
+    args = parser.parse_args()
+    session = Session(args)
+    began = time.time()
+    results = []
+    failed = []
+    try:
+        whole = walk(session, args, results, failed)
+    finally:
+        session.stop_all()
+
+    # Each step's speech: from its keys to the next step's.
+    session.log.poll(final=True)
+    starts = [r[7] for r in results if r[7] is not None and (r[3] or r[0] == "start")]
+    starts.append(float("inf"))
+    for row in results:
+        begin = row[7]
+        if begin is None:
+            row[7] = []
+            continue
+        end = min(t for t in starts if t > begin)
+        row[7] = [u for u in session.log.utterances if begin <= u[0] < end] if row[3] or row[0] == "start" else []
+
+    print()
+    print(f"{'step':8} {'side':5} {'lag':7} verdict: keys -> what Orca said")
+    for row_id, program_side, what, keys, verdict, why, lag, said in results:
+        side = "28" if program_side else "now"
+        print(f"{row_id:8} {side:5} {lag:7} {verdict}: {what} [{keys_text(keys)}]")
+        if not keys and row_id != "start":
+            print(f"{'':23}| (the speech of the step above)")
+        for _, text in said:
+            print(f"{'':23}| {text}")
+        if why and verdict != "PASS":
+            print(f"{'':23}-> {why}")
+    off = [r[0] for r in results if r[4] == "not judged"]
+    print()
+    print(f"walk took {time.time() - began:.1f} s")
+    if off:
+        print(f"NOT JUDGED (the program side is switched off, JUDGE_PROGRAM_SIDE): {' '.join(off)}")
+    if failed or not whole:
+        print(f"FAIL: {' '.join(failed)}")
+        return 1
+    print("PASS")
+    return 0
+
+
+
+if __name__ == "__main__":
+    sys.exit(main())
