@@ -35,9 +35,12 @@ FORBID_WATCH = 1.5  # seconds a row watches for what must not be said
 NUMBER = r"-?\d+(?:,\d+)?"
 
 
-def position(point):
+XY = rf"\bx\b\D{{0,12}}?(?P<x>{NUMBER}).*?\by\b\D{{0,12}}?(?P<y>{NUMBER})"
+
+
+def point(number):
     """A control point's readout: its number, then x and y as numbers."""
-    return (rf"\b{point}\b.*?\bx\b\D{{0,12}}?(?P<x>{NUMBER}).*?\by\b\D{{0,12}}?(?P<y>{NUMBER})")
+    return rf"Kontrollpunkt {number}\b.*?" + XY
 
 
 def name_and_number(name, number):
@@ -57,15 +60,27 @@ def same(a, b):
     return abs(german(a) - german(b)) < 0.005
 
 
-# Checks of numbers across rows: each gets the named captures of all rows so
-# far (by row id) and returns what is wrong, or None.
+# Checks of numbers: each gets the named captures of the row ("_") and of the
+# rows before it (by id) and returns what is wrong, or None.
+def at(x, y):
+    """Where the editable curve's control point starts (the lesson's table)."""
+
+    def check(got):
+        now = got["_"]
+        if not (abs(german(now["x"]) - x) < 0.005 and abs(german(now["y"]) - y) < 0.005):
+            return f"said x {now['x']} y {now['y']}; the point starts at x {x} y {y}"
+        return None
+
+    return check
+
+
 def carried(axis, sign, from_row):
+    """Moved along one axis from where a row before left it, the other kept."""
     other = "y" if axis == "x" else "x"
 
     def check(got):
         now, before = got["_"], got[from_row]
-        moved = (german(now[axis]) - german(before[axis])) * sign
-        if moved <= 0:
+        if (german(now[axis]) - german(before[axis])) * sign <= 0:
             return f"{axis} went from {before[axis]} to {now[axis]}, not {'up' if sign > 0 else 'down'}"
         if not same(now[other], before[other]):
             return f"{other} changed from {before[other]} to {now[other]}"
@@ -78,77 +93,82 @@ def back_at(from_row):
     def check(got):
         now, before = got["_"], got[from_row]
         if not (same(now["x"], before["x"]) and same(now["y"], before["y"])):
-            return f"not back at x {before['x']}, y {before['y']}: x {now['x']}, y {now['y']}"
+            return f"not back at x {before['x']} y {before['y']}: x {now['x']} y {now['y']}"
         return None
 
     return check
 
 
-def moved_by(axis, sign, from_row):
-    return carried(axis, sign, from_row)
+def some_lines(got):
+    return None if int(got["_"]["lines"]) > 0 else "a listing of no lines"
 
 
 HIT_REPORT = all_of(r"Hits= ?1\b", r"Anzahl der Treffer = ?1\b", r"zmin = ?\d+,\d{3}\b",
                     r"zmax = ?\d+,\d{3}\b", r"Name\(s\): ?1\b")
 VERTEX_LINE = r"(?:-?\d+,\d\d\s+){6}-?\d+,\d\d"
+SOLIDS = all_of(name_and_number("Kugel", 1), name_and_number("Quader", 2), name_and_number("Torus", 3))
+SEVEN_NUMBERS = all_of(r"Fenster", r"Tiefe", r"\b[Rr]ot", r"\b[Gg]rün", r"\b[Bb]lau", r"\bAlpha")
 
-# The walk. Columns: id, program side?, what the step is, keys (xdotool
-# names; none: the row judges the speech of the row before), the pattern
-# (case-sensitive, searched in all utterances since the keys, joined by " | "),
-# a pattern that must not be spoken, a check of numbers.
+# The walk. Columns: id; whether the speech is the program's own from issue 28
+# on ("28") or is spoken already ("now"); what the step is; the keys (xdotool
+# names; none: the row judges the speech of the row before); the pattern,
+# searched in all utterances since the keys joined by " | " (where the row
+# checks numbers, its last match once Orca has gone quiet counts); what must
+# not be spoken; a check of the numbers.
 # The view's centre is where the crosshair starts; 8 pixels an arrow. From
 # there the cube is 12 steps up, the torus's ring 13 further right, the sphere
-# 29 left of that.
+# 29 left of that. Control points 1 and 2 of 10.2 start at (-9, 0) and (-8, -2).
+NOW, SIDE = False, True
 STEPS = [
     # Start: Orca presents the window and the first control.
-    ("start", False, "the window comes up", None, r"Projekt QUELVORN.*keine Bewegung", None, None),
+    ("start", NOW, "the window comes up", None, r"Projekt QUELVORN.*keine Bewegung", None, None),
     # 10.1, chosen while the keyboard is on the first control.
-    ("alt1", False, "Alt takes the menu bar", ["alt"], r"Beispiel 10\.1", None, None),
-    ("down1", False, "Down opens the pull-down", ["Down"], r"Selektion Kugel, ?Quader, ?Torus", None, None),
-    ("ret1", True, "Return chooses 10.1: its name is said", ["Return"], r"Beispiel 10\.1|Selektion", None, None),
-    ("view1", False, "Shift+Tab to the view: its name and lesson", ["shift+Tab"],
+    ("alt1", NOW, "Alt takes the menu bar", ["alt"], r"Beispiel 10\.1", None, None),
+    ("down1", NOW, "Down opens the pull-down", ["Down"], r"Selektion Kugel, ?Quader, ?Torus", None, None),
+    ("ret1", SIDE, "Return chooses 10.1: its name is said", ["Return"], r"Beispiel 10\.1", None, None),
+    ("view1", NOW, "Shift+Tab to the view: its name and lesson", ["shift+Tab"],
      r"Ansicht.*Beispiel 10\.1", None, None),
-    ("names1", True, "... and which selection name is which solid", None,
-     all_of(name_and_number("Kugel", 1), name_and_number("Quader", 2), name_and_number("Torus", 3)), None, None),
-    ("cube", True, "12 x Up: the crosshair on the cube", ["Up"] * 12, name_and_number("Quader", 2), None, None),
-    ("torus", True, "13 x Right: on the torus", ["Right"] * 13, name_and_number("Torus", 3), None, None),
-    ("sphere", True, "29 x Left: on the sphere", ["Left"] * 29, name_and_number("Kugel", 1), None, None),
-    ("report", False, "Space: the hit report, read in full", ["space"], HIT_REPORT, None, None),
-    ("close", False, "Return closes it: back on the view", ["Return"], r"Ansicht", None, None),
+    ("names1", SIDE, "... and which selection name is which solid", None, SOLIDS, None, None),
+    ("cube", SIDE, "12 x Up: the crosshair on the cube", ["Up"] * 12, name_and_number("Quader", 2), None, None),
+    ("torus", SIDE, "13 x Right: on the torus", ["Right"] * 13, name_and_number("Torus", 3), None, None),
+    ("sphere", SIDE, "29 x Left: on the sphere", ["Left"] * 29, name_and_number("Kugel", 1), None, None),
+    ("report", NOW, "Space: the hit report, read in full", ["space"], HIT_REPORT, None, None),
+    ("close", NOW, "Return closes it: back on the view", ["Return"], r"Ansicht", None, None),
     # 10.2, chosen from the view.
-    ("alt2", False, "Alt takes the menu bar", ["alt"], r"Beispiel 10\.1", None, None),
-    ("right2", False, "Right: the next lesson", ["Right"], r"Beispiel 10\.2", None, None),
-    ("down2", False, "Down opens the pull-down", ["Down"], r"Verschiebung Punkte NURBS-Kurve", None, None),
-    ("ret2", False, "Return chooses 10.2: back on the view, the lesson said", ["Return"],
+    ("alt2", NOW, "Alt takes the menu bar", ["alt"], r"Beispiel 10\.1", None, None),
+    ("right2", NOW, "Right: the next lesson", ["Right"], r"Beispiel 10\.2", None, None),
+    ("down2", NOW, "Down opens the pull-down", ["Down"], r"Verschiebung Punkte NURBS-Kurve", None, None),
+    ("ret2", NOW, "Return chooses 10.2: back on the view, the lesson said", ["Return"],
      r"Beispiel 10\.2", None, None),
-    ("pt1", True, "Page Down: control point 1 and where it is", ["Next"],
-     r"Kontrollpunkt " + position(1), None, None),
-    ("pt2", True, "Page Down: control point 2", ["Next"], r"Kontrollpunkt " + position(2), None, None),
-    ("pick", True, "Space picks it", ["space"], r"\b2\b", None, None),
-    ("carry", True, "3 x Right carries it right", ["Right"] * 3, position(2), None, carried("x", +1, "pt2")),
-    ("undo", True, "Escape puts it back", ["Escape"], position(2), None, back_at("pt2")),
-    ("pick2", True, "Space picks it again", ["space"], r"\b2\b", None, None),
-    ("carry2", True, "3 x Up carries it up", ["Up"] * 3, position(2), None, carried("y", +1, "pt2")),
-    ("drop", True, "Space drops it where it is", ["space"], position(2), None, carried("y", +1, "pt2")),
+    ("pt1", SIDE, "Page Down: control point 1 and where it is", ["Next"], point(1), None, at(-9, 0)),
+    ("pt2", SIDE, "Page Down: control point 2", ["Next"], point(2), None, at(-8, -2)),
+    ("pick", SIDE, "Space picks it", ["space"], r"Kontrollpunkt 2\b", None, None),
+    ("carry", SIDE, "3 x Right carries it right", ["Right"] * 3, XY, None, carried("x", +1, "pt2")),
+    ("undo", SIDE, "Escape puts it back", ["Escape"], point(2), None, back_at("pt2")),
+    ("pick2", SIDE, "Space picks it again", ["space"], r"Kontrollpunkt 2\b", None, None),
+    ("carry2", SIDE, "3 x Up carries it up", ["Up"] * 3, XY, None, carried("y", +1, "pt2")),
+    ("drop", SIDE, "Space drops it where it is", ["space"], point(2), None, carried("y", +1, "pt2")),
     # 10.3, chosen from a control while the figure turns.
-    ("tab3", False, "Tab leaves the view for the first control", ["Tab"], r"keine Bewegung", None, None),
-    ("turn", False, "Down: turning about x", ["Down"], r"x-Achse", None, None),
-    ("alt3", False, "Alt takes the menu bar while it turns", ["alt"], r"Beispiel 10\.1", None, None),
-    ("right3", False, "Right, Right: lesson 10.3", ["Right", "Right"], r"Beispiel 10\.3", None, None),
-    ("down3", False, "Down opens the pull-down", ["Down"], r"Feedback-Modus", None, None),
-    ("ret3", True, "Return chooses 10.3: its name is said", ["Return"], r"Beispiel 10\.3|Feedback", None, None),
-    ("view3", False, "Shift+Tab to the view while it turns", ["shift+Tab"], r"Ansicht.*Beispiel 10\.3", None, None),
-    ("where3", True, "where am I (keypad Enter): still the view, not the listing", ["KP_Enter"],
+    ("tab3", NOW, "Tab leaves the view for the first control", ["Tab"], r"keine Bewegung", None, None),
+    ("turn", NOW, "Down: turning about x", ["Down"], r"x-Achse", None, None),
+    ("alt3", NOW, "Alt takes the menu bar while it turns", ["alt"], r"Beispiel 10\.1", None, None),
+    ("right3", NOW, "Right, Right: lesson 10.3", ["Right", "Right"], r"Beispiel 10\.3", None, None),
+    ("down3", NOW, "Down opens the pull-down", ["Down"], r"Feedback-Modus", None, None),
+    ("ret3", SIDE, "Return chooses 10.3: its name is said", ["Return"], r"Beispiel 10\.3", None, None),
+    ("view3", NOW, "Shift+Tab to the view while it turns", ["shift+Tab"], r"Ansicht.*Beispiel 10\.3", None, None),
+    ("where3", SIDE, "where am I (keypad Enter): still the view, not the listing", ["KP_Enter"],
      r"Ansicht", r"Feedback-Puffer", None),
-    ("list3", False, "Shift+Tab into the listing", ["shift+Tab"], r"Feedback-Puffer", None, None),
-    ("list3b", True, "... read from its first line, its numbers explained", None,
-     all_of(r"Tiefe", r"[Rr]ot", r"[Gg]rün", r"[Bb]lau", r"Alpha"), VERTEX_LINE, None),
-    ("wert1", False, "Shift+Tab x 3 to the first value field", ["shift+Tab"] * 3, r"Wert ?1|\b0\b", None, None),
-    ("up1", False, "Up turns the figure by one: the value", ["Up"], r"\b1\b", None, None),
-    ("note", True, "... and a note that the listing was refilled", None, r"Feedback|Liste|Puffer", None, None),
+    ("list3", NOW, "Shift+Tab into the listing", ["shift+Tab"], r"Feedback-Puffer", None, None),
+    ("list3b", SIDE, "... read from its first line, its numbers explained", None, SEVEN_NUMBERS, VERTEX_LINE, None),
+    ("value3", NOW, "Shift+Tab: the third value field", ["shift+Tab"], r"Value3", None, None),
+    ("value2", NOW, "Shift+Tab: the second", ["shift+Tab"], r"Value2", None, None),
+    ("value1", NOW, "Shift+Tab: the first, which turns the figure", ["shift+Tab"], r"Value1", None, None),
+    ("up1", NOW, "Up: the value", ["Up"], r"\b1\b", None, None),
+    ("note", SIDE, "... and that the listing was filled anew, with its lines", None,
+     r"Feedback-Puffer\b.*?(?P<lines>\d+)", None, some_lines),
     # The end, by the menu.
-    ("alt4", False, "Alt takes the menu bar", ["alt"], r"Beispiel 10\.1", None, None),
-    ("ende", False, "Left: Ende", ["Left"], r"Ende", None, None),
+    ("alt4", NOW, "Alt takes the menu bar", ["alt"], r"Beispiel 10\.1", None, None),
+    ("ende", NOW, "Left: Ende", ["Left"], r"Ende", None, None),
 ]
 
 SPEECH_LINE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)$")
@@ -261,12 +281,12 @@ class Session:
             self.log.poll()
             time.sleep(0.05)
 
-    def wait_quiet(self):
+    def wait_quiet(self, quiet=QUIET):
         start = time.time()
         while time.time() - start < QUIET_AT_MOST:
             self.log.poll()
             last = self.log.utterances[-1][0] if self.log.utterances else 0
-            if time.time() - max(last, start) >= QUIET:
+            if time.time() - max(last, start) >= quiet:
                 return
             time.sleep(0.05)
 
@@ -287,17 +307,21 @@ def keys_text(keys):
 def in_accessibility_tree(deadline):
     """Whether the program is an application on the accessibility bus, with
     its main window, as every screen reader sees it."""
-    import pyatspi
+    import gi
+
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi
+
+    def children(node):
+        return [node.get_child_at_index(i) for i in range(node.get_child_count())]
 
     end = time.time() + deadline
     while time.time() < end:
         try:
-            desktop = pyatspi.Registry.getDesktop(0)
-            for app in desktop:
-                if app is not None and app.name == "quelvorn":
-                    for window in app:
-                        if window is not None and window.name == "Projekt QUELVORN":
-                            return True
+            for app in children(Atspi.get_desktop(0)):
+                if app is not None and app.get_name() == "quelvorn":
+                    if any(w is not None and w.get_name() == "Projekt QUELVORN" for w in children(app)):
+                        return True
         except Exception:  # the bus or the application still coming up
             pass
         time.sleep(0.2)
@@ -353,6 +377,11 @@ def walk(session, args, results, failed):
                 match, why = None, f"said what it must not: {bad.group(0)!r}"
         if match is None and not why:
             why = f"nothing matching /{pattern}/ within {DEADLINE:.0f} s"
+        if match is not None and check:
+            # A carry is said as it goes: the position once it rests counts.
+            session.wait_quiet(quiet=1.0)
+            joined = " | ".join(t for _, t in session.said_since(since))
+            match = list(re.finditer(pattern, joined, re.S))[-1]
         if match is not None:
             got["_"] = match.groupdict()
             got[row_id] = match.groupdict()
