@@ -119,6 +119,7 @@ SEVEN_NUMBERS = all_of(r"Fenster", r"Tiefe", r"\b[Rr]ot", r"\b[Gg]rün", r"\b[Bb
 # there the cube is 12 steps up, the torus's ring 13 further right, the sphere
 # 29 left of that. Control points 1 and 2 of 10.2 start at (-9, 0) and (-8, -2).
 NOW, SIDE = False, True
+ENDS = None  # the row's pattern: the program has ended, with status 0
 STEPS = [
     # Start: Orca presents the window and the first control.
     ("start", NOW, "the window comes up", None, r"Projekt QUELVORN.*keine Bewegung", None, None),
@@ -155,20 +156,25 @@ STEPS = [
     ("right3", NOW, "Right, Right: lesson 10.3", ["Right", "Right"], r"Beispiel 10\.3", None, None),
     ("down3", NOW, "Down opens the pull-down", ["Down"], r"Feedback-Modus", None, None),
     ("ret3", SIDE, "Return chooses 10.3: its name is said", ["Return"], r"Beispiel 10\.3", None, None),
-    ("view3", NOW, "Shift+Tab to the view while it turns", ["shift+Tab"], r"Ansicht.*Beispiel 10\.3", None, None),
+    # From here the listing of the turning figure is refilled ten times a
+    # second. Until issue 28 each refill sends Orca a burst of events: what
+    # it says of the keys below comes seconds late, past the deadline, or
+    # not at all, so these rows count with the program side.
+    ("view3", SIDE, "Shift+Tab to the view while it turns", ["shift+Tab"], r"Ansicht.*Beispiel 10\.3", None, None),
     ("where3", SIDE, "where am I (keypad Enter): still the view, not the listing", ["KP_Enter"],
      r"Ansicht", r"Feedback-Puffer", None),
-    ("list3", NOW, "Shift+Tab into the listing", ["shift+Tab"], r"Feedback-Puffer", None, None),
+    ("list3", SIDE, "Shift+Tab into the listing", ["shift+Tab"], r"Feedback-Puffer", None, None),
     ("list3b", SIDE, "... read from its first line, its numbers explained", None, SEVEN_NUMBERS, VERTEX_LINE, None),
-    ("value3", NOW, "Shift+Tab: the third value field", ["shift+Tab"], r"Value3", None, None),
-    ("value2", NOW, "Shift+Tab: the second", ["shift+Tab"], r"Value2", None, None),
-    ("value1", NOW, "Shift+Tab: the first, which turns the figure", ["shift+Tab"], r"Value1", None, None),
-    ("up1", NOW, "Up: the value", ["Up"], r"\b1\b", None, None),
+    ("value3", SIDE, "Shift+Tab: the third value field", ["shift+Tab"], r"Value3", None, None),
+    ("value2", SIDE, "Shift+Tab: the second", ["shift+Tab"], r"Value2", None, None),
+    ("value1", SIDE, "Shift+Tab: the first, which turns the figure", ["shift+Tab"], r"Value1", None, None),
+    ("up1", SIDE, "Up: the value", ["Up"], r"\b1\b", None, None),
     ("note", SIDE, "... and that the listing was filled anew, with its lines", None,
      r"Feedback-Puffer\b.*?(?P<lines>\d+)", None, some_lines),
     # The end, by the menu.
-    ("alt4", NOW, "Alt takes the menu bar", ["alt"], r"Beispiel 10\.1", None, None),
-    ("ende", NOW, "Left: Ende", ["Left"], r"Ende", None, None),
+    ("alt4", SIDE, "Alt takes the menu bar", ["alt"], r"Beispiel 10\.1", None, None),
+    ("ende", SIDE, "Left: Ende", ["Left"], r"Ende", None, None),
+    ("exit", SIDE, "Return: the program ends, status 0", ["Return"], ENDS, None, None),
 ]
 
 SPEECH_LINE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)$")
@@ -366,6 +372,17 @@ def walk(session, args, results, failed):
             session.watch(1.0)
             results.append([row_id, program_side, what, keys, "not judged", "", "-", since])
             continue
+        if pattern is ENDS:
+            try:
+                code = program.wait(timeout=DEADLINE)
+            except subprocess.TimeoutExpired:
+                code = "none: still running"
+            verdict = "PASS" if code == 0 else "FAIL"
+            why = "" if code == 0 else f"exit status {code}"
+            results.append([row_id, program_side, what, keys, verdict, why, "-", since])
+            if verdict == "FAIL":
+                failed.append(row_id)
+            continue
         match, at = session.wait_speech(since, pattern, DEADLINE)
         why = ""
         if forbid:
@@ -401,16 +418,6 @@ def walk(session, args, results, failed):
         print(f"FAIL: the walk stopped after step {lost}: where the keyboard is, is unknown from there")
         return False
 
-    # Return on "Ende" ends the program, with exit status 0.
-    session.wait_quiet()
-    subprocess.run(["xdotool", "key", "Return"], check=True)
-    try:
-        code = program.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        code = None
-    if code != 0:
-        failed.append("exit")
-        print(f"FAIL: Return on Ende did not end the program with status 0 (status {code})")
     if orca.poll() is not None:
         failed.append("orca")
         print(f"FAIL: Orca ended during the walk (status {orca.returncode})")
