@@ -467,7 +467,7 @@ def main():
     if off:
         print(f"NOT JUDGED (the program side is switched off, JUDGE_PROGRAM_SIDE): {' '.join(off)}")
     if failed or not whole:
-        print(f"FAIL: {' '.join(failed)}")
+        print(f"FAIL: {' '.join(failed) or 'the walk did not start'}")
         return 1
     print("PASS")
     return 0
