@@ -16,6 +16,7 @@
 #include "lessons/Picking.h"
 #include "lessons/Scene.h"
 #include "logic/FrameInputs.h"
+#include "logic/Spoken.h"
 
 #include <QList>
 #include <QLocale>
@@ -171,8 +172,9 @@ private:
 
     // What a press, a move and a release of the left button do at a place of
     // the view (logical pixels): the mouse's handlers and the keyboard's
-    // Space, Enter and arrows both come here.
-    void pressAt(QPointF at);
+    // Space, Enter and arrows both come here. A press returns its selection
+    // pass.
+    SelectionResult pressAt(QPointF at);
     void moveAt(QPointF at);
     void releaseAt();
     // The cursor to where the pointer is.
@@ -181,6 +183,18 @@ private:
     // A keyboard drag ends with the point where it is, or back where it was.
     void dropKeyDrag();
     void cancelKeyDrag();
+
+    // Spoken results for a screen-reader user (app/Announce.h). A control
+    // point of 10.2 as it is now; a carry's positions at most a few a second,
+    // the last one always.
+    void speakPoint(PointEvent event, std::uint32_t point);
+    void speakCarry();
+    // 10.1: what lies under the crosshair, once it has stopped moving. A
+    // selection pass of its own: no press, no report, no frame.
+    void speakUnderCrosshair();
+    // A user's change to what the 10.3 listing shows, told when the listing
+    // is next filled.
+    void listingChangedByUser();
 
     QLocale m_locale = QLocale::system();
     bool m_painting = false;
@@ -202,6 +216,11 @@ private:
         QPoint cursor;
     };
     std::optional<KeyDrag> m_keyDrag;
+    QTimer* m_carrySpeech = nullptr;
+    bool m_carryUnspoken = false;
+    QTimer* m_aimSpeech = nullptr;
+    bool m_listingChangeUnspoken = false;
+    bool m_resettingValues = false;
     bool m_destroyed = false;
 };
 
