@@ -38,9 +38,9 @@ NUMBER = r"-?\d+(?:,\d+)?"
 XY = rf"\bx\b\D{{0,12}}?(?P<x>{NUMBER}).*?\by\b\D{{0,12}}?(?P<y>{NUMBER})"
 
 
-def point(number):
-    """A control point's readout: its number, then x and y as numbers."""
-    return rf"Kontrollpunkt {number}\b.*?" + XY
+POINT = r"Kontrollpunkt (?P<n>\d+)\b"
+# A control point's readout: its number, then x and y as numbers.
+POINT_XY = POINT + ".*?" + XY
 
 
 def name_and_number(name, number):
@@ -79,10 +79,14 @@ def carried(axis, sign, from_row):
     other = "y" if axis == "x" else "x"
 
     def check(got):
+        if from_row not in got:
+            return f"step {from_row} said no position to compare with"
         now, before = got["_"], got[from_row]
-        if (german(now[axis]) - german(before[axis])) * sign <= 0:
+        # The point goes to the crosshair, which stands on whole pixels: the
+        # other coordinate may move by a pixel's worth, far less than a step.
+        if (german(now[axis]) - german(before[axis])) * sign < 0.1:
             return f"{axis} went from {before[axis]} to {now[axis]}, not {'up' if sign > 0 else 'down'}"
-        if not same(now[other], before[other]):
+        if abs(german(now[other]) - german(before[other])) >= 0.1:
             return f"{other} changed from {before[other]} to {now[other]}"
         return None
 
@@ -91,10 +95,33 @@ def carried(axis, sign, from_row):
 
 def back_at(from_row):
     def check(got):
+        if from_row not in got:
+            return f"step {from_row} said no position to compare with"
         now, before = got["_"], got[from_row]
         if not (same(now["x"], before["x"]) and same(now["y"], before["y"])):
             return f"not back at x {before['x']} y {before['y']}: x {now['x']} y {now['y']}"
         return None
+
+    return check
+
+
+def number_after(from_row, step):
+    """The control point's number is the one of a row before, plus `step`.
+    Whether the first is called 0 or 1 is the program's to say; that Page
+    Down counts on by one and a pick names the point reached is not."""
+
+    def check(got):
+        if from_row not in got:
+            return f"step {from_row} said no number to compare with"
+        want = int(got[from_row]["n"]) + step
+        return None if int(got["_"]["n"]) == want else f"point {got['_']['n']} said, {want} meant"
+
+    return check
+
+
+def each(*checks):
+    def check(got):
+        return next((why for why in (c(got) for c in checks) if why), None)
 
     return check
 
@@ -117,7 +144,8 @@ SEVEN_NUMBERS = all_of(r"Fenster", r"Tiefe", r"\b[Rr]ot", r"\b[Gg]rün", r"\b[Bb
 # not be spoken; a check of the numbers.
 # The view's centre is where the crosshair starts; 8 pixels an arrow. From
 # there the cube is 12 steps up, the torus's ring 13 further right, the sphere
-# 29 left of that. Control points 1 and 2 of 10.2 start at (-9, 0) and (-8, -2).
+# 29 left of that. The first two control points of 10.2 start at (-9, 0) and
+# (-8, -2).
 NOW, SIDE = False, True
 ENDS = None  # the row's pattern: the program has ended, with status 0
 STEPS = [
@@ -141,14 +169,17 @@ STEPS = [
     ("down2", NOW, "Down opens the pull-down", ["Down"], r"Verschiebung Punkte NURBS-Kurve", None, None),
     ("ret2", NOW, "Return chooses 10.2: back on the view, the lesson said", ["Return"],
      r"Beispiel 10\.2", None, None),
-    ("pt1", SIDE, "Page Down: control point 1 and where it is", ["Next"], point(1), None, at(-9, 0)),
-    ("pt2", SIDE, "Page Down: control point 2", ["Next"], point(2), None, at(-8, -2)),
-    ("pick", SIDE, "Space picks it", ["space"], r"Kontrollpunkt 2\b", None, None),
+    ("pt1", SIDE, "Page Down: the first control point and where it is", ["Next"], POINT_XY, None, at(-9, 0)),
+    ("pt2", SIDE, "Page Down: the next one", ["Next"], POINT_XY, None,
+     each(at(-8, -2), number_after("pt1", 1))),
+    ("pick", SIDE, "Space picks it", ["space"], POINT, None, number_after("pt2", 0)),
     ("carry", SIDE, "3 x Right carries it right", ["Right"] * 3, XY, None, carried("x", +1, "pt2")),
-    ("undo", SIDE, "Escape puts it back", ["Escape"], point(2), None, back_at("pt2")),
-    ("pick2", SIDE, "Space picks it again", ["space"], r"Kontrollpunkt 2\b", None, None),
+    ("undo", SIDE, "Escape puts it back", ["Escape"], POINT_XY, None,
+     each(number_after("pt2", 0), back_at("pt2"))),
+    ("pick2", SIDE, "Space picks it again", ["space"], POINT, None, number_after("pt2", 0)),
     ("carry2", SIDE, "3 x Up carries it up", ["Up"] * 3, XY, None, carried("y", +1, "pt2")),
-    ("drop", SIDE, "Space drops it where it is", ["space"], point(2), None, carried("y", +1, "pt2")),
+    ("drop", SIDE, "Space drops it where it is", ["space"], POINT_XY, None,
+     each(number_after("pt2", 0), carried("y", +1, "pt2"))),
     # 10.3, chosen from a control while the figure turns.
     ("tab3", NOW, "Tab leaves the view for the first control", ["Tab"], r"keine Bewegung", None, None),
     ("turn", NOW, "Down: turning about x", ["Down"], r"x-Achse", None, None),
@@ -165,6 +196,7 @@ STEPS = [
      r"Ansicht", r"Feedback-Puffer", None),
     ("list3", SIDE, "Shift+Tab into the listing", ["shift+Tab"], r"Feedback-Puffer", None, None),
     ("list3b", SIDE, "... read from its first line, its numbers explained", None, SEVEN_NUMBERS, VERTEX_LINE, None),
+    ("eye3", SIDE, "Shift+Tab: the viewpoints", ["shift+Tab"], r"Blickpunkt", None, None),
     ("value3", SIDE, "Shift+Tab: the third value field", ["shift+Tab"], r"Value3", None, None),
     ("value2", SIDE, "Shift+Tab: the second", ["shift+Tab"], r"Value2", None, None),
     ("value1", SIDE, "Shift+Tab: the first, which turns the figure", ["shift+Tab"], r"Value1", None, None),
@@ -363,7 +395,9 @@ def walk(session, args, results, failed):
             session.wait_quiet()
             since = time.time()
             subprocess.run(["xdotool", "key", "--delay", str(KEY_DELAY_MS)] + keys, check=True)
-            sent = time.time()  # the last key; the lag counts from here
+            # The lag counts from the last key, which xdotool sends this long
+            # after its first (the time it takes to start adds to the lag).
+            sent = since + 0.001 * KEY_DELAY_MS * (len(keys) - 1)
         else:
             sent = None
         judged = JUDGE_PROGRAM_SIDE or not program_side
