@@ -7,24 +7,27 @@ xdotool and waits, up to a deadline, until what Orca spoke since then matches
 the row's pattern. Prints the transcript (step, keys, what Orca said, the lag
 from the keys to the speech) and a verdict for every row.
 
-The patterns look for names and numbers, not wording. Rows marked PROGRAM_SIDE
-check speech that the program gives from issue 28 on; JUDGE_PROGRAM_SIDE
-switches their verdicts on (the keys of every row are sent either way, so the
-walk is the same).
+The patterns look for names and numbers, not wording. Rows marked RESULTS
+check what the program speaks of its own (results, the lesson chosen) and
+what needs a listing that keeps quiet while the figure turns; rows marked BASE
+check what Orca said of the window already before. JUDGE_RESULTS switches the
+verdicts of RESULTS rows on (the keys of every row are sent either way, so the
+walk is the same). A BASE row that fails ends the walk: the keys after it
+would land elsewhere.
 """
 
 import argparse
 import datetime
 import os
 import re
-import signal
 import subprocess
 import sys
 import time
 
-# Whether the rows that need the program's own spoken results count. While
-# they do not, their speech is still shown, marked "not judged".
-JUDGE_PROGRAM_SIDE = os.environ.get("QUELVORN_SR_PROGRAM_SIDE", "1") != "0"
+# Whether the RESULTS rows count (QUELVORN_SR_RESULTS=0 in the environment
+# switches them off). While they do not, their speech is still shown, marked
+# "not judged".
+JUDGE_RESULTS = os.environ.get("QUELVORN_SR_RESULTS", "1") != "0"
 
 DEADLINE = 8.0  # seconds a row waits for its speech
 QUIET = 0.4  # a row starts once Orca has been silent this long ...
@@ -136,8 +139,7 @@ VERTEX_LINE = r"(?:-?\d+,\d\d\s+){6}-?\d+,\d\d"
 SOLIDS = all_of(name_and_number("Kugel", 1), name_and_number("Quader", 2), name_and_number("Torus", 3))
 SEVEN_NUMBERS = all_of(r"Fenster", r"Tiefe", r"\b[Rr]ot", r"\b[Gg]rün", r"\b[Bb]lau", r"\bAlpha")
 
-# The walk. Columns: id; whether the speech is the program's own from issue 28
-# on ("28") or is spoken already ("now"); what the step is; the keys (xdotool
+# The walk. Columns: id; BASE or RESULTS (see above); what the step is; the keys (xdotool
 # names; none: the row judges the speech of the row before); the pattern,
 # searched in all utterances since the keys joined by " | " (where the row
 # checks numbers, its last match once Orca has gone quiet counts); what must
@@ -146,67 +148,67 @@ SEVEN_NUMBERS = all_of(r"Fenster", r"Tiefe", r"\b[Rr]ot", r"\b[Gg]rün", r"\b[Bb
 # there the cube is 12 steps up, the torus's ring 13 further right, the sphere
 # 29 left of that. The first two control points of 10.2 start at (-9, 0) and
 # (-8, -2).
-NOW, SIDE = False, True
+BASE, RESULTS = False, True
 ENDS = None  # the row's pattern: the program has ended, with status 0
 STEPS = [
     # Start: Orca presents the window and the first control.
-    ("start", NOW, "the window comes up", None, r"Projekt QUELVORN.*keine Bewegung", None, None),
+    ("start", BASE, "the window comes up", None, r"Projekt QUELVORN.*keine Bewegung", None, None),
     # 10.1, chosen while the keyboard is on the first control.
-    ("alt1", NOW, "Alt takes the menu bar", ["alt"], r"Beispiel 10\.1", None, None),
-    ("down1", NOW, "Down opens the pull-down", ["Down"], r"Selektion Kugel, ?Quader, ?Torus", None, None),
-    ("ret1", SIDE, "Return chooses 10.1: its name is said", ["Return"], r"Beispiel 10\.1", None, None),
-    ("view1", NOW, "Shift+Tab to the view: its name and lesson", ["shift+Tab"],
+    ("alt1", BASE, "Alt takes the menu bar", ["alt"], r"Beispiel 10\.1", None, None),
+    ("down1", BASE, "Down opens the pull-down", ["Down"], r"Selektion Kugel, ?Quader, ?Torus", None, None),
+    ("ret1", RESULTS, "Return chooses 10.1: its name is said", ["Return"], r"Beispiel 10\.1", None, None),
+    ("view1", BASE, "Shift+Tab to the view: its name and lesson", ["shift+Tab"],
      r"Ansicht.*Beispiel 10\.1", None, None),
-    ("names1", SIDE, "... and which selection name is which solid", None, SOLIDS, None, None),
-    ("cube", SIDE, "12 x Up: the crosshair on the cube", ["Up"] * 12, name_and_number("Quader", 2), None, None),
-    ("torus", SIDE, "13 x Right: on the torus", ["Right"] * 13, name_and_number("Torus", 3), None, None),
-    ("sphere", SIDE, "29 x Left: on the sphere", ["Left"] * 29, name_and_number("Kugel", 1), None, None),
-    ("report", NOW, "Space: the hit report, read in full", ["space"], HIT_REPORT, None, None),
-    ("close", NOW, "Return closes it: back on the view", ["Return"], r"Ansicht", None, None),
+    ("names1", RESULTS, "... and which selection name is which solid", None, SOLIDS, None, None),
+    ("cube", RESULTS, "12 x Up: the crosshair on the cube", ["Up"] * 12, name_and_number("Quader", 2), None, None),
+    ("torus", RESULTS, "13 x Right: on the torus", ["Right"] * 13, name_and_number("Torus", 3), None, None),
+    ("sphere", RESULTS, "29 x Left: on the sphere", ["Left"] * 29, name_and_number("Kugel", 1), None, None),
+    ("report", BASE, "Space: the hit report, read in full", ["space"], HIT_REPORT, None, None),
+    ("close", BASE, "Return closes it: back on the view", ["Return"], r"Ansicht", None, None),
     # 10.2, chosen from the view.
-    ("alt2", NOW, "Alt takes the menu bar", ["alt"], r"Beispiel 10\.1", None, None),
-    ("right2", NOW, "Right: the next lesson", ["Right"], r"Beispiel 10\.2", None, None),
-    ("down2", NOW, "Down opens the pull-down", ["Down"], r"Verschiebung Punkte NURBS-Kurve", None, None),
-    ("ret2", NOW, "Return chooses 10.2: back on the view, the lesson said", ["Return"],
+    ("alt2", BASE, "Alt takes the menu bar", ["alt"], r"Beispiel 10\.1", None, None),
+    ("right2", BASE, "Right: the next lesson", ["Right"], r"Beispiel 10\.2", None, None),
+    ("down2", BASE, "Down opens the pull-down", ["Down"], r"Verschiebung Punkte NURBS-Kurve", None, None),
+    ("ret2", BASE, "Return chooses 10.2: back on the view, the lesson said", ["Return"],
      r"Beispiel 10\.2", None, None),
-    ("pt1", SIDE, "Page Down: the first control point and where it is", ["Next"], POINT_XY, None, at(-9, 0)),
-    ("pt2", SIDE, "Page Down: the next one", ["Next"], POINT_XY, None,
+    ("pt1", RESULTS, "Page Down: the first control point and where it is", ["Next"], POINT_XY, None, at(-9, 0)),
+    ("pt2", RESULTS, "Page Down: the next one", ["Next"], POINT_XY, None,
      each(at(-8, -2), number_after("pt1", 1))),
-    ("pick", SIDE, "Space picks it", ["space"], POINT, None, number_after("pt2", 0)),
-    ("carry", SIDE, "3 x Right carries it right", ["Right"] * 3, XY, None, carried("x", +1, "pt2")),
-    ("undo", SIDE, "Escape puts it back", ["Escape"], POINT_XY, None,
+    ("pick", RESULTS, "Space picks it", ["space"], POINT, None, number_after("pt2", 0)),
+    ("carry", RESULTS, "3 x Right carries it right", ["Right"] * 3, XY, None, carried("x", +1, "pt2")),
+    ("undo", RESULTS, "Escape puts it back", ["Escape"], POINT_XY, None,
      each(number_after("pt2", 0), back_at("pt2"))),
-    ("pick2", SIDE, "Space picks it again", ["space"], POINT, None, number_after("pt2", 0)),
-    ("carry2", SIDE, "3 x Up carries it up", ["Up"] * 3, XY, None, carried("y", +1, "pt2")),
-    ("drop", SIDE, "Space drops it where it is", ["space"], POINT_XY, None,
+    ("pick2", RESULTS, "Space picks it again", ["space"], POINT, None, number_after("pt2", 0)),
+    ("carry2", RESULTS, "3 x Up carries it up", ["Up"] * 3, XY, None, carried("y", +1, "pt2")),
+    ("drop", RESULTS, "Space drops it where it is", ["space"], POINT_XY, None,
      each(number_after("pt2", 0), carried("y", +1, "pt2"))),
     # 10.3, chosen from a control while the figure turns.
-    ("tab3", NOW, "Tab leaves the view for the first control", ["Tab"], r"keine Bewegung", None, None),
-    ("turn", NOW, "Down: turning about x", ["Down"], r"x-Achse", None, None),
-    ("alt3", NOW, "Alt takes the menu bar while it turns", ["alt"], r"Beispiel 10\.1", None, None),
-    ("right3", NOW, "Right, Right: lesson 10.3", ["Right", "Right"], r"Beispiel 10\.3", None, None),
-    ("down3", NOW, "Down opens the pull-down", ["Down"], r"Feedback-Modus", None, None),
-    ("ret3", SIDE, "Return chooses 10.3: its name is said", ["Return"], r"Beispiel 10\.3", None, None),
+    ("tab3", BASE, "Tab leaves the view for the first control", ["Tab"], r"keine Bewegung", None, None),
+    ("turn", BASE, "Down: turning about x", ["Down"], r"x-Achse", None, None),
+    ("alt3", BASE, "Alt takes the menu bar while it turns", ["alt"], r"Beispiel 10\.1", None, None),
+    ("right3", BASE, "Right, Right: lesson 10.3", ["Right", "Right"], r"Beispiel 10\.3", None, None),
+    ("down3", BASE, "Down opens the pull-down", ["Down"], r"Feedback-Modus", None, None),
+    ("ret3", RESULTS, "Return chooses 10.3: its name is said", ["Return"], r"Beispiel 10\.3", None, None),
     # From here the listing of the turning figure is refilled ten times a
-    # second. Until issue 28 each refill sends Orca a burst of events: what
-    # it says of the keys below comes seconds late, past the deadline, or
-    # not at all, so these rows count with the program side.
-    ("view3", SIDE, "Shift+Tab to the view while it turns", ["shift+Tab"], r"Ansicht.*Beispiel 10\.3", None, None),
-    ("where3", SIDE, "where am I (keypad Enter): still the view, not the listing", ["KP_Enter"],
+    # second. A listing that sends Orca a burst of events on each refill
+    # holds it up: what it says of the keys below came seconds late, past
+    # the deadline, or not at all, so these rows count with the results.
+    ("view3", RESULTS, "Shift+Tab to the view while it turns", ["shift+Tab"], r"Ansicht.*Beispiel 10\.3", None, None),
+    ("where3", RESULTS, "where am I (keypad Enter): still the view, not the listing", ["KP_Enter"],
      r"Ansicht", r"Feedback-Puffer", None),
-    ("list3", SIDE, "Shift+Tab into the listing", ["shift+Tab"], r"Feedback-Puffer", None, None),
-    ("list3b", SIDE, "... read from its first line, its numbers explained", None, SEVEN_NUMBERS, VERTEX_LINE, None),
-    ("eye3", SIDE, "Shift+Tab: the viewpoints", ["shift+Tab"], r"Blickpunkt", None, None),
-    ("value3", SIDE, "Shift+Tab: the third value field", ["shift+Tab"], r"Value3", None, None),
-    ("value2", SIDE, "Shift+Tab: the second", ["shift+Tab"], r"Value2", None, None),
-    ("value1", SIDE, "Shift+Tab: the first, which turns the figure", ["shift+Tab"], r"Value1", None, None),
-    ("up1", SIDE, "Up: the value", ["Up"], r"\b1\b", None, None),
-    ("note", SIDE, "... and that the listing was filled anew, with its lines", None,
+    ("list3", RESULTS, "Shift+Tab into the listing", ["shift+Tab"], r"Feedback-Puffer", None, None),
+    ("list3b", RESULTS, "... read from its first line, its numbers explained", None, SEVEN_NUMBERS, VERTEX_LINE, None),
+    ("eye3", RESULTS, "Shift+Tab: the viewpoints", ["shift+Tab"], r"Blickpunkt", None, None),
+    ("value3", RESULTS, "Shift+Tab: the third value field", ["shift+Tab"], r"Value3", None, None),
+    ("value2", RESULTS, "Shift+Tab: the second", ["shift+Tab"], r"Value2", None, None),
+    ("value1", RESULTS, "Shift+Tab: the first, which turns the figure", ["shift+Tab"], r"Value1", None, None),
+    ("up1", RESULTS, "Up: the value", ["Up"], r"\b1\b", None, None),
+    ("note", RESULTS, "... and that the listing was filled anew, with its lines", None,
      r"Feedback-Puffer\b.*?(?P<lines>\d+)", None, some_lines),
     # The end, by the menu.
-    ("alt4", SIDE, "Alt takes the menu bar", ["alt"], r"Beispiel 10\.1", None, None),
-    ("ende", SIDE, "Left: Ende", ["Left"], r"Ende", None, None),
-    ("exit", SIDE, "Return: the program ends, status 0", ["Return"], ENDS, None, None),
+    ("alt4", RESULTS, "Alt takes the menu bar", ["alt"], r"Beispiel 10\.1", None, None),
+    ("ende", RESULTS, "Left: Ende", ["Left"], r"Ende", None, None),
+    ("exit", RESULTS, "Return: the program ends, status 0", ["Return"], ENDS, None, None),
 ]
 
 SPEECH_LINE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)$")
@@ -226,22 +228,21 @@ class SpeechLog:
     def __init__(self, path):
         self.path = path
         self.offset = 0
-        self.partial = ""
+        self.partial = b""  # a line not yet ended
         self.pending = None  # [time, lines] of the entry being read
         self.utterances = []  # (seconds since the epoch, text)
 
     def poll(self, final=False):
         try:
-            with open(self.path, encoding="utf-8", errors="replace") as log:
+            with open(self.path, "rb") as log:
                 log.seek(self.offset)
                 chunk = log.read()
-                self.offset = log.tell()
         except FileNotFoundError:
             return
-        text = self.partial + chunk
-        lines = text.split("\n")
+        self.offset += len(chunk)
+        lines = (self.partial + chunk).split(b"\n")
         self.partial = lines.pop()
-        for line in lines:
+        for line in (raw.decode("utf-8", errors="replace") for raw in lines):
             if self.pending is not None:
                 if line.startswith(CONTINUATION):
                     self.pending[1].append(line[len(CONTINUATION):])
@@ -277,9 +278,9 @@ class Session:
         self.processes = []
         self.log = SpeechLog(os.path.join(args.work, "orca.log"))
 
-    def start(self, name, command, **kwargs):
-        out = open(os.path.join(self.args.work, name + ".out"), "w")
-        process = subprocess.Popen(command, stdout=out, stderr=subprocess.STDOUT, **kwargs)
+    def start(self, name, command):
+        with open(os.path.join(self.args.work, name + ".out"), "w") as out:
+            process = subprocess.Popen(command, stdout=out, stderr=subprocess.STDOUT)
         self.processes.append((name, process))
         return process
 
@@ -387,9 +388,9 @@ def walk(session, args, results, failed):
     got = {}
     since = program_start
     lost = None  # the step after which the walk's state is unknown
-    for row_id, program_side, what, keys, pattern, forbid, check in STEPS:
+    for row_id, results_row, what, keys, pattern, forbid, check in STEPS:
         if lost:
-            results.append([row_id, program_side, what, keys, "not reached", "", "-", None])
+            results.append([row_id, results_row, what, keys, "not reached", "", "-", None])
             continue
         if keys:
             session.wait_quiet()
@@ -400,11 +401,11 @@ def walk(session, args, results, failed):
             sent = since + 0.001 * KEY_DELAY_MS * (len(keys) - 1)
         else:
             sent = None
-        judged = JUDGE_PROGRAM_SIDE or not program_side
+        judged = JUDGE_RESULTS or not results_row
         if not judged:
             # Its speech is still shown, and the program has its time.
             session.watch(1.0)
-            results.append([row_id, program_side, what, keys, "not judged", "", "-", since])
+            results.append([row_id, results_row, what, keys, "not judged", "", "-", since])
             continue
         if pattern is ENDS:
             try:
@@ -413,7 +414,7 @@ def walk(session, args, results, failed):
                 code = "none: still running"
             verdict = "PASS" if code == 0 else "FAIL"
             why = "" if code == 0 else f"exit status {code}"
-            results.append([row_id, program_side, what, keys, verdict, why, "-", since])
+            results.append([row_id, results_row, what, keys, verdict, why, "-", since])
             if verdict == "FAIL":
                 failed.append(row_id)
             continue
@@ -440,13 +441,13 @@ def walk(session, args, results, failed):
                 why = check(got) or ""
         verdict = "FAIL" if why else "PASS"
         lag = f"{at - sent:.2f} s" if (at is not None and sent is not None) else "-"
-        results.append([row_id, program_side, what, keys, verdict, why, lag, since])
+        results.append([row_id, results_row, what, keys, verdict, why, lag, since])
         if verdict == "FAIL":
             failed.append(row_id)
             # A step that the program already speaks failed: the keys
             # after it would land elsewhere, and their failures would
             # say nothing.
-            if not program_side:
+            if not results_row:
                 lost = row_id
     if lost:
         print(f"FAIL: the walk stopped after step {lost}: where the keyboard is, is unknown from there")
@@ -486,8 +487,8 @@ def main():
 
     print()
     print(f"{'step':8} {'side':5} {'lag':7} verdict: keys -> what Orca said")
-    for row_id, program_side, what, keys, verdict, why, lag, said in results:
-        side = "28" if program_side else "now"
+    for row_id, results_row, what, keys, verdict, why, lag, said in results:
+        side = "res" if results_row else "base"
         print(f"{row_id:8} {side:5} {lag:7} {verdict}: {what} [{keys_text(keys)}]")
         if not keys and row_id != "start":
             print(f"{'':23}| (the speech of the step above)")
@@ -499,7 +500,7 @@ def main():
     print()
     print(f"walk took {time.time() - began:.1f} s")
     if off:
-        print(f"NOT JUDGED (the program side is switched off, JUDGE_PROGRAM_SIDE): {' '.join(off)}")
+        print(f"NOT JUDGED (the RESULTS rows are switched off, JUDGE_RESULTS): {' '.join(off)}")
     if failed or not whole:
         print(f"FAIL: {' '.join(failed) or 'the walk did not start'}")
         return 1
