@@ -150,6 +150,9 @@ SEVEN_NUMBERS = all_of(r"Fenster", r"Tiefe", r"\b[Rr]ot", r"\b[Gg]rün", r"\b[Bb
 # (-8, -2).
 BASE, RESULTS = False, True
 ENDS = None  # the row's pattern: the program has ended, with status 0
+# Rows whose keys are sent once more when they fail (the row fails either
+# way): Alt that let go of the menu bar at once.
+TRY_AGAIN = {"alt1", "alt2", "alt3", "alt4"}
 STEPS = [
     # Start: Orca presents the window and the first control.
     ("start", BASE, "the window comes up", None, r"Projekt QUELVORN.*keine Bewegung", None, None),
@@ -420,6 +423,17 @@ def walk(session, args, results, failed):
             continue
         match, at = session.wait_speech(since, pattern, DEADLINE)
         why = ""
+        if match is None and row_id in TRY_AGAIN:
+            # Alt let go of the menu bar at once. The row fails; a user
+            # presses Alt again, and so does the walk, to hear the rest.
+            subprocess.run(["xdotool", "key"] + keys, check=True)
+            again, _ = session.wait_speech(time.time(), pattern, DEADLINE)
+            why = f"nothing matching /{pattern}/ within {DEADLINE:.0f} s; the keys again: " + (
+                "now it came" if again else "nothing again")
+            if again:
+                failed.append(row_id)
+                results.append([row_id, results_row, what, keys, "FAIL", why, "-", since])
+                continue
         if forbid:
             # What must not be said may come after what must: the
             # listing took Orca's focus about 0.25 s after the view's.
