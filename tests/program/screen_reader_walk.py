@@ -151,13 +151,14 @@ SEVEN_NUMBERS = all_of(r"Fenster", r"Tiefe", r"\b[Rr]ot", r"\b[Gg]rün", r"\b[Bb
 BASE, RESULTS = False, True
 ENDS = None  # the row's pattern: the program has ended, with status 0
 # Rows whose keys are sent once more when they fail (the row fails either
-# way): Alt that let go of the menu bar at once.
+# way): Alt that let go of the menu bar at once, the keyboard back on the
+# control it was on (which the row's forbidden pattern names).
 TRY_AGAIN = {"alt1", "alt2", "alt3", "alt4"}
 STEPS = [
     # Start: Orca presents the window and the first control.
     ("start", BASE, "the window comes up", None, r"Projekt QUELVORN.*keine Bewegung", None, None),
     # 10.1, chosen while the keyboard is on the first control.
-    ("alt1", BASE, "Alt takes the menu bar", ["alt"], r"Beispiel 10\.1", None, None),
+    ("alt1", BASE, "Alt takes the menu bar", ["alt"], r"Beispiel 10\.1", r"keine Bewegung", None),
     ("down1", BASE, "Down opens the pull-down", ["Down"], r"Selektion Kugel, ?Quader, ?Torus", None, None),
     ("ret1", RESULTS, "Return chooses 10.1: its name is said", ["Return"], r"Beispiel 10\.1", None, None),
     ("view1", BASE, "Shift+Tab to the view: its name and lesson", ["shift+Tab"],
@@ -169,7 +170,7 @@ STEPS = [
     ("report", BASE, "Space: the hit report, read in full", ["space"], HIT_REPORT, None, None),
     ("close", BASE, "Return closes it: back on the view", ["Return"], r"Ansicht", None, None),
     # 10.2, chosen from the view.
-    ("alt2", BASE, "Alt takes the menu bar", ["alt"], r"Beispiel 10\.1", None, None),
+    ("alt2", BASE, "Alt takes the menu bar", ["alt"], r"Beispiel 10\.1", r"Ansicht", None),
     ("right2", BASE, "Right: the next lesson", ["Right"], r"Beispiel 10\.2", None, None),
     ("down2", BASE, "Down opens the pull-down", ["Down"], r"Verschiebung Punkte NURBS-Kurve", None, None),
     ("ret2", BASE, "Return chooses 10.2: back on the view, the lesson said", ["Return"],
@@ -188,7 +189,7 @@ STEPS = [
     # 10.3, chosen from a control while the figure turns.
     ("tab3", BASE, "Tab leaves the view for the first control", ["Tab"], r"keine Bewegung", None, None),
     ("turn", BASE, "Down: turning about x", ["Down"], r"x-Achse", None, None),
-    ("alt3", BASE, "Alt takes the menu bar while it turns", ["alt"], r"Beispiel 10\.1", None, None),
+    ("alt3", BASE, "Alt takes the menu bar while it turns", ["alt"], r"Beispiel 10\.1", r"x-Achse", None),
     ("right3", BASE, "Right, Right: lesson 10.3", ["Right", "Right"], r"Beispiel 10\.3", None, None),
     ("down3", BASE, "Down opens the pull-down", ["Down"], r"Feedback-Modus", None, None),
     ("ret3", RESULTS, "Return chooses 10.3: its name is said", ["Return"], r"Beispiel 10\.3", None, None),
@@ -196,7 +197,8 @@ STEPS = [
     # second. A listing that sends Orca a burst of events on each refill
     # holds it up: what it says of the keys below came seconds late, past
     # the deadline, or not at all, so these rows count with the results.
-    ("view3", RESULTS, "Shift+Tab to the view while it turns", ["shift+Tab"], r"Ansicht.*Beispiel 10\.3", None, None),
+    ("view3", RESULTS, "Shift+Tab to the view while it turns: the view keeps Orca's focus", ["shift+Tab"],
+     r"Ansicht.*Beispiel 10\.3", r"Feedback-Puffer", None),
     ("where3", RESULTS, "where am I (keypad Enter): still the view, not the listing", ["KP_Enter"],
      r"Ansicht", r"Feedback-Puffer", None),
     ("list3", RESULTS, "Shift+Tab into the listing", ["shift+Tab"], r"Feedback-Puffer", None, None),
@@ -209,7 +211,7 @@ STEPS = [
     ("note", RESULTS, "... and that the listing was filled anew, with its lines", None,
      r"Feedback-Puffer\b.*?(?P<lines>\d+)", None, some_lines),
     # The end, by the menu.
-    ("alt4", RESULTS, "Alt takes the menu bar", ["alt"], r"Beispiel 10\.1", None, None),
+    ("alt4", RESULTS, "Alt takes the menu bar", ["alt"], r"Beispiel 10\.1", r"Value1", None),
     ("ende", RESULTS, "Left: Ende", ["Left"], r"Ende", None, None),
     ("exit", RESULTS, "Return: the program ends, status 0", ["Return"], ENDS, None, None),
 ]
@@ -370,6 +372,22 @@ def in_accessibility_tree(deadline):
     return False
 
 
+def judge(session, since, pattern, forbid):
+    """The match of what Orca said since `since`, its time, and what is wrong."""
+    match, at = session.wait_speech(since, pattern, DEADLINE)
+    if match is None:
+        return None, None, f"nothing matching /{pattern}/ within {DEADLINE:.0f} s"
+    if forbid:
+        # What must not be said may come after what must: the listing took
+        # Orca's focus about 0.25 s after the view's, and Alt let go of the
+        # menu bar some 0.05 s after Orca had named the bar's first item.
+        session.watch(FORBID_WATCH)
+        bad = re.search(forbid, " | ".join(t for _, t in session.said_since(since)), re.S)
+        if bad:
+            return None, None, f"said what it must not: {bad.group(0)!r}"
+    return match, at, ""
+
+
 def walk(session, args, results, failed):
     """Starts everything, works through STEPS; false if it could not go on."""
     session.start("bus", [args.bus_launcher, "--launch-immediately"])
@@ -421,28 +439,19 @@ def walk(session, args, results, failed):
             if verdict == "FAIL":
                 failed.append(row_id)
             continue
-        match, at = session.wait_speech(since, pattern, DEADLINE)
-        why = ""
-        if match is None and row_id in TRY_AGAIN:
+        match, at, why = judge(session, since, pattern, forbid)
+        if why and row_id in TRY_AGAIN:
             # Alt let go of the menu bar at once. The row fails; a user
             # presses Alt again, and so does the walk, to hear the rest.
+            session.wait_quiet()
+            again = time.time()
             subprocess.run(["xdotool", "key"] + keys, check=True)
-            again, _ = session.wait_speech(time.time(), pattern, DEADLINE)
-            why = f"nothing matching /{pattern}/ within {DEADLINE:.0f} s; the keys again: " + (
-                "now it came" if again else "nothing again")
-            if again:
+            held = judge(session, again, pattern, forbid)[0] is not None
+            why += "; the keys again: " + ("held" if held else "let go again")
+            if held:
                 failed.append(row_id)
                 results.append([row_id, results_row, what, keys, "FAIL", why, "-", since])
                 continue
-        if forbid:
-            # What must not be said may come after what must: the
-            # listing took Orca's focus about 0.25 s after the view's.
-            session.watch(FORBID_WATCH)
-            bad = re.search(forbid, " | ".join(t for _, t in session.said_since(since)), re.S)
-            if bad:
-                match, why = None, f"said what it must not: {bad.group(0)!r}"
-        if match is None and not why:
-            why = f"nothing matching /{pattern}/ within {DEADLINE:.0f} s"
         if match is not None and check:
             # A carry is said as it goes: the position once it rests counts.
             session.wait_quiet(quiet=1.0)
