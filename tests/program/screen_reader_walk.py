@@ -201,6 +201,14 @@ STEPS = [
      r"Ansicht.*Beispiel 10\.3", r"Feedback-Puffer", None),
     ("where3", RESULTS, "where am I (keypad Enter): still the view, not the listing", ["KP_Enter"],
      r"Ansicht", r"Feedback-Puffer", None),
+    # Alt from the view while the figure turns, three times over: each time
+    # the bar keeps the keyboard until Escape gives it back to the view.
+    ("altv1", RESULTS, "Alt on the turning view takes the menu bar", ["alt"], r"Beispiel 10\.1", r"Ansicht", None),
+    ("escv1", RESULTS, "Escape leaves the bar: back on the view", ["Escape"], r"Ansicht", None, None),
+    ("altv2", RESULTS, "Alt on the turning view takes the menu bar", ["alt"], r"Beispiel 10\.1", r"Ansicht", None),
+    ("escv2", RESULTS, "Escape leaves the bar: back on the view", ["Escape"], r"Ansicht", None, None),
+    ("altv3", RESULTS, "Alt on the turning view takes the menu bar", ["alt"], r"Beispiel 10\.1", r"Ansicht", None),
+    ("escv3", RESULTS, "Escape leaves the bar: back on the view", ["Escape"], r"Ansicht", None, None),
     ("list3", RESULTS, "Shift+Tab into the listing", ["shift+Tab"], r"Feedback-Puffer", None, None),
     ("list3b", RESULTS, "... read from its first line, its numbers explained", None, SEVEN_NUMBERS, VERTEX_LINE, None),
     ("eye3", RESULTS, "Shift+Tab: the viewpoints", ["shift+Tab"], r"Blickpunkt", None, None),
