@@ -256,9 +256,9 @@ FeedbackWalk TForm1::listFeedback()
     return [this](const GLfloat* buffer, GLint count) {
         const QStringList lines = FeedbackListing(buffer, count, m_locale);
         FBText->setLines(lines);
-        if (m_listingChangeUnspoken) {
-            m_listingChangeUnspoken = false;
-            Announce(View, ListingRefilledSpoken(lines.size()));
+        if (m_listingChange) {
+            Announce(View, ListingRefilledSpoken(*m_listingChange, lines.size()));
+            m_listingChange.reset();
         }
     };
 }

@@ -194,7 +194,7 @@ private:
     void speakUnderCrosshair();
     // A user's change to what the 10.3 listing shows, told when the listing
     // is next filled.
-    void listingChangedByUser();
+    void listingChangedByUser(const QString& change);
 
     QLocale m_locale = QLocale::system();
     bool m_painting = false;
@@ -219,7 +219,8 @@ private:
     QTimer* m_carrySpeech = nullptr;
     bool m_carryUnspoken = false;
     QTimer* m_aimSpeech = nullptr;
-    bool m_listingChangeUnspoken = false;
+    // What the user changed that the listing shows, not yet told.
+    std::optional<QString> m_listingChange;
     bool m_resettingValues = false;
     bool m_destroyed = false;
 };

@@ -249,5 +249,6 @@ void TForm1::buildControls()
     connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
     connect(CheckBox2, &QCheckBox::clicked, this, &TForm1::CheckBox2Click);
     // Value1 turns the figure of 10.3: the listing that follows is told.
-    connect(Wert1, &QSpinBox::valueChanged, this, [this] { listingChangedByUser(); });
+    connect(Wert1, &QSpinBox::valueChanged, this,
+            [this](int value) { listingChangedByUser(QStringLiteral("Value1 = %1").arg(value)); });
 }

@@ -14,6 +14,7 @@
 #include "logic/Spoken.h"
 #include "logic/ViewKeys.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -237,10 +238,10 @@ void TForm1::speakUnderCrosshair()
     Announce(View, UnderCrosshairSpoken(pass.hits, pass.buffer.data(), pass.buffer.size()));
 }
 
-void TForm1::listingChangedByUser()
+void TForm1::listingChangedByUser(const QString& change)
 {
     if (Demo.ExampleCase == Example::Feedback && !m_resettingValues)
-        m_listingChangeUnspoken = true;
+        m_listingChange = change;
 }
 
 void TForm1::cancelKeyDrag()
@@ -275,13 +276,13 @@ void TForm1::RadioGroup1Click()
 void TForm1::RadioGroup2Click()
 {
     RadioGroup2Select(Demo, RadioGroup2Items->checkedId());
-    listingChangedByUser();
+    listingChangedByUser(RadioGroup2Items->checkedButton()->text());
 }
 
 void TForm1::RadioGroup3Click()
 {
     RadioGroup3Select(Demo, RadioGroup3Items->checkedId());
-    listingChangedByUser();
+    listingChangedByUser(RadioGroup3Items->checkedButton()->text());
 }
 
 void TForm1::CheckBox1Click()

@@ -67,9 +67,10 @@ QString SolidsSpoken()
                           "jeder Bewegung des Fadenkreuzes wird gesagt, was darunter liegt.");
 }
 
-QString ListingRefilledSpoken(qsizetype lines)
+QString ListingRefilledSpoken(const QString& change, qsizetype lines)
 {
-    return QStringLiteral("Feedback-Puffer neu gefüllt, %1 Zeilen").arg(lines);
+    const QString refilled = QStringLiteral("Feedback-Puffer neu gefüllt, %1 Zeilen").arg(lines);
+    return change.isEmpty() ? refilled : change + QStringLiteral(": ") + refilled;
 }
 
 QString LessonChosenSpoken(Example example)

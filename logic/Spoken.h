@@ -50,8 +50,10 @@ QString UnderCrosshairSpoken(GLint hits, const GLuint* buffer, std::size_t size)
 // description in 10.1.
 QString SolidsSpoken();
 
-// The listing of 10.3 filled anew after the user changed what it shows.
-QString ListingRefilledSpoken(qsizetype lines);
+// The listing of 10.3 filled anew after the user changed what it shows, by
+// `change` ("Value1 = 3", "Perspektivprojektion"). The change comes first:
+// said right after the control's own speech, this cuts that short.
+QString ListingRefilledSpoken(const QString& change, qsizetype lines);
 
 // The lesson a menu item chose.
 QString LessonChosenSpoken(Example example);

@@ -80,7 +80,10 @@ TEST(Spoken, TheViewOf10_1NamesEachSolidWithItsSelectionName)
 
 TEST(Spoken, TheListingAndTheLessonsAreNamed)
 {
-    EXPECT_EQ(ListingRefilledSpoken(11), QStringLiteral("Feedback-Puffer neu gefüllt, 11 Zeilen"));
+    EXPECT_EQ(ListingRefilledSpoken(QStringLiteral("Value1 = 3"), 11),
+              QStringLiteral("Value1 = 3: Feedback-Puffer neu gefüllt, 11 Zeilen"));
+    EXPECT_EQ(ListingRefilledSpoken(QString(), 9),
+              QStringLiteral("Feedback-Puffer neu gefüllt, 9 Zeilen"));
     EXPECT_EQ(LessonChosenSpoken(Example::Picking),
               QStringLiteral("Beispiel 10.1 gewählt, Selektion"));
     EXPECT_EQ(LessonChosenSpoken(Example::NurbsCurves),
