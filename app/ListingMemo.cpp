@@ -1,10 +1,13 @@
 #include "app/ListingMemo.h"
 
+#include <QFocusEvent>
 #include <QPaintEvent>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -86,11 +89,36 @@ void ListingMemo::paintEvent(QPaintEvent* event)
     }
 }
 
+void ListingMemo::focusInEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        // Once the screen reader has heard of the focus: a caret move before
+        // it would reach the screen reader first, which then takes the box
+        // for focused unannounced. A click puts the caret where it clicks;
+        // back from a menu or another window it stays where it was.
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus())
+                moveCursor(QTextCursor::Start);
+        });
+        break;
+    default: break;
+    }
+}
+
 void ListingMemo::setLines(const QStringList& lines)
 {
     if (lines == m_lines)
         return;
     QTextDocument* doc = document();
+    // The document's signals carry a refill to the screen reader as text
+    // changes and caret moves. The layout hears of each change directly
+    // from the document, so that the box still lays out and repaints just
+    // what changed.
+    const QSignalBlocker quiet(doc);
     // One edit per changed paragraph, not one edit around all of them: the
     // layout then lays out and repaints that paragraph alone, while a change
     // that spans several paragraphs has it lay out the span and repaint the

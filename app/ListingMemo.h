@@ -27,10 +27,16 @@ public:
     // a changed line is replaced on its own, so only its rows are laid out
     // and repainted. The scroll position stays where it is as far as the new
     // lines reach; a selection that a changed line cut through ends there.
+    //
+    // Refills say nothing to a screen reader: ten a second while the figure
+    // turns, they would pull its focus into the box and hold up its speech.
+    // What the lines hold is read where the caret goes.
     void setLines(const QStringList& lines);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Taken by the keyboard, the box starts reading at its first line.
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     QStringList m_lines;

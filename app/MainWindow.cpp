@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/Announce.h"
 #include "app/ExplanationWindow.h"
 #include "app/GLBinding.h"
 #include "app/GLView.h"
@@ -54,6 +55,18 @@ TForm1::TForm1()
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     Timer1->start();
+
+    m_carrySpeech = new QTimer(this);
+    m_carrySpeech->setSingleShot(true);
+    m_carrySpeech->setInterval(CarrySpeechIntervalMs);
+    connect(m_carrySpeech, &QTimer::timeout, this, [this] {
+        if (m_carryUnspoken)
+            speakCarry();
+    });
+    m_aimSpeech = new QTimer(this);
+    m_aimSpeech->setSingleShot(true);
+    m_aimSpeech->setInterval(AimSpeechDelayMs);
+    connect(m_aimSpeech, &QTimer::timeout, this, &TForm1::speakUnderCrosshair);
 
     View->onPaint = [this] { FormPaint(); };
     View->onPress = [this](QMouseEvent* e) { FormMouseDown(e); };
@@ -250,7 +263,12 @@ void TForm1::showLessonControls()
 FeedbackWalk TForm1::listFeedback()
 {
     return [this](const GLfloat* buffer, GLint count) {
-        FBText->setLines(FeedbackListing(buffer, count, m_locale));
+        const QStringList lines = FeedbackListing(buffer, count, m_locale);
+        FBText->setLines(lines);
+        if (m_listingChange) {
+            Announce(View, ListingRefilledSpoken(*m_listingChange, lines.size()));
+            m_listingChange.reset();
+        }
         if (Explaining()) {
             m_explained.feedback =
                 FeedbackAccount{FeedbackBufferSize, Demo.Value1, {buffer, buffer + count}};

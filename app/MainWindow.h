@@ -17,6 +17,7 @@
 #include "lessons/Scene.h"
 #include "logic/Explanation.h"
 #include "logic/FrameInputs.h"
+#include "logic/Spoken.h"
 
 #include <QList>
 #include <QLocale>
@@ -190,8 +191,9 @@ private:
 
     // What a press, a move and a release of the left button do at a place of
     // the view (logical pixels): the mouse's handlers and the keyboard's
-    // Space, Enter and arrows both come here.
-    void pressAt(QPointF at);
+    // Space, Enter and arrows both come here. A press returns its selection
+    // pass.
+    SelectionResult pressAt(QPointF at);
     void moveAt(QPointF at);
     void releaseAt();
     // The cursor to where the pointer is.
@@ -202,6 +204,18 @@ private:
     void cancelKeyDrag();
     // The explanation window's text anew, when it is open.
     void explain();
+
+    // Spoken results for a screen-reader user (app/Announce.h). A control
+    // point of 10.2 as it is now; a carry's positions at most a few a second,
+    // the last one always.
+    void speakPoint(PointEvent event, std::uint32_t point);
+    void speakCarry();
+    // 10.1: what lies under the crosshair, once it has stopped moving. A
+    // selection pass of its own: no press, no report, no frame.
+    void speakUnderCrosshair();
+    // A user's change to what the 10.3 listing shows, told when the listing
+    // is next filled.
+    void listingChangedByUser(const QString& change);
 
     QLocale m_locale = QLocale::system();
     bool m_painting = false;
@@ -226,6 +240,12 @@ private:
     // What the explanation window has seen while open.
     ExplanationRecord m_explained;
     long m_explanationsMade = 0;
+    QTimer* m_carrySpeech = nullptr;
+    bool m_carryUnspoken = false;
+    QTimer* m_aimSpeech = nullptr;
+    // What the user changed that the listing shows, not yet told.
+    std::optional<QString> m_listingChange;
+    bool m_resettingValues = false;
     bool m_destroyed = false;
 };
 

@@ -6,6 +6,7 @@
 #include "app/GLView.h"
 #include "app/ListingMemo.h"
 #include "logic/DemoState.h"
+#include "logic/Spoken.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -201,6 +202,7 @@ void TForm1::buildControls()
     FBText->setObjectName(QStringLiteral("FBText"));
     lieOverView(FBText);
     FBText->setAccessibleName(QStringLiteral("Feedback-Puffer"));
+    FBText->setAccessibleDescription(ListingDescription());
     FBText->setFont(ListingMemo::ListingFont());
 
     Panel4 = makePanel(View, "Panel4");
@@ -251,4 +253,7 @@ void TForm1::buildControls()
     // `clicked` comes from the user only, never from setChecked.
     connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
     connect(CheckBox2, &QCheckBox::clicked, this, &TForm1::CheckBox2Click);
+    // Value1 turns the figure of 10.3: the listing that follows is told.
+    connect(Wert1, &QSpinBox::valueChanged, this,
+            [this](int value) { listingChangedByUser(QStringLiteral("Value1 = %1").arg(value)); });
 }

@@ -3,6 +3,7 @@
 // writes the control back.
 #include "app/MainWindow.h"
 
+#include "app/Announce.h"
 #include "app/GLBinding.h"
 #include "app/GLView.h"
 #include "app/ListingMemo.h"
@@ -10,8 +11,10 @@
 #include "logic/DemoState.h"
 #include "logic/Handlers.h"
 #include "logic/Readouts.h"
+#include "logic/Spoken.h"
 #include "logic/ViewKeys.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -46,10 +49,10 @@ void TForm1::FormMouseUp(QMouseEvent*)
     releaseAt();
 }
 
-void TForm1::pressAt(QPointF at)
+SelectionResult TForm1::pressAt(QPointF at)
 {
     if (!RC)
-        return;
+        return {};
     // In the device pixels of the last frame, which the viewport is in.
     const QPointF device = at * Demo.PixelRatio;
     const SelectionResult pass = RunSelectionPass(device);
@@ -83,6 +86,7 @@ void TForm1::pressAt(QPointF at)
                 m_cursorPoint = Demo.PickedPoint;
         }
     }
+    return pass;
 }
 
 void TForm1::moveAt(QPointF at)
@@ -143,8 +147,11 @@ bool TForm1::FormKeyDown(QKeyEvent* event)
             // The point goes where the cursor goes, as under a dragging mouse.
             moveAt(m_cursor);
             m_cursorPoint = m_keyDrag->point;
+            speakCarry();
         } else {
             m_cursorPoint.reset();
+            if (Demo.ExampleCase == Example::Picking)
+                m_aimSpeech->start();
         }
         return true;
     }
@@ -163,6 +170,7 @@ bool TForm1::FormKeyDown(QKeyEvent* event)
         if (const auto at = ControlPointOnView(Demo, point)) {
             cursorTo((*at / Demo.PixelRatio).toPoint());
             m_cursorPoint = point;
+            speakPoint(PointEvent::Reached, point);
         }
         return true;
     }
@@ -176,25 +184,35 @@ bool TForm1::FormKeyDown(QKeyEvent* event)
         if (View->isRepeat(event))
             return true;
         if (m_keyDrag) {
+            const std::uint32_t point = m_keyDrag->point;
             dropKeyDrag();
+            speakPoint(PointEvent::Dropped, point);
             return true;
         }
-        pressAt(m_cursor);
-        if (Demo.ExampleCase == Example::NurbsCurves && Demo.Dragging &&
-            IsControlPoint(Demo.PickedPoint)) {
-            // Picked: the point stays on the keyboard until Space or Enter
-            // again, or Escape.
-            const float* p = Demo.EditCtrlPoints[Demo.PickedPoint];
-            m_keyDrag = KeyDrag{Demo.PickedPoint, p[0], p[1], Edit2->text(), m_cursor};
-            return true;
+        {
+            const SelectionResult pass = pressAt(m_cursor);
+            if (Demo.ExampleCase == Example::NurbsCurves && Demo.Dragging &&
+                IsControlPoint(Demo.PickedPoint)) {
+                // Picked: the point stays on the keyboard until Space or Enter
+                // again, or Escape.
+                const float* p = Demo.EditCtrlPoints[Demo.PickedPoint];
+                m_keyDrag = KeyDrag{Demo.PickedPoint, p[0], p[1], Edit2->text(), m_cursor};
+                speakPoint(PointEvent::Picked, Demo.PickedPoint);
+                return true;
+            }
+            if (Demo.ExampleCase == Example::NurbsCurves)
+                Announce(View, NoPointSpoken(pass.hits, pass.buffer.data(), pass.buffer.size()));
         }
         releaseAt();
         return true;
     case Qt::Key_Escape:
         if (!m_keyDrag)
             return false;
-        if (!View->isRepeat(event))
+        if (!View->isRepeat(event)) {
+            const std::uint32_t point = m_keyDrag->point;
             cancelKeyDrag();
+            speakPoint(PointEvent::PutBack, point);
+        }
         return true;
     default: return false;
     }
@@ -203,7 +221,45 @@ bool TForm1::FormKeyDown(QKeyEvent* event)
 void TForm1::dropKeyDrag()
 {
     m_keyDrag.reset();
+    // What the drop or Escape says holds the last position.
+    m_carryUnspoken = false;
     releaseAt();
+}
+
+void TForm1::speakPoint(PointEvent event, std::uint32_t point)
+{
+    if (!IsControlPoint(point))
+        return;
+    const float* p = Demo.EditCtrlPoints[point];
+    Announce(View, PointSpoken(event, point, p[0], p[1], m_locale));
+}
+
+void TForm1::speakCarry()
+{
+    // The first step is said at once; the steps that follow within the
+    // interval only leave the point where it is, said when it ends.
+    if (m_carrySpeech->isActive()) {
+        m_carryUnspoken = true;
+        return;
+    }
+    m_carryUnspoken = false;
+    if (m_keyDrag)
+        speakPoint(PointEvent::Carried, m_keyDrag->point);
+    m_carrySpeech->start();
+}
+
+void TForm1::speakUnderCrosshair()
+{
+    if (!RC || m_painting || Demo.ExampleCase != Example::Picking || !View->hasFocus())
+        return;
+    const SelectionResult pass = RunSelectionPass(QPointF(m_cursor) * Demo.PixelRatio);
+    Announce(View, UnderCrosshairSpoken(pass.hits, pass.buffer.data(), pass.buffer.size()));
+}
+
+void TForm1::listingChangedByUser(const QString& change)
+{
+    if (Demo.ExampleCase == Example::Feedback && !m_resettingValues)
+        m_listingChange = change;
 }
 
 void TForm1::cancelKeyDrag()
@@ -241,11 +297,13 @@ void TForm1::RadioGroup1Click()
 void TForm1::RadioGroup2Click()
 {
     RadioGroup2Select(Demo, RadioGroup2Items->checkedId());
+    listingChangedByUser(RadioGroup2Items->checkedButton()->text());
 }
 
 void TForm1::RadioGroup3Click()
 {
     RadioGroup3Select(Demo, RadioGroup3Items->checkedId());
+    listingChangedByUser(RadioGroup3Items->checkedButton()->text());
 }
 
 void TForm1::CheckBox1Click()
@@ -268,13 +326,19 @@ void TForm1::Fall1Click(QObject* sender)
         ChooseExample(Demo, Example::Feedback);
     View->setAccessibleDescription(ViewDescription(Demo.ExampleCase));
     explain();
+    // Said once the menu has closed and the keyboard is back where it was,
+    // after what the screen reader says of that place.
+    QTimer::singleShot(LessonSpeechDelayMs, this,
+                       [this] { Announce(View, LessonChosenSpoken(Demo.ExampleCase)); });
 }
 
 void TForm1::resetValueFields()
 {
+    m_resettingValues = true;
     Wert1->setValue(0);
     Wert2->setValue(0);
     Wert3->setValue(0);
+    m_resettingValues = false;
 }
 
 void TForm1::Fall1bisClick()

@@ -44,19 +44,17 @@ std::optional<QString> PickControlPoint(DemoState& s, GLint hits, const GLuint* 
     return QStringLiteral("  TrefferNr = ") + QString::number(s.PickedPoint);
 }
 
-namespace {
-QString coordinateText(float value, const QLocale& locale)
+QString CoordinateText(float value, const QLocale& locale)
 {
     // Six significant digits first, then two decimals.
     const double six = QString::number(static_cast<double>(value), 'g', 6).toDouble();
     return LocaleFixed("%.2f", six, locale);
 }
-} // namespace
 
 QString PositionText(float x, float y, const QLocale& locale)
 {
-    return QStringLiteral("x=") + coordinateText(x, locale) + QStringLiteral("     y=") +
-        coordinateText(y, locale);
+    return QStringLiteral("x=") + CoordinateText(x, locale) + QStringLiteral("     y=") +
+        CoordinateText(y, locale);
 }
 
 std::optional<QString> DragTo(DemoState& s, double X, double Y, const QLocale& locale)

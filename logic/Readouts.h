@@ -30,6 +30,10 @@ inline bool IsControlPoint(GLuint name)
     return name < 16;
 }
 
+// A coordinate of a control point as Edit2 shows it: two decimals, the
+// decimal separator of `locale`.
+QString CoordinateText(float value, const QLocale& locale);
+
 // "x=10.00     y=7.50", with the decimal separator of `locale`.
 QString PositionText(float x, float y, const QLocale& locale);
 

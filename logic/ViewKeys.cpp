@@ -1,5 +1,7 @@
 #include "logic/ViewKeys.h"
 
+#include "logic/Spoken.h"
+
 #include <algorithm>
 
 std::optional<QPoint> ArrowMove(int key, Qt::KeyboardModifiers modifiers)
@@ -48,7 +50,8 @@ QString lessonKeys(Example example)
     case Example::Picking:
         return QStringLiteral("Beispiel 10.1, Selektion. ") + cursor +
             QStringLiteral("Leertaste oder Eingabetaste selektiert am Fadenkreuz und zeigt die "
-                           "Treffer.");
+                           "Treffer. ") +
+            SolidsSpoken();
     case Example::NurbsCurves:
         return QStringLiteral("Beispiel 10.2, NURBS-Kurve. ") + cursor +
             QStringLiteral("Bild ab und Bild auf setzen es auf den nächsten und vorigen "

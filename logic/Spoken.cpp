@@ -1,0 +1,92 @@
+#include "logic/Spoken.h"
+
+#include "logic/NumberText.h"
+#include "logic/Readouts.h"
+
+#include <QLocale>
+#include <QStringList>
+
+QString PointSpoken(PointEvent event, std::uint32_t point, float x, float y, const QLocale& locale)
+{
+    const QString at =
+        QStringLiteral("x %1 y %2").arg(CoordinateText(x, locale), CoordinateText(y, locale));
+    if (event == PointEvent::Carried)
+        return at;
+    QString what;
+    switch (event) {
+    case PointEvent::Picked: what = QStringLiteral(" aufgenommen"); break;
+    case PointEvent::Dropped: what = QStringLiteral(" abgelegt"); break;
+    case PointEvent::PutBack: what = QStringLiteral(" zurückgesetzt"); break;
+    case PointEvent::Reached:
+    case PointEvent::Carried: break;
+    }
+    return QStringLiteral("Kontrollpunkt %1%2, %3").arg(point).arg(what, at);
+}
+
+QString NoPointSpoken(GLint hits, const GLuint* buffer, std::size_t size)
+{
+    if (hits <= 0 || size < 4)
+        return QStringLiteral("kein Treffer");
+    return QStringLiteral("Treffer Name %1, kein Kontrollpunkt").arg(buffer[3]);
+}
+
+namespace {
+QString solidName(GLuint name)
+{
+    switch (name) {
+    case 0: return QStringLiteral("Schrift");
+    case 1: return QStringLiteral("Kugel");
+    case 2: return QStringLiteral("Quader");
+    case 3: return QStringLiteral("Torus");
+    default: return QStringLiteral("Objekt");
+    }
+}
+} // namespace
+
+QString UnderCrosshairSpoken(GLint hits, const GLuint* buffer, std::size_t size)
+{
+    QStringList parts;
+    std::size_t at = 0;
+    for (GLint record = 0; record < hits && at + 3 <= size; ++record) {
+        const GLuint count = buffer[at];
+        at += 3;
+        for (GLuint n = 0; n < count && at < size; ++n, ++at)
+            parts << QStringLiteral("%1, Name %2").arg(solidName(buffer[at])).arg(buffer[at]);
+    }
+    if (hits < 0)
+        return QStringLiteral("zu viele Treffer");
+    if (parts.isEmpty())
+        return QStringLiteral("nichts getroffen");
+    return parts.join(QStringLiteral("; "));
+}
+
+QString SolidsSpoken()
+{
+    return QStringLiteral("Von links nach rechts: eine rote Kugel mit dem Namen 1, ein grüner "
+                          "Quader mit dem Namen 2 und ein blauer Torus mit dem Namen 3. Nach "
+                          "jeder Bewegung des Fadenkreuzes wird gesagt, was darunter liegt.");
+}
+
+QString ListingRefilledSpoken(const QString& change, qsizetype lines)
+{
+    const QString refilled = QStringLiteral("Feedback-Puffer neu gefüllt, %1 Zeilen").arg(lines);
+    return change.isEmpty() ? refilled : change + QStringLiteral(": ") + refilled;
+}
+
+QString LessonChosenSpoken(Example example)
+{
+    switch (example) {
+    case Example::Picking: return QStringLiteral("Beispiel 10.1 gewählt, Selektion");
+    case Example::NurbsCurves: return QStringLiteral("Beispiel 10.2 gewählt, NURBS-Kurve");
+    case Example::Feedback: return QStringLiteral("Beispiel 10.3 gewählt, Feedback-Modus");
+    case Example::None: break;
+    }
+    return QStringLiteral("Kein Beispiel gewählt");
+}
+
+QString ListingDescription()
+{
+    return QStringLiteral("Der Feedback-Puffer, ein Eintrag je Zeile. Eine Vertex-Zeile hat "
+                          "sieben Zahlen: Fenster-x und Fenster-y in Pixeln von links unten, "
+                          "Tiefe von 0 bis 1, dann Rot, Grün, Blau und Alpha.");
+}
