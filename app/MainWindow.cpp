@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
@@ -97,11 +98,8 @@ int TForm1::FormDestroyRuns()
     return g_formDestroyRuns;
 }
 
-void TForm1::FormCreate()
+void TForm1::LayOutControls(QSize outer)
 {
-    // The maximised window's outer size is the screen's work area, known
-    // before the window is shown.
-    const QSize outer = screen() ? screen()->availableGeometry().size() : size();
     const ControlLayout layout = LayoutForOuterSize(outer.width(), outer.height());
     Panel1->setGeometry(layout.Panel1);
     Panel2->setGeometry(layout.Panel2);
@@ -110,6 +108,27 @@ void TForm1::FormCreate()
     RadioGroup1->setGeometry(layout.RadioGroup1);
     RadioGroup2->setGeometry(layout.RadioGroup2);
     RadioGroup3->setGeometry(layout.RadioGroup3);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    // The same rule as at the start, from the outer size the window has now:
+    // the columns hang from the bottom and right edges, so a smaller window
+    // (a projector, a window no longer maximised) keeps every control inside.
+    // On Wayland this is the only place the real size is known: there is no
+    // work area, and the compositor chooses the maximised size after the
+    // window is shown. A hidden window waits for the size it is shown with.
+    if (isVisible())
+        LayOutControls(frameGeometry().size());
+}
+
+void TForm1::FormCreate()
+{
+    // The maximised window's outer size is the screen's work area, known
+    // before the window is shown on X11; every later size comes through
+    // resizeEvent.
+    LayOutControls(screen() ? screen()->availableGeometry().size() : size());
 
     // Creating the view's native window creates the whole native hierarchy,
     // still hidden.

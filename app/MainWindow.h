@@ -42,6 +42,7 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QMouseEvent;
+class QResizeEvent;
 class GLContext;
 class QSpinBox;
 class QTimer;
@@ -56,6 +57,9 @@ public:
     // Sets the geometry to the screen's work area, then asks for the maximised
     // state: without a window manager the request alone does nothing.
     void ShowMaximisedOnWorkArea();
+    // Puts the seven free-standing controls where they belong in a window of
+    // this outer size (frame, title bar and menu bar included).
+    void LayOutControls(QSize outer);
 
     // The components, named as the user and the handlers know them.
     QTimer* Timer1 = nullptr;
@@ -153,6 +157,10 @@ public:
     QSize ClientPixels() const;
     // How often FormDestroy has run over the life of the process.
     static int FormDestroyRuns();
+
+protected:
+    // The controls follow the window: a window made smaller keeps them inside.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildMenu();
