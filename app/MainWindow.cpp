@@ -130,10 +130,9 @@ void TForm1::FormCreate()
     // resizeEvent.
     LayOutControls(screen() ? screen()->availableGeometry().size() : size());
 
-    // Creating the view's native window creates the whole native hierarchy,
-    // still hidden.
-    View->winId();
-    DC = View->windowHandle();
+    // On X11 this creates the view's native window and with it the whole
+    // native hierarchy, still hidden; on Wayland an off-screen surface.
+    DC = View->surface();
     try {
         RC = CreateGLContext(DC);
     } catch (const GLContextError& error) {
@@ -168,6 +167,8 @@ void TForm1::FormDestroy()
     m_destroyed = true;
     ++g_formDestroyRuns;
     Timer1->stop();
+    if (RC && RC->makeCurrent(DC))
+        View->releaseFrame();
     DeleteGLContext(RC);
 }
 
@@ -182,11 +183,11 @@ void TForm1::paintFrame(const std::optional<FrameInputs>& inputs)
     // loop, and this guard keeps it so.
     // A window the window system has not shown yet, or has hidden, has no
     // pixels to swap to.
-    if (!RC || m_painting || !DC->isExposed())
+    if (!RC || m_painting || !View->exposed())
         return;
     m_painting = true;
     RenderFrame(inputs ? *inputs : NextFrameInputs());
-    RC->swapBuffers(DC);
+    View->endFrame(*RC);
     m_shownInputs = m_renderedInputs;
     ++m_framesShown;
     m_painting = false;
@@ -225,6 +226,7 @@ void TForm1::RenderFrame(const FrameInputs& inputs)
         FBText->setVisible(false);
     }
     RC->makeCurrent(DC);
+    View->beginFrame({inputs.clientWidth, inputs.clientHeight});
     // The glyphs are bitmaps in device pixels: on a screen of another scale
     // they are made again, once, and nothing else is.
     if (const qreal ratio = DevicePixelRatio(); ratio != Demo.PixelRatio)
@@ -267,7 +269,8 @@ FeedbackWalk TForm1::listFeedback()
 SelectionResult TForm1::RunSelectionPass(QPointF at)
 {
     RC->makeCurrent(DC);
-    showLessonControls();
     const QSize client = ClientPixels();
+    View->beginFrame(client);
+    showLessonControls();
     return SelectAt(Demo, at.x(), at.y(), client.width(), client.height(), listFeedback());
 }

@@ -8,7 +8,8 @@
 // and Fall21, which choose the lessons 10.1, 10.2 and 10.3 and give
 // ExampleCase its numbers 1, 11 and 21; Fall51bis is the empty item of the
 // menu bar. Wert1 to Wert3 are the value fields; RC is the rendering context
-// and DC the native window it draws on. Building the controls is in
+// and DC the surface it draws on (the view's native window on X11, an
+// off-screen surface on Wayland). Building the controls is in
 // MainWindowControls.cpp, the handlers in MainWindowHandlers.cpp, the frame
 // here in MainWindow.cpp.
 #pragma once
@@ -45,8 +46,8 @@ class QMouseEvent;
 class QResizeEvent;
 class GLContext;
 class QSpinBox;
+class QSurface;
 class QTimer;
-class QWindow;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -93,10 +94,12 @@ public:
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit2 = nullptr;
 
-    // The rendering context and the native window it draws on. RC is empty
-    // when no context could be made; no frame then calls GL.
+    // The rendering context and the surface it draws on: the view's native
+    // window, or on Wayland an off-screen surface whose frames the view
+    // paints (app/GLView.h). RC is empty when no context could be made; no
+    // frame then calls GL.
     std::unique_ptr<GLContext> RC;
-    QWindow* DC = nullptr;
+    QSurface* DC = nullptr;
 
     GLView* View = nullptr;
     QButtonGroup* RadioGroup1Items = nullptr;
@@ -130,8 +133,8 @@ public:
     void Fall21bisClick();
     void Ende1Click();
 
-    // FormPaint without the swap: the finished frame stays in the back buffer,
-    // where it can be read. Needs a context.
+    // FormPaint without the swap: the finished frame stays in the back buffer
+    // (on Wayland the framebuffer), where it can be read. Needs a context.
     void RenderFrame();
     void RenderFrame(const FrameInputs& inputs);
     // The selection pass a press at `at` runs (device pixels of the last

@@ -210,8 +210,7 @@ bool windowTo(QSize outer)
     if (outer.isEmpty()) {
         f.ShowMaximisedOnWorkArea();
     } else {
-        f.showNormal();
-        pump(50);
+        showNormalWindow();
         f.resize(outer - (f.frameGeometry().size() - f.size()));
     }
     QElapsedTimer waited;
