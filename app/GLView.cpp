@@ -171,8 +171,15 @@ void GLView::endFrame(GLContext& context)
         return;
     }
     // Painted and flushed to the compositor now, as a swap would show it:
-    // the frame has left the program when the handler returns.
-    repaint();
+    // the frame has left the program when the handler returns. Only where
+    // no control lies: the controls are opaque, and repainting them with
+    // every frame would cost as much again and repaint the listing's rows
+    // that did not change.
+    QRegion uncovered(rect());
+    for (const QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control->isVisible())
+            uncovered -= control->geometry();
+    repaint(uncovered);
     emit frameShown();
 }
 

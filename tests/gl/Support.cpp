@@ -89,6 +89,13 @@ void resetScene()
         f.ShowMaximisedOnWorkArea();
         pump(100);
     }
+    // A Wayland window counts as hidden while the compositor holds back its
+    // frame callbacks (a slow headless compositor, another window shown over
+    // it), and no frame is drawn for a hidden window.
+    QElapsedTimer waited;
+    waited.start();
+    while (!f.View->exposed() && waited.elapsed() < 3000)
+        pump(10);
     f.RC->makeCurrent(f.DC);
     while (glGetError() != GL_NO_ERROR) { }
 }
