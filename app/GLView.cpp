@@ -126,11 +126,13 @@ void GLView::beginFrame(QSize devicePixels)
         releaseFrame();
         gl->glGenFramebuffers(1, &m_framebuffer);
         gl->glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
-        // No alpha, as the native window's visual has none; a 24-bit depth
-        // buffer and no stencil, as the native window's format.
+        // RGBA read back as BGRA costs llvmpipe a third of what RGB does
+        // (callgrind); reading RGBA as it is leaves Qt a conversion that
+        // costs more. A 24-bit depth buffer and no stencil, as the native
+        // window's format.
         gl->glGenRenderbuffers(1, &m_colour);
         gl->glBindRenderbuffer(GL_RENDERBUFFER, m_colour);
-        gl->glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, size.width(), size.height());
+        gl->glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.width(), size.height());
         gl->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
                                       m_colour);
         gl->glGenRenderbuffers(1, &m_depth);
@@ -157,12 +159,20 @@ void GLView::endFrame(GLContext& context)
         m_frame = QImage();
     } else {
         // GL's rows run bottom up. BGRA read as 32-bit words is QImage's
-        // 0xffRRGGBB on any byte order; the image is then turned over in
-        // place.
-        QImage image(m_frameSize, QImage::Format_RGB32);
-        glReadPixels(0, 0, m_frameSize.width(), m_frameSize.height(), GL_BGRA,
-                     GL_UNSIGNED_INT_8_8_8_8_REV, image.bits());
-        m_frame = std::move(image).mirrored();
+        // 0xffRRGGBB, the layout Qt paints without conversion; the image is
+        // then turned over in place. The image is kept from frame to frame: a new one
+        // of 5 MB each frame would come fresh from the kernel, page by page.
+        if (m_frame.size() != m_frameSize)
+            m_frame = QImage(m_frameSize, QImage::Format_RGB32);
+        // Nothing blends, so alpha is 1 everywhere, as RGB32 wants it.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        const GLenum bytes = GL_UNSIGNED_BYTE;
+#else
+        const GLenum bytes = GL_UNSIGNED_INT_8_8_8_8_REV;
+#endif
+        glReadPixels(0, 0, m_frameSize.width(), m_frameSize.height(), GL_BGRA, bytes,
+                     m_frame.bits());
+        m_frame.mirror();
         m_frame.setDevicePixelRatio(devicePixelRatioF());
     }
     if (m_inPaint) {
