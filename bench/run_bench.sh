@@ -167,7 +167,9 @@ choose_program() {
     if [ "$wayland" -eq 1 ]; then
         program=$window
         extra=()
-        [ "$1" = quelvorn ] && launch=("${wayland_env[@]}")
+        if [ "$1" = quelvorn ]; then
+            launch=("${wayland_env[@]}")
+        fi
     elif [ "$1" = quelvorn ]; then
         program=$window
         extra=()
@@ -176,7 +178,11 @@ choose_program() {
         extra=(--size "$size")
     fi
 }
+# The program's goal against the bare program; with -W, the Wayland path's
+# against the X11 path's.
+cpu_goal=1.2
 if [ "$wayland" -eq 1 ]; then
+    cpu_goal=1.5
     echo "-W: \"bare\" is the program on X11 (native view), \"quelvorn\" the program on Wayland (image view)"
 fi
 
@@ -240,6 +246,8 @@ run_pairs() {
             for side in bare quelvorn; do
                 choose_program "$side"
                 line=$(run "${launch[@]}" "$program" --example "$example" "$@" "${extra[@]}")
+                # With -W both sides are the program: the side names the column.
+                [ "$wayland" -eq 0 ] || line=${line/program=quelvorn/program=$side}
                 echo "pair $pair $line" | tee -a "$results" | sed 's/^/  /'
             done
         done
@@ -279,7 +287,7 @@ run_pairs --seconds "$seconds" --warmup-frames "$warmup" --picks "$presses"
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 
-awk -v examples="$examples" "$stats_awk"'
+awk -v examples="$examples" -v goal="$cpu_goal" "$stats_awk"'
 {
     cpu[ex, pair, side] = f["cpu_ms_per_frame"]
     start[ex, pair, side] = f["startup_ms"]
@@ -307,12 +315,12 @@ END {
             median(v[ex, "bare", "pick"]), median(v[ex, "quelvorn", "pick"])
     }
     print ""
-    print "Goals (read, not enforced): median CPU ratio <= 1.2, start-up <= 1.1 x bare, pick <= 2 ms."
+    print "Goals (read, not enforced): median CPU ratio <= " goal ", start-up <= 1.1 x bare, pick <= 2 ms."
     for (k = 1; k <= n; k++) {
         ex = exs[k]
         r = median(ratios[ex]); sr = median(sratios[ex]); pick = median(v[ex, "quelvorn", "pick"])
         printf "  %s: CPU ratio %.3f %s, start-up ratio %.2f %s, pick %.3f ms %s; faults/frame bare %s, quelvorn %s\n", ex,
-            r, r <= 1.2 ? "met" : "NOT met", sr, sr <= 1.1 ? "met" : "NOT met", pick, pick <= 2 ? "met" : "NOT met",
+            r, r <= goal ? "met" : "NOT met", sr, sr <= 1.1 ? "met" : "NOT met", pick, pick <= 2 ? "met" : "NOT met",
             median(v[ex, "bare", "faults"]), median(v[ex, "quelvorn", "faults"])
     }
 }' "$results"
