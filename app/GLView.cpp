@@ -158,21 +158,32 @@ void GLView::endFrame(GLContext& context)
     if (m_frameSize.isEmpty()) {
         m_frame = QImage();
     } else {
-        // GL's rows run bottom up. BGRA read as 32-bit words is QImage's
-        // 0xffRRGGBB, the layout Qt paints without conversion; the image is
-        // then turned over in place. The image is kept from frame to frame: a new one
-        // of 5 MB each frame would come fresh from the kernel, page by page.
+        // BGRA read as 32-bit words is QImage's 0xffRRGGBB, the layout Qt
+        // paints without conversion. The image is kept from frame to frame:
+        // a new one of 5 MB each frame would come fresh from the kernel,
+        // page by page. Nothing blends, so alpha is 1 everywhere, as RGB32
+        // wants it.
         if (m_frame.size() != m_frameSize)
             m_frame = QImage(m_frameSize, QImage::Format_RGB32);
-        // Nothing blends, so alpha is 1 everywhere, as RGB32 wants it.
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
         const GLenum bytes = GL_UNSIGNED_BYTE;
 #else
         const GLenum bytes = GL_UNSIGNED_INT_8_8_8_8_REV;
 #endif
+        // GL's rows run bottom up, QImage's top down: Mesa turns them over
+        // while it reads (GL_MESA_pack_invert), for nothing; elsewhere the
+        // image is turned over in place afterwards. Reset at once, as every
+        // other read expects GL's order.
+        static const bool packInvert =
+            QOpenGLContext::currentContext()->hasExtension("GL_MESA_pack_invert");
+        if (packInvert)
+            glPixelStorei(GL_PACK_INVERT_MESA, GL_TRUE);
         glReadPixels(0, 0, m_frameSize.width(), m_frameSize.height(), GL_BGRA, bytes,
                      m_frame.bits());
-        m_frame.mirror();
+        if (packInvert)
+            glPixelStorei(GL_PACK_INVERT_MESA, GL_FALSE);
+        else
+            m_frame.mirror();
         m_frame.setDevicePixelRatio(devicePixelRatioF());
     }
     if (m_inPaint) {
