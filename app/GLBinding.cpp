@@ -1,5 +1,6 @@
 #include "app/GLBinding.h"
 
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QWindow>
 
@@ -28,19 +29,19 @@ GLContext::~GLContext()
     doneCurrent();
 }
 
-bool GLContext::makeCurrent(QWindow* window)
+bool GLContext::makeCurrent(QSurface* surface)
 {
-    if (!window)
+    if (!surface)
         return false;
-    if (QOpenGLContext::currentContext() == m_context.get() && m_context->surface() == window)
+    if (QOpenGLContext::currentContext() == m_context.get() && m_context->surface() == surface)
         return true;
-    return m_context->makeCurrent(window);
+    return m_context->makeCurrent(surface);
 }
 
-void GLContext::swapBuffers(QWindow* window)
+void GLContext::swapBuffers(QSurface* surface)
 {
-    if (window)
-        m_context->swapBuffers(window);
+    if (surface && surface->surfaceClass() == QSurface::Window)
+        m_context->swapBuffers(surface);
 }
 
 void GLContext::doneCurrent()
@@ -49,10 +50,23 @@ void GLContext::doneCurrent()
         m_context->doneCurrent();
 }
 
-std::unique_ptr<GLContext> CreateGLContext(QWindow* window)
+namespace {
+
+bool offersOpenGL(QSurface* surface)
 {
-    if (!window || window->surfaceType() != QSurface::OpenGLSurface || !window->handle() ||
-        !window->supportsOpenGL())
+    if (!surface || surface->surfaceType() != QSurface::OpenGLSurface)
+        return false;
+    if (surface->surfaceClass() == QSurface::Offscreen)
+        return static_cast<QOffscreenSurface*>(surface)->isValid();
+    auto* window = static_cast<QWindow*>(surface);
+    return window->handle() && window->supportsOpenGL();
+}
+
+} // namespace
+
+std::unique_ptr<GLContext> CreateGLContext(QSurface* surface)
+{
+    if (!offersOpenGL(surface))
         throw GLContextError("Das Fenster bietet keine OpenGL-Zeichenfläche.");
     auto context = std::make_unique<QOpenGLContext>();
     context->setFormat(ViewSurfaceFormat());
@@ -65,7 +79,7 @@ std::unique_ptr<GLContext> CreateGLContext(QWindow* window)
         (got.profile() == QSurfaceFormat::CoreProfile && got.version() >= qMakePair(3, 2)))
         throw GLContextError("Es steht nur OpenGL ES oder ein Core-Profil zur Verfügung.");
     std::unique_ptr<GLContext> result(new GLContext(std::move(context)));
-    if (!result->makeCurrent(window))
+    if (!result->makeCurrent(surface))
         throw GLContextError("Der OpenGL-Kontext ließ sich nicht aktivieren.");
     return result;
 }

@@ -1,5 +1,8 @@
-// The window-system side of GL: one double-buffered compatibility context on
-// the view's native window, made current once and swapped explicitly per frame.
+// The window-system side of GL: one double-buffered compatibility context,
+// made current once and ending every frame explicitly. On X11 it is current on
+// the view's native window and a frame ends with a buffer swap; on Wayland it
+// is current on an off-screen surface, draws into a framebuffer object, and a
+// frame ends with the read-back of that framebuffer (app/GLView.h says why).
 #pragma once
 
 #include <QSurfaceFormat>
@@ -7,7 +10,7 @@
 #include <stdexcept>
 
 class QOpenGLContext;
-class QWindow;
+class QSurface;
 
 // Raised when no context can be made or made current; what() says why.
 class GLContextError : public std::runtime_error {
@@ -20,27 +23,30 @@ public:
 QSurfaceFormat ViewSurfaceFormat();
 
 // Qt's context for the platform the program runs on (GLX or EGL), kept
-// current on the view's window for the whole run.
+// current on the view's surface for the whole run.
 class GLContext {
 public:
     ~GLContext();
     GLContext(const GLContext&) = delete;
     GLContext& operator=(const GLContext&) = delete;
 
-    // Makes the context current on `window`; nothing to do when it already is.
-    bool makeCurrent(QWindow* window);
-    void swapBuffers(QWindow* window);
+    // Makes the context current on `surface`; nothing to do when it already is.
+    bool makeCurrent(QSurface* surface);
+    // Ends a frame on a window surface; an off-screen surface has no buffers
+    // to swap, and its frame ends with the read-back (GLView::endFrame).
+    void swapBuffers(QSurface* surface);
     void doneCurrent();
 
 private:
-    friend std::unique_ptr<GLContext> CreateGLContext(QWindow* window);
+    friend std::unique_ptr<GLContext> CreateGLContext(QSurface* surface);
     explicit GLContext(std::unique_ptr<QOpenGLContext> context);
 
     std::unique_ptr<QOpenGLContext> m_context;
 };
 
-// Creates the context for `window` and makes it current. Throws GLContextError.
-std::unique_ptr<GLContext> CreateGLContext(QWindow* window);
+// Creates the context for `surface` (the view's native window, or its
+// off-screen surface) and makes it current. Throws GLContextError.
+std::unique_ptr<GLContext> CreateGLContext(QSurface* surface);
 
 // Makes the context not current and deletes it. Safe on an empty pointer.
 void DeleteGLContext(std::unique_ptr<GLContext>& context);

@@ -2,6 +2,7 @@
 
 #include "app/GLBinding.h"
 
+#include <GL/gl.h>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -9,6 +10,12 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
 #include <QWindow>
 
 namespace {
@@ -24,10 +31,16 @@ QAccessibleInterface* viewAccessible(const QString& className, QObject* object)
 
 } // namespace
 
-GLView::GLView(QWidget* parent) : QWidget(parent)
+GLView::Shown GLView::ShownOnThisPlatform()
 {
-    setAttribute(Qt::WA_NativeWindow);
-    setAttribute(Qt::WA_PaintOnScreen);
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+        ? Shown::AsImage
+        : Shown::OnNativeWindow;
+}
+
+GLView::GLView(QWidget* parent, Shown shown) : QWidget(parent), m_shown(shown)
+{
+    // Every pixel is the frame's: Qt need not clear anything first.
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -38,6 +51,10 @@ GLView::GLView(QWidget* parent) : QWidget(parent)
         return true;
     }();
     (void)accessibleInstalled;
+    if (m_shown == Shown::AsImage)
+        return;
+    setAttribute(Qt::WA_NativeWindow);
+    setAttribute(Qt::WA_PaintOnScreen);
     // The native window must be an OpenGL surface before it is created: making
     // a context current on a raster surface fails. Qt creates this widget's
     // QWindow when the top level is created and parents it there; we catch that
@@ -72,6 +89,136 @@ bool GLView::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+QPaintEngine* GLView::paintEngine() const
+{
+    return m_shown == Shown::OnNativeWindow ? nullptr : QWidget::paintEngine();
+}
+
+QSurface* GLView::surface()
+{
+    if (m_shown == Shown::OnNativeWindow) {
+        winId();
+        return windowHandle();
+    }
+    if (!m_offscreen) {
+        m_offscreen = std::make_unique<QOffscreenSurface>(screen());
+        m_offscreen->setFormat(ViewSurfaceFormat());
+        m_offscreen->create();
+    }
+    return m_offscreen->isValid() ? m_offscreen.get() : nullptr;
+}
+
+bool GLView::exposed() const
+{
+    const QWindow* shownOn =
+        m_shown == Shown::OnNativeWindow ? windowHandle() : window()->windowHandle();
+    return shownOn && shownOn->isExposed();
+}
+
+void GLView::beginFrame(QSize devicePixels)
+{
+    if (m_shown == Shown::OnNativeWindow)
+        return;
+    m_frameSize = devicePixels.expandedTo({0, 0});
+    const QSize size = m_frameSize.expandedTo({1, 1});
+    QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
+    if (size != m_framebufferSize) {
+        releaseFrame();
+        gl->glGenFramebuffers(1, &m_framebuffer);
+        gl->glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+        // RGBA read back as BGRA costs llvmpipe a third of what RGB does
+        // (callgrind); reading RGBA as it is leaves Qt a conversion that
+        // costs more. A 24-bit depth buffer and no stencil, as the native
+        // window's format.
+        gl->glGenRenderbuffers(1, &m_colour);
+        gl->glBindRenderbuffer(GL_RENDERBUFFER, m_colour);
+        gl->glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.width(), size.height());
+        gl->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                      m_colour);
+        gl->glGenRenderbuffers(1, &m_depth);
+        gl->glBindRenderbuffer(GL_RENDERBUFFER, m_depth);
+        gl->glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.width(),
+                                  size.height());
+        gl->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                      m_depth);
+        m_framebufferSize = size;
+    }
+    // Bound anew each time: nothing else in the program binds one, but a
+    // frame must never go to the off-screen surface's own (empty) buffer.
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+}
+
+void GLView::endFrame(GLContext& context)
+{
+    if (m_shown == Shown::OnNativeWindow) {
+        context.swapBuffers(windowHandle());
+        emit frameShown();
+        return;
+    }
+    if (m_frameSize.isEmpty()) {
+        m_frame = QImage();
+    } else {
+        // BGRA read as 32-bit words is QImage's 0xffRRGGBB, the layout Qt
+        // paints without conversion. The image is kept from frame to frame:
+        // a new one of 5 MB each frame would come fresh from the kernel,
+        // page by page. Nothing blends, so alpha is 1 everywhere, as RGB32
+        // wants it.
+        if (m_frame.size() != m_frameSize)
+            m_frame = QImage(m_frameSize, QImage::Format_RGB32);
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        const GLenum bytes = GL_UNSIGNED_BYTE;
+#else
+        const GLenum bytes = GL_UNSIGNED_INT_8_8_8_8_REV;
+#endif
+        // GL's rows run bottom up, QImage's top down: Mesa turns them over
+        // while it reads (GL_MESA_pack_invert), for nothing; elsewhere the
+        // image is turned over in place afterwards. Reset at once, as every
+        // other read expects GL's order.
+        static const bool packInvert =
+            QOpenGLContext::currentContext()->hasExtension("GL_MESA_pack_invert");
+        if (packInvert)
+            glPixelStorei(GL_PACK_INVERT_MESA, GL_TRUE);
+        glReadPixels(0, 0, m_frameSize.width(), m_frameSize.height(), GL_BGRA, bytes,
+                     m_frame.bits());
+        if (packInvert)
+            glPixelStorei(GL_PACK_INVERT_MESA, GL_FALSE);
+        else
+            m_frame.mirror();
+        m_frame.setDevicePixelRatio(devicePixelRatioF());
+    }
+    if (m_inPaint) {
+        // The paint under way shows it.
+        m_frameDuringPaint = true;
+        return;
+    }
+    // Painted and flushed to the compositor now, as a swap would show it:
+    // the frame has left the program when the handler returns. Only where
+    // no control lies: the controls are opaque, and repainting them with
+    // every frame would cost as much again and repaint the listing's rows
+    // that did not change.
+    QRegion uncovered(rect());
+    for (const QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control->isVisible())
+            uncovered -= control->geometry();
+    repaint(uncovered);
+    emit frameShown();
+}
+
+void GLView::releaseFrame()
+{
+    if (m_framebuffer == 0)
+        return;
+    if (QOpenGLContext* context = QOpenGLContext::currentContext()) {
+        QOpenGLFunctions* gl = context->functions();
+        gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        gl->glDeleteFramebuffers(1, &m_framebuffer);
+        gl->glDeleteRenderbuffers(1, &m_colour);
+        gl->glDeleteRenderbuffers(1, &m_depth);
+    }
+    m_framebuffer = m_colour = m_depth = 0;
+    m_framebufferSize = {};
+}
+
 void GLView::dropHandlers()
 {
     onPaint = {};
@@ -80,10 +227,37 @@ void GLView::dropHandlers()
     onFocusIn = onFocusOut = {};
 }
 
-void GLView::paintEvent(QPaintEvent*)
+void GLView::paintEvent(QPaintEvent* event)
 {
-    if (onPaint)
+    if (m_shown == Shown::OnNativeWindow) {
+        if (onPaint)
+            onPaint();
+        return;
+    }
+    // Shown for the first time, or grown or shrunk since the last frame: a
+    // frame of the size the view has now, as a native window would be asked
+    // for. Otherwise the last frame is still what the view shows.
+    const qreal ratio = devicePixelRatioF();
+    const QSize device(qRound(width() * ratio), qRound(height() * ratio));
+    if (onPaint && m_frame.size() != device && !m_inPaint) {
+        m_inPaint = true;
+        m_frameDuringPaint = false;
         onPaint();
+        m_inPaint = false;
+    }
+    QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), m_frame);
+    // What no frame covers (no context, or none drawn yet) shows the
+    // background a frame clears to.
+    const QRegion rest =
+        QRegion(event->rect()) - QRect(QPoint(0, 0), m_frame.deviceIndependentSize().toSize());
+    for (const QRect& r : rest)
+        painter.fillRect(r, QColor::fromRgbF(1.0f, 1.0f, 0.9f));
+    painter.end();
+    if (m_frameDuringPaint) {
+        m_frameDuringPaint = false;
+        emit frameShown();
+    }
 }
 
 bool GLView::reachesView(const QPoint& pos) const

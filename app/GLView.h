@@ -1,24 +1,82 @@
-// The GL view: a native child window that the GL context draws into directly.
-// The panels lying over it are native children of it, so the window system
-// clips the GL drawing around them and a press reaches the view only where no
-// control lies.
+// The GL view, with two ways to show the frame the context draws.
+//
+// On X11 (and wherever else a native child window works) the view is a native
+// child window that the context draws into directly, ending each frame with a
+// buffer swap. The panels lying over it are native children of it, so the
+// window system clips the GL drawing around them. This is the cheap way: no
+// pixel of the frame is copied by the program.
+//
+// On Wayland every native child becomes a subsurface, and Qt's shm backing
+// store does not give native controls over a native GL view buffers of their
+// own (Qt 6.4: never shown; Qt 6.8: shown a title bar and menu bar too low,
+// with black bands). So there the view is a plain widget: the same context
+// draws, current on an off-screen surface, into a framebuffer object the size
+// of the view in device pixels, and the frame ends with its read-back into an
+// image that the view paints; the controls are plain widgets over it, painted
+// by Qt into the same window. A QOpenGLWidget would do the same with a second
+// copy through a texture, at 5 to 20 times the CPU on a software renderer.
+//
+// Either way a press reaches the view only where no control lies.
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
+class GLContext;
 class QFocusEvent;
 class QKeyEvent;
 class QMouseEvent;
+class QOffscreenSurface;
+class QSurface;
 
 class GLView : public QWidget {
     Q_OBJECT
 public:
-    explicit GLView(QWidget* parent = nullptr);
+    enum class Shown {
+        // GL draws on the view's native window, which shows the frame.
+        OnNativeWindow,
+        // GL draws off the screen; the view paints the frame as an image.
+        AsImage,
+    };
+    // AsImage on Wayland, OnNativeWindow everywhere else.
+    static Shown ShownOnThisPlatform();
+
+    explicit GLView(QWidget* parent = nullptr, Shown shown = ShownOnThisPlatform());
     ~GLView() override;
 
-    // Qt must not paint this widget: GL owns every pixel.
-    QPaintEngine* paintEngine() const override { return nullptr; }
+    Shown shown() const { return m_shown; }
+
+    // The surface the context draws on: the native window, created here with
+    // the whole native hierarchy, or the off-screen surface. Null when there
+    // is none (no OpenGL).
+    QSurface* surface();
+    // Whether a frame would reach the screen now: the window is shown and
+    // not hidden by the window system.
+    bool exposed() const;
+
+    // With the context current, before a frame or a selection pass: off the
+    // screen, makes the framebuffer `devicePixels` large (at least one pixel)
+    // and binds it, so that everything GL draws goes there.
+    void beginFrame(QSize devicePixels);
+    // Ends a frame: swaps the native window's buffers, or reads the
+    // framebuffer back into the image shown and has it painted at once.
+    void endFrame(GLContext& context);
+    // The framebuffer belongs to the context: let it go while the context is
+    // still current, before the context is deleted.
+    void releaseFrame();
+    // The last frame read back, in device pixels (empty on a native window).
+    const QImage& frameImage() const { return m_frame; }
+
+signals:
+    // A frame has been handed to the window system: swapped, or painted and
+    // flushed with the window.
+    void frameShown();
+
+public:
+    // Qt must not paint a native view: GL owns every pixel of it.
+    QPaintEngine* paintEngine() const override;
 
     std::function<void()> onPaint;
     std::function<void(QMouseEvent*)> onPress;
@@ -61,6 +119,19 @@ private:
     // the left button captures here: outside a left press, moves and releases
     // count only over the uncovered part of the view.
     bool reachesView(const QPoint& pos) const;
+
+    const Shown m_shown;
+    std::unique_ptr<QOffscreenSurface> m_offscreen;
+    // The framebuffer object and its two renderbuffers (colour, depth): no
+    // texture, as the frame is only read back. Zero when there is none.
+    unsigned m_framebuffer = 0, m_colour = 0, m_depth = 0;
+    QSize m_framebufferSize;
+    QImage m_frame;
+    // The size asked of the last frame off the screen; the framebuffer has at
+    // least one pixel, the image none for an empty view.
+    QSize m_frameSize;
+    bool m_inPaint = false;
+    bool m_frameDuringPaint = false;
 
     bool m_leftCaptured = false;
     int m_releasedKey = 0;

@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
@@ -114,11 +115,8 @@ int TForm1::FormDestroyRuns()
     return g_formDestroyRuns;
 }
 
-void TForm1::FormCreate()
+void TForm1::LayOutControls(QSize outer)
 {
-    // The maximised window's outer size is the screen's work area, known
-    // before the window is shown.
-    const QSize outer = screen() ? screen()->availableGeometry().size() : size();
     const ControlLayout layout = LayoutForOuterSize(outer.width(), outer.height());
     Panel1->setGeometry(layout.Panel1);
     Panel2->setGeometry(layout.Panel2);
@@ -127,11 +125,31 @@ void TForm1::FormCreate()
     RadioGroup1->setGeometry(layout.RadioGroup1);
     RadioGroup2->setGeometry(layout.RadioGroup2);
     RadioGroup3->setGeometry(layout.RadioGroup3);
+}
 
-    // Creating the view's native window creates the whole native hierarchy,
-    // still hidden.
-    View->winId();
-    DC = View->windowHandle();
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    // The same rule as at the start, from the outer size the window has now:
+    // the columns hang from the bottom and right edges, so a smaller window
+    // (a projector, a window no longer maximised) keeps every control inside.
+    // On Wayland this is the only place the real size is known: there is no
+    // work area, and the compositor chooses the maximised size after the
+    // window is shown. A hidden window waits for the size it is shown with.
+    if (isVisible())
+        LayOutControls(frameGeometry().size());
+}
+
+void TForm1::FormCreate()
+{
+    // The maximised window's outer size is the screen's work area, known
+    // before the window is shown on X11; every later size comes through
+    // resizeEvent.
+    LayOutControls(screen() ? screen()->availableGeometry().size() : size());
+
+    // On X11 this creates the view's native window and with it the whole
+    // native hierarchy, still hidden; on Wayland an off-screen surface.
+    DC = View->surface();
     try {
         RC = CreateGLContext(DC);
     } catch (const GLContextError& error) {
@@ -166,6 +184,8 @@ void TForm1::FormDestroy()
     m_destroyed = true;
     ++g_formDestroyRuns;
     Timer1->stop();
+    if (RC && RC->makeCurrent(DC))
+        View->releaseFrame();
     DeleteGLContext(RC);
 }
 
@@ -180,11 +200,11 @@ void TForm1::paintFrame(const std::optional<FrameInputs>& inputs)
     // loop, and this guard keeps it so.
     // A window the window system has not shown yet, or has hidden, has no
     // pixels to swap to.
-    if (!RC || m_painting || !DC->isExposed())
+    if (!RC || m_painting || !View->exposed())
         return;
     m_painting = true;
     RenderFrame(inputs ? *inputs : NextFrameInputs());
-    RC->swapBuffers(DC);
+    View->endFrame(*RC);
     m_shownInputs = m_renderedInputs;
     ++m_framesShown;
     m_painting = false;
@@ -225,6 +245,7 @@ void TForm1::RenderFrame(const FrameInputs& inputs)
         FBText->setVisible(false);
     }
     RC->makeCurrent(DC);
+    View->beginFrame({inputs.clientWidth, inputs.clientHeight});
     // The glyphs are bitmaps in device pixels: on a screen of another scale
     // they are made again, once, and nothing else is.
     if (const qreal ratio = DevicePixelRatio(); ratio != Demo.PixelRatio)
@@ -280,7 +301,8 @@ FeedbackWalk TForm1::listFeedback()
 SelectionResult TForm1::RunSelectionPass(QPointF at)
 {
     RC->makeCurrent(DC);
-    showLessonControls();
     const QSize client = ClientPixels();
+    View->beginFrame(client);
+    showLessonControls();
     return SelectAt(Demo, at.x(), at.y(), client.width(), client.height(), listFeedback());
 }

@@ -8,7 +8,8 @@
 // and Fall21, which choose the lessons 10.1, 10.2 and 10.3 and give
 // ExampleCase its numbers 1, 11 and 21; Fall51bis is the empty item of the
 // menu bar. Wert1 to Wert3 are the value fields; RC is the rendering context
-// and DC the native window it draws on. Building the controls is in
+// and DC the surface it draws on (the view's native window on X11, an
+// off-screen surface on Wayland). Building the controls is in
 // MainWindowControls.cpp, the handlers in MainWindowHandlers.cpp, the frame
 // here in MainWindow.cpp.
 #pragma once
@@ -45,10 +46,11 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QMouseEvent;
+class QResizeEvent;
 class GLContext;
 class QSpinBox;
+class QSurface;
 class QTimer;
-class QWindow;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -59,6 +61,9 @@ public:
     // Sets the geometry to the screen's work area, then asks for the maximised
     // state: without a window manager the request alone does nothing.
     void ShowMaximisedOnWorkArea();
+    // Puts the seven free-standing controls where they belong in a window of
+    // this outer size (frame, title bar and menu bar included).
+    void LayOutControls(QSize outer);
 
     // The components, named as the user and the handlers know them.
     QTimer* Timer1 = nullptr;
@@ -97,10 +102,12 @@ public:
     QAction* Erklaerung1 = nullptr;
     ExplanationWindow* Erklaerung = nullptr;
 
-    // The rendering context and the native window it draws on. RC is empty
-    // when no context could be made; no frame then calls GL.
+    // The rendering context and the surface it draws on: the view's native
+    // window, or on Wayland an off-screen surface whose frames the view
+    // paints (app/GLView.h). RC is empty when no context could be made; no
+    // frame then calls GL.
     std::unique_ptr<GLContext> RC;
-    QWindow* DC = nullptr;
+    QSurface* DC = nullptr;
 
     GLView* View = nullptr;
     QButtonGroup* RadioGroup1Items = nullptr;
@@ -135,8 +142,8 @@ public:
     void Ende1Click();
     void Erklaerung1Click();
 
-    // FormPaint without the swap: the finished frame stays in the back buffer,
-    // where it can be read. Needs a context.
+    // FormPaint without the swap: the finished frame stays in the back buffer
+    // (on Wayland the framebuffer), where it can be read. Needs a context.
     void RenderFrame();
     void RenderFrame(const FrameInputs& inputs);
     // The selection pass a press at `at` runs (device pixels of the last
@@ -170,6 +177,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The controls follow the window: a window made smaller keeps them inside.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildMenu();

@@ -24,12 +24,15 @@
 
 namespace {
 
-// Controls over the view are native windows of their own, so that the window
-// system clips the GL drawing around them, and opaque, since the scene cannot
-// show through a native child.
+// Controls over a native view are native windows of their own, so that the
+// window system clips the GL drawing around them; over a view that paints its
+// frame as an image they are plain widgets, painted over it by Qt (see
+// app/GLView.h). Opaque either way, as the scene never shows through.
 void lieOverView(QWidget* control)
 {
-    control->setAttribute(Qt::WA_NativeWindow);
+    const auto* view = qobject_cast<const GLView*>(control->parentWidget());
+    if (!view || view->shown() == GLView::Shown::OnNativeWindow)
+        control->setAttribute(Qt::WA_NativeWindow);
     control->setAutoFillBackground(true);
     control->setAttribute(Qt::WA_NoMousePropagation);
 }

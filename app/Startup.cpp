@@ -19,21 +19,24 @@ void PrepareProcess()
 {
     TuneHeap();
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    // Qt 6.4 on Wayland shows the GL view but none of the native controls
-    // that lie over it, so on a Wayland desktop the program goes through
-    // XWayland where there is one, and natively only where there is not.
-    // A platform the user names is taken as named. Wayland is tried only
-    // where a compositor is named: libwayland reports a failed connection on
-    // stderr by itself, past Qt.
+    // In a Wayland session the program runs on Wayland itself, sharp at any
+    // scale (through XWayland a scaling desktop blurs it), and falls back to
+    // X11 where the Wayland platform cannot start; the view shows its frames
+    // the way each platform allows (app/GLView.h). Qt 6.4 would otherwise
+    // take X11 in some Wayland sessions (GNOME), so the order is said here,
+    // for every release alike. A platform the user names is taken as named:
+    // QT_QPA_PLATFORM=xcb goes through XWayland. Wayland is tried only where
+    // a compositor is named: libwayland reports a failed connection on stderr
+    // by itself, past Qt.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
         const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-        qputenv("QT_QPA_PLATFORM", x11 && wayland ? "xcb;wayland" : wayland ? "wayland" : "xcb");
+        qputenv("QT_QPA_PLATFORM", wayland ? "wayland;xcb" : "xcb");
     }
 #endif
     QSurfaceFormat::setDefaultFormat(ViewSurfaceFormat());
-    // Only the view and the panels over it are native windows; without this the
-    // menu bar and every other sibling would become one as well.
+    // Only the view and the panels over it are native windows (on X11; on
+    // Wayland none is); without this the menu bar and every other sibling
+    // would become one as well.
     QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
 }
 

@@ -4,11 +4,15 @@
 // chooses its item, and turns on the rotation about x (speed 1, the start
 // value). The window's own timer draws the frames; this file only watches.
 //
-// Frames are counted, and the first one timed, where every frame ends: at
-// glXSwapBuffers, which the view's context calls at the end of FormPaint.
-// This executable exports a glXSwapBuffers of its own, which the dynamic
-// linker finds before libGLX's, and which passes every call on.
+// Frames are counted, and the first one timed, where every frame is handed to
+// the window system. On X11 that is glXSwapBuffers, which the view's context
+// calls at the end of FormPaint: this executable exports a glXSwapBuffers of
+// its own, which the dynamic linker finds before libGLX's, and which passes
+// every call on. On Wayland the view paints the frame it read back and Qt
+// commits it to the compositor before FormPaint returns: the view says so
+// with frameShown().
 #include "app/GLBinding.h"
+#include "app/GLView.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "bench/Measure.h"
@@ -29,6 +33,12 @@
 namespace {
 long g_swaps = 0;
 double g_firstSwapWall = 0.0;
+
+void frameHandedOn()
+{
+    if (g_swaps++ == 0)
+        g_firstSwapWall = bench::wallNow();
+}
 } // namespace
 
 extern "C" void glXSwapBuffers(Display* dpy, GLXDrawable drawable)
@@ -36,8 +46,7 @@ extern "C" void glXSwapBuffers(Display* dpy, GLXDrawable drawable)
     using Swap = void (*)(Display*, GLXDrawable);
     static const auto real = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "glXSwapBuffers"));
     real(dpy, drawable);
-    if (g_swaps++ == 0)
-        g_firstSwapWall = bench::wallNow();
+    frameHandedOn();
 }
 
 namespace {
@@ -74,6 +83,8 @@ int main(int argc, char** argv)
     const auto app = StartApplication("bench_window", qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("quelvorn"));
     TForm1 form;
+    if (form.View->shown() == GLView::Shown::AsImage)
+        QObject::connect(form.View, &GLView::frameShown, &form, frameHandedOn);
     form.ShowMaximisedOnWorkArea();
 
     if (!opt.rest)

@@ -8,7 +8,7 @@
 #
 #   bench/run_bench.sh [-b build-dir] [-d seconds] [-w warm-up frames]
 #                      [-p pairs] [-s WxH] [-e "10.1 10.2 10.3"] [-n presses]
-#                      [-c frames] [-r]
+#                      [-c frames] [-r] [-W]
 #
 # Defaults: build/ beside bench/, 20 s, 20 frames, 3 pairs, 1280x1005, all three
 # examples, 100 presses. A quick look: bench/run_bench.sh -b /tmp/build -d 3 -p 1
@@ -18,6 +18,10 @@
 # With -r both run at rest instead (the example chosen, no rotation): the
 # program then draws only what changes, the bare program still draws ten frames
 # a second, and the figure is CPU time per second of each.
+# With -W the pairs are instead the program on X11 (its native view, the
+# "bare" column) and the program natively on Wayland (the view drawn off the
+# screen and painted as an image, the "quelvorn" column), on a headless
+# weston at scale 1 and an Xvfb with the same view size; -c and -r work alike.
 set -euo pipefail
 export LC_ALL=C
 
@@ -31,12 +35,13 @@ examples="10.1 10.2 10.3"
 presses=100
 count_frames=0
 at_rest=0
+wayland=0
 
 usage() {
-    sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,24p' "$0" | sed 's/^# \{0,1\}//'
     exit "${1:-0}"
 }
-while getopts "b:d:w:p:s:e:n:c:rh" opt; do
+while getopts "b:d:w:p:s:e:n:c:rWh" opt; do
     case $opt in
     b) build=$OPTARG ;;
     d) seconds=$OPTARG ;;
@@ -47,6 +52,7 @@ while getopts "b:d:w:p:s:e:n:c:rh" opt; do
     n) presses=$OPTARG ;;
     c) count_frames=$OPTARG ;;
     r) at_rest=1 ;;
+    W) wayland=1 ;;
     h) usage 0 ;;
     *) usage 2 ;;
     esac
@@ -61,8 +67,10 @@ height=${size#*x}
 
 work=$(mktemp -d)
 xvfb_pid=""
+weston_pid=""
 cleanup() {
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null && wait "$weston_pid" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -88,6 +96,27 @@ stop_xvfb() {
     xvfb_pid=""
 }
 
+# A headless weston for -W, as tests/with_weston.sh starts one: pixman, no
+# panel, scale 1, its runtime folder and socket our own.
+wayland_env=()
+start_weston() {
+    local renderer=--use-pixman socket="quelvorn-bench-$$"
+    weston --help 2>&1 | grep -q -- '--renderer' && renderer=--renderer=pixman
+    mkdir -m 700 "$work/wayland"
+    printf '[shell]\npanel-position=none\n' >"$work/weston.ini"
+    XDG_RUNTIME_DIR="$work/wayland" weston --backend=headless-backend.so "$renderer" \
+        --width=1280 --height=1024 --scale=1 --socket="$socket" --idle-time=0 \
+        --config="$work/weston.ini" >"$work/weston.log" 2>&1 &
+    weston_pid=$!
+    for _ in $(seq 200); do
+        [ -S "$work/wayland/$socket" ] && break
+        sleep 0.05
+    done
+    [ -S "$work/wayland/$socket" ] || { echo "weston did not start:" >&2; cat "$work/weston.log" >&2; exit 1; }
+    wayland_env=(env -u DISPLAY XDG_RUNTIME_DIR="$work/wayland" WAYLAND_DISPLAY="$socket"
+        QT_QPA_PLATFORM=wayland)
+}
+
 field() {  # key, RESULT line
     sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<<"$2"
 }
@@ -101,6 +130,16 @@ run() {  # command and its options
         exit 1
     }
 }
+
+# With -W the view is as large as the maximised window on the 1280x1024
+# Wayland output makes it, and the X11 side gets the same view.
+if [ "$wayland" -eq 1 ]; then
+    start_weston
+    view=$(field view "$(run "${wayland_env[@]}" "$window" --example none --probe)")
+    size=$view
+    width=${size%x*}
+    height=${size#*x}
+fi
 
 # The program's window is maximised: the screen is as wide as the view and as
 # high as the view plus the menu bar, whose height one probe tells.
@@ -116,14 +155,22 @@ if [ "${view#*x}" != "$height" ]; then
 fi
 [ "$view" = "$size" ] || { echo "the program's view is $view, not $size" >&2; exit 1; }
 bare_probe=$(run "$bare" --example none --probe --size "$size")
-if [ "$(field fbconfig "$probe")" != "$(field fbconfig "$bare_probe")" ]; then
+if [ "$wayland" -eq 0 ] && [ "$(field fbconfig "$probe")" != "$(field fbconfig "$bare_probe")" ]; then
     echo "warning: GLX configs differ: program $(field fbconfig "$probe"), bare $(field fbconfig "$bare_probe")" >&2
 fi
 
-# Sets program and extra for one side: the bare program is told the view
-# size, the real window takes it from the screen.
+# Sets launch, program and extra for one side: the bare program is told the
+# view size, the real window takes it from the screen. With -W the "bare"
+# side is the program on X11 and the other the program on Wayland.
 choose_program() {
-    if [ "$1" = quelvorn ]; then
+    launch=()
+    if [ "$wayland" -eq 1 ]; then
+        program=$window
+        extra=()
+        if [ "$1" = quelvorn ]; then
+            launch=("${wayland_env[@]}")
+        fi
+    elif [ "$1" = quelvorn ]; then
         program=$window
         extra=()
     else
@@ -131,6 +178,13 @@ choose_program() {
         extra=(--size "$size")
     fi
 }
+# The program's goal against the bare program; with -W, the Wayland path's
+# against the X11 path's.
+cpu_goal=1.2
+if [ "$wayland" -eq 1 ]; then
+    cpu_goal=1.5
+    echo "-W: \"bare\" is the program on X11 (native view), \"quelvorn\" the program on Wayland (image view)"
+fi
 
 if [ "$count_frames" -gt 0 ]; then
     command -v valgrind >/dev/null || { echo "-c needs valgrind" >&2; exit 2; }
@@ -141,7 +195,7 @@ if [ "$count_frames" -gt 0 ]; then
         for side in bare quelvorn; do
             choose_program "$side"
             out="$work/callgrind.$side.$example"
-            line=$(run valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out" \
+            line=$(run "${launch[@]}" valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out" \
                 "$program" --example "$example" --frames "$count_frames" --warmup-frames "$warmup" \
                 --picks 0 "${extra[@]}")
             frames=$(field frames "$line")
@@ -191,7 +245,9 @@ run_pairs() {
         for pair in $(seq "$pairs"); do
             for side in bare quelvorn; do
                 choose_program "$side"
-                line=$(run "$program" --example "$example" "$@" "${extra[@]}")
+                line=$(run "${launch[@]}" "$program" --example "$example" "$@" "${extra[@]}")
+                # With -W both sides are the program: the side names the column.
+                [ "$wayland" -eq 0 ] || line=${line/program=quelvorn/program=$side}
                 echo "pair $pair $line" | tee -a "$results" | sed 's/^/  /'
             done
         done
@@ -231,7 +287,7 @@ run_pairs --seconds "$seconds" --warmup-frames "$warmup" --picks "$presses"
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 
-awk -v examples="$examples" "$stats_awk"'
+awk -v examples="$examples" -v goal="$cpu_goal" "$stats_awk"'
 {
     cpu[ex, pair, side] = f["cpu_ms_per_frame"]
     start[ex, pair, side] = f["startup_ms"]
@@ -259,12 +315,12 @@ END {
             median(v[ex, "bare", "pick"]), median(v[ex, "quelvorn", "pick"])
     }
     print ""
-    print "Goals (read, not enforced): median CPU ratio <= 1.2, start-up <= 1.1 x bare, pick <= 2 ms."
+    print "Goals (read, not enforced): median CPU ratio <= " goal ", start-up <= 1.1 x bare, pick <= 2 ms."
     for (k = 1; k <= n; k++) {
         ex = exs[k]
         r = median(ratios[ex]); sr = median(sratios[ex]); pick = median(v[ex, "quelvorn", "pick"])
         printf "  %s: CPU ratio %.3f %s, start-up ratio %.2f %s, pick %.3f ms %s; faults/frame bare %s, quelvorn %s\n", ex,
-            r, r <= 1.2 ? "met" : "NOT met", sr, sr <= 1.1 ? "met" : "NOT met", pick, pick <= 2 ? "met" : "NOT met",
+            r, r <= goal ? "met" : "NOT met", sr, sr <= 1.1 ? "met" : "NOT met", pick, pick <= 2 ? "met" : "NOT met",
             median(v[ex, "bare", "faults"]), median(v[ex, "quelvorn", "faults"])
     }
 }' "$results"

@@ -1,11 +1,18 @@
 // The controls drive DemoState through their real signals; the timer paints.
 #include "gl/Support.h"
 
+#include "logic/Layout.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +20,7 @@
 #include <array>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 TEST(Controls, RadioGroupsReactOnlyToAChange)
@@ -188,5 +196,102 @@ TEST(Controls, MenuItemsChooseTheExample)
     f.Fall51bis->trigger();
     f.Fall1Click(f.Ende1);
     EXPECT_EQ(Demo.ExampleCase, Example::Picking);
+    resetScene();
+}
+
+namespace {
+
+// Makes the window's outer size `outer` (frame, title bar and menu bar
+// included), or maximises it when `outer` is empty, and waits until the
+// window system has made it so.
+bool windowTo(QSize outer)
+{
+    TForm1& f = form();
+    if (outer.isEmpty()) {
+        f.ShowMaximisedOnWorkArea();
+    } else {
+        showNormalWindow();
+        f.resize(outer - (f.frameGeometry().size() - f.size()));
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 3000) {
+        pump(20);
+        if (outer.isEmpty() ? f.isMaximized() && f.View->width() > 1000
+                            : f.frameGeometry().size() == outer)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Whatever size the window takes after the start, the controls lie where the
+// start would have put them in a window of that outer size: all inside the
+// window, the lowest ending 70 px above its outer bottom, the right column 25
+// px inside its outer right edge; and the view, the frame, the pick region
+// and a drag all work in the new client area.
+TEST(WindowSize, ControlsViewAndPickingFollowTheWindow)
+{
+    TForm1& f = form();
+    const QSize sizes[] = {{1024, 768}, {1200, 700}, {}};
+    for (const QSize asked : sizes) {
+        SCOPED_TRACE(asked.isEmpty()
+                         ? std::string("maximised")
+                         : std::to_string(asked.width()) + "x" + std::to_string(asked.height()));
+        ASSERT_TRUE(windowTo(asked))
+            << "the window took " << f.frameGeometry().width() << "x" << f.frameGeometry().height();
+        const QSize outer = f.frameGeometry().size();
+        const int W = outer.width(), H = outer.height();
+        const ControlLayout l = LayoutForOuterSize(W, H);
+        const std::pair<QWidget*, QRect> places[] = {
+            {f.Panel1, l.Panel1},           {f.Panel2, l.Panel2},
+            {f.Panel4, l.Panel4},           {f.FBText, l.FBText},
+            {f.RadioGroup1, l.RadioGroup1}, {f.RadioGroup2, l.RadioGroup2},
+            {f.RadioGroup3, l.RadioGroup3}};
+        for (const auto& [widget, rect] : places) {
+            SCOPED_TRACE(widget->objectName().toStdString());
+            EXPECT_EQ(widget->geometry(), rect);
+            EXPECT_TRUE(f.View->rect().contains(widget->geometry())) << "whole, inside the view";
+        }
+        EXPECT_EQ(f.RadioGroup2->geometry().bottom() + 1, H - 70);
+        EXPECT_EQ(f.Panel2->geometry().bottom() + 1, H - 70);
+        for (QWidget* w : {static_cast<QWidget*>(f.Panel2), static_cast<QWidget*>(f.RadioGroup3),
+                           static_cast<QWidget*>(f.Panel4)})
+            EXPECT_EQ(w->geometry().right() + 1, W - 25) << w->objectName().toStdString();
+
+        // The view fills the client area below the menu bar, and a frame
+        // draws all of it.
+        EXPECT_EQ(f.View->geometry(), f.centralWidget()->geometry());
+        EXPECT_EQ(f.View->width(), f.width());
+        EXPECT_EQ(f.View->height(), f.height() - f.menuBar()->height());
+        // Lesson 10.2 as showCurves() gives it, in the window as it is now.
+        Demo.ExampleCase = Example::NurbsCurves;
+        InitCurveData(Demo);
+        ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+        const QSize client = f.ClientPixels();
+        EXPECT_EQ(Demo.Viewport[2], client.width());
+        EXPECT_EQ(Demo.Viewport[3], client.height());
+
+        // A press on a control point through the real view picks it, and a
+        // drag puts it under the pointer.
+        const QPointF point = pointOnScreen(9);
+        QTest::mousePress(f.View, Qt::LeftButton, {}, toPointer(point));
+        EXPECT_EQ(Demo.PickedPoint, 9u);
+        const float target[3] = {-2.0f, 6.0f, 0.0f};
+        const QPoint goal = toPointer(project(target));
+        QTest::mouseMove(f.View, goal);
+        QTest::mouseRelease(f.View, Qt::LeftButton, {}, goal);
+        EXPECT_NEAR(Demo.EditCtrlPoints[9][0], -2.0f, 0.1f);
+        EXPECT_NEAR(Demo.EditCtrlPoints[9][1], 6.0f, 0.1f);
+    }
+    // Back as the start left it, to the pixel.
+    const QSize work = f.screen()->availableGeometry().size();
+    const ControlLayout start = LayoutForOuterSize(work.width(), work.height());
+    if (QGuiApplication::platformName() != QLatin1String("wayland")) {
+        EXPECT_EQ(f.frameGeometry().size(), work);
+        EXPECT_EQ(f.RadioGroup2->geometry(), start.RadioGroup2);
+        EXPECT_EQ(f.Panel2->geometry(), start.Panel2);
+    }
     resetScene();
 }

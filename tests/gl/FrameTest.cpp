@@ -61,7 +61,7 @@ TEST(FrameSize, ParallelBoundsFollowTheClientAreaAndSurvivePerspective)
     resetScene();
     TForm1& f = form();
     const qreal ratio = f.View->devicePixelRatioF();
-    f.showNormal();
+    showNormalWindow();
     f.setGeometry(QRect(QPoint(0, 0),
                         QSize(qRound(1000 / ratio), qRound(500 / ratio) + f.menuBar()->height())));
     pump(100);

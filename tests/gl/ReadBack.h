@@ -25,10 +25,15 @@ inline std::vector<GLubyte> ReadViewPixels(GLenum buffer, QSize client)
     std::vector<GLubyte> pixels(size_t(width) * size_t(height) * 3);
     if (pixels.empty())
         return pixels;
-    glReadBuffer(buffer);
+    // A view that shows its frames as images draws into a framebuffer
+    // object, whose one colour buffer is what it shows.
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    const GLenum drawn = framebuffer != 0 ? GLenum(GL_COLOR_ATTACHMENT0) : GLenum(GL_BACK);
+    glReadBuffer(buffer == GL_BACK ? drawn : buffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    glReadBuffer(GL_BACK);
+    glReadBuffer(drawn);
     return pixels;
 }
 

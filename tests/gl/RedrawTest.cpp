@@ -120,7 +120,7 @@ TEST(Redraw, EveryChangeReachesTheScreenWithTheNextTick)
          [] { pressOnView(Qt::RightButton, QPoint(400, 300)); }},
         {"a resize", [&f] { f.Fall1->trigger(); },
          [&f] {
-             f.showNormal();
+             showNormalWindow();
              f.resize(900, 700);
              pump(150);
          }},

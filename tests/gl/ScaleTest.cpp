@@ -46,7 +46,7 @@ Ink inkIn(QRect area)
     std::vector<GLubyte> rgb(size_t(ink.box.width()) * size_t(ink.box.height()) * 3);
     if (rgb.empty())
         return ink;
-    glReadBuffer(GL_BACK);
+    glReadBuffer(frameBuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(ink.box.x(), ink.box.y(), ink.box.width(), ink.box.height(), GL_RGB,
                  GL_UNSIGNED_BYTE, rgb.data());
@@ -156,7 +156,7 @@ int runWidth(QPointF at, const std::function<bool(const std::array<GLubyte, 3>&)
 {
     const int reach = 16, y = int(at.y()), middle = int(at.x());
     std::vector<GLubyte> row(size_t(2 * reach + 1) * 4);
-    glReadBuffer(GL_BACK);
+    glReadBuffer(frameBuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(middle - reach, y, 2 * reach + 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
     const auto inRun = [&](int i) {

@@ -26,7 +26,16 @@ TEST(Startup, WindowIsMaximisedWithItsCaptionAndMenu)
 {
     TForm1& f = form();
     EXPECT_EQ(f.windowTitle(), "Projekt QUELVORN");
-    EXPECT_EQ(f.frameGeometry().size(), f.screen()->availableGeometry().size());
+    EXPECT_TRUE(f.isMaximized());
+    if (f.View->shown() == GLView::Shown::OnNativeWindow) {
+        EXPECT_EQ(f.frameGeometry().size(), f.screen()->availableGeometry().size());
+    } else {
+        // A Wayland compositor has no work area to tell: it gives the
+        // maximised window the output's width, less its panel's height.
+        EXPECT_EQ(f.frameGeometry().width(), f.screen()->geometry().width());
+        EXPECT_LE(f.frameGeometry().height(), f.screen()->geometry().height());
+        EXPECT_GT(f.frameGeometry().height(), f.screen()->geometry().height() - 100);
+    }
     QStringList bar;
     for (QAction* a : f.MainMenu1->actions())
         bar << a->text();
@@ -44,7 +53,10 @@ TEST(Startup, WindowIsMaximisedWithItsCaptionAndMenu)
 TEST(Startup, ControlsLieWhereTheLayoutPutsThemAndShowAsTheyShould)
 {
     TForm1& f = form();
-    const QSize outer = f.screen()->availableGeometry().size();
+    // On X11 the start's own size, the work area; a Wayland compositor tells
+    // the size once the window is shown, and the window follows it.
+    const bool native = f.View->shown() == GLView::Shown::OnNativeWindow;
+    const QSize outer = native ? f.screen()->availableGeometry().size() : f.frameGeometry().size();
     const ControlLayout l = LayoutForOuterSize(outer.width(), outer.height());
     const std::pair<QWidget*, QRect> places[] = {
         {f.Panel1, l.Panel1},           {f.Panel2, l.Panel2},
@@ -55,8 +67,10 @@ TEST(Startup, ControlsLieWhereTheLayoutPutsThemAndShowAsTheyShould)
         SCOPED_TRACE(widget->objectName().toStdString());
         EXPECT_EQ(widget->parentWidget(), f.View);
         EXPECT_EQ(widget->geometry(), rect);
-        // Native and opaque, so GL drawing is clipped around them.
-        EXPECT_TRUE(widget->internalWinId() != 0);
+        // Over a native view native, so GL drawing is clipped around them;
+        // over a view shown as an image plain, painted over it by Qt.
+        EXPECT_EQ(widget->internalWinId() != 0, native);
+        EXPECT_TRUE(widget->autoFillBackground()) << "opaque";
     }
     EXPECT_FALSE(f.FBText->isVisible());
     EXPECT_FALSE(f.Panel4->isVisible());
@@ -64,7 +78,8 @@ TEST(Startup, ControlsLieWhereTheLayoutPutsThemAndShowAsTheyShould)
                        static_cast<QWidget*>(f.RadioGroup1), static_cast<QWidget*>(f.RadioGroup2),
                        static_cast<QWidget*>(f.RadioGroup3)})
         EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
-    EXPECT_EQ(f.View->windowHandle()->surfaceType(), QSurface::OpenGLSurface);
+    EXPECT_EQ(f.DC->surfaceType(), QSurface::OpenGLSurface);
+    EXPECT_EQ(f.DC->surfaceClass(), native ? QSurface::Window : QSurface::Offscreen);
 }
 
 TEST(Startup, Panel2StacksItsChildrenInCreationOrder)
@@ -150,9 +165,11 @@ TEST(Startup, FixedLightingState)
     GLboolean twoSided = GL_FALSE;
     glGetBooleanv(GL_LIGHT_MODEL_TWO_SIDE, &twoSided);
     EXPECT_TRUE(twoSided);
+    // A native view's frame is drawn behind and swapped; off the screen it
+    // goes to a framebuffer object, which has no second buffer.
     GLboolean doubleBuffered = GL_FALSE;
     glGetBooleanv(GL_DOUBLEBUFFER, &doubleBuffered);
-    EXPECT_TRUE(doubleBuffered);
+    EXPECT_EQ(bool(doubleBuffered), form().View->shown() == GLView::Shown::OnNativeWindow);
     // The config is the one made for the window's visual: at least the depth
     // asked for, and no stencil.
     GLint depthBits = 0, stencilBits = -1;

@@ -10,6 +10,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
@@ -41,6 +42,23 @@ void pump(int ms)
     } while (t.elapsed() < ms);
 }
 
+void showNormalWindow()
+{
+    TForm1& f = form();
+    const bool maximised = f.isMaximized();
+    const QSize before = f.size();
+    f.showNormal();
+    // Qt takes the state at once; the compositor's answer, with the window's
+    // size before it was maximised, comes later. Without a window manager
+    // on X11 nothing answers, nor needs to.
+    if (!maximised || QGuiApplication::platformName() != QLatin1String("wayland"))
+        return;
+    QElapsedTimer t;
+    t.start();
+    while (f.size() == before && t.elapsed() < 3000)
+        pump(10);
+}
+
 void resetScene()
 {
     TForm1& f = form();
@@ -64,10 +82,20 @@ void resetScene()
     f.CheckBox2->setChecked(true);
     Demo.Dragging = false;
     Demo.Angle = 0.0f;
-    if (f.geometry() != f.screen()->availableGeometry()) {
+    // On Wayland the compositor chooses the maximised size: no work area.
+    const bool placedByCompositor = QGuiApplication::platformName() == QLatin1String("wayland");
+    if (!f.isMaximized() ||
+        (!placedByCompositor && f.geometry() != f.screen()->availableGeometry())) {
         f.ShowMaximisedOnWorkArea();
         pump(100);
     }
+    // A Wayland window counts as hidden while the compositor holds back its
+    // frame callbacks (a slow headless compositor, another window shown over
+    // it), and no frame is drawn for a hidden window.
+    QElapsedTimer waited;
+    waited.start();
+    while (!f.View->exposed() && waited.elapsed() < 3000)
+        pump(10);
     f.RC->makeCurrent(f.DC);
     while (glGetError() != GL_NO_ERROR) { }
 }
@@ -81,6 +109,13 @@ ListingMemo& showListing()
     return *form().FBText;
 }
 
+GLenum frameBuffer()
+{
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    return framebuffer != 0 ? GL_COLOR_ATTACHMENT0 : GL_BACK;
+}
+
 GLenum renderFrame()
 {
     form().RenderFrame();
@@ -90,7 +125,7 @@ GLenum renderFrame()
 std::array<GLubyte, 3> pixelAt(int x, int y)
 {
     std::array<GLubyte, 4> p{};
-    glReadBuffer(GL_BACK);
+    glReadBuffer(frameBuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
     return {p[0], p[1], p[2]};
@@ -105,7 +140,7 @@ bool anyPixelNear(int x, int y, int radius,
 QRect inkBox(QRect area, const std::function<bool(const std::array<GLubyte, 3>&)>& pred)
 {
     std::vector<GLubyte> pixels(size_t(area.width()) * area.height() * 4);
-    glReadBuffer(GL_BACK);
+    glReadBuffer(frameBuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(area.x(), area.y(), area.width(), area.height(), GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.data());

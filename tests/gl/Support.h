@@ -36,6 +36,11 @@ const StartState& atStart();
 // Lets Qt deliver what is pending (expose, resize, layout) for `ms` milliseconds.
 void pump(int ms = 0);
 
+// Takes the window out of the maximised state and waits until the window
+// system has: a Wayland compositor ends the connection when a maximised
+// window takes a size of its own.
+void showNormalWindow();
+
 // Puts DemoState and the controls back to a known, quiet state: no example,
 // no movement and the pause switch on, parallel projection, front view, axes
 // off, window maximised.
@@ -47,6 +52,10 @@ ListingMemo& showListing();
 
 // Renders one frame into the back buffer (no swap) and returns glGetError.
 GLenum renderFrame();
+
+// The buffer a frame is read from: the back buffer of the native view, or
+// the framebuffer object of a view that shows its frames as images.
+GLenum frameBuffer();
 
 // Colour of the back-buffer pixel at window coordinates (origin bottom left).
 std::array<GLubyte, 3> pixelAt(int x, int y);

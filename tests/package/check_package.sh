@@ -50,6 +50,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 names() { field "$1" | tr ',|' '\n\n' | sed 's/(.*)//; s/:.*//; s/ //g' | grep -v '^$'; }
 depends=$(names Depends)
 names Recommends | grep -qx libgl1-mesa-dri || fail "libgl1-mesa-dri is not recommended"
+names Recommends | grep -qx qt6-wayland || fail "qt6-wayland (Qt's Wayland plugin) is not recommended"
 # Liberation Sans 2 under this release's name for it: a package installed here
 # that holds the font itself (not a transitional one) at version 2 or later.
 font=$(grep -x 'fonts-liberation2\?' <<<"$depends" | head -n1)

@@ -273,7 +273,7 @@ private:
     // A tick drew nothing: a frame drawn now must show what is on the screen.
     void checkSkippedTick()
     {
-        if (!m_form.DC->isExposed())
+        if (!m_form.View->exposed())
             return;
         // What a closed menu or box uncovered is drawn again by the paint the
         // window system asks for, which the program gets from its event loop:

@@ -1,0 +1,126 @@
+// Reads a screenshot of the compositor's output with the program maximised on
+// it at start, and says whether the window shows as it should: the view's
+// background fills the client area with no black band, and each of the five
+// controls shown at start lies whole at the place the layout gives it in a
+// window of that outer size.
+// Usage: start_picture PICTURE SCALE; exit status 0 when all holds.
+#include "logic/Layout.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+// The background a frame clears to, (1, 1, 0.9).
+bool isBackground(QRgb p)
+{
+    return std::abs(qRed(p) - 255) <= 4 && std::abs(qGreen(p) - 255) <= 4 &&
+        std::abs(qBlue(p) - 230) <= 6;
+}
+
+bool isBlack(QRgb p)
+{
+    return qRed(p) < 24 && qGreen(p) < 24 && qBlue(p) < 24;
+}
+
+bool isDark(QRgb p)
+{
+    return qGray(p) < 110;
+}
+
+int g_failures = 0;
+
+void check(bool ok, const char* what, const QString& detail = {})
+{
+    std::printf("%s: %s%s%s\n", ok ? "ok  " : "FAIL", what, detail.isEmpty() ? "" : " - ",
+                qPrintable(detail));
+    g_failures += !ok;
+}
+
+QString rectText(const QRect& r)
+{
+    return QStringLiteral("(%1,%2) %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s PICTURE SCALE\n", argv[0]);
+        return 2;
+    }
+    const QImage picture =
+        QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
+    const int scale = std::atoi(argv[2]);
+    if (picture.isNull() || scale < 1) {
+        std::fprintf(stderr, "no picture, or no scale\n");
+        return 2;
+    }
+    const int width = picture.width(), height = picture.height();
+
+    // The client area: the box round every pixel of the background.
+    QRect view;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            if (isBackground(row[x]))
+                view |= QRect(x, y, 1, 1);
+    }
+    check(view.width() > width * 9 / 10 && view.height() > height * 3 / 4,
+          "the view fills the maximised window", rectText(view));
+
+    // The compositor's panel, dark, across the top; the maximised window
+    // takes the rest of the output.
+    int panel = 0;
+    while (panel < height && isDark(picture.pixel(width / 2, panel)))
+        ++panel;
+    const int outerWidth = width / scale, outerHeight = (height - panel) / scale;
+    std::printf("output %dx%d at scale %d, panel %d px, window %dx%d\n", width, height, scale,
+                panel, outerWidth, outerHeight);
+
+    // No band of black anywhere in the window: text and lines are short.
+    int longest = 0, longestRow = -1;
+    for (int y = panel; y < height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        int run = 0;
+        for (int x = 0; x < width; ++x) {
+            run = isBlack(row[x]) ? run + 1 : 0;
+            if (run > longest) {
+                longest = run;
+                longestRow = y;
+            }
+        }
+    }
+    check(longest < 50 * scale, "no black band",
+          QStringLiteral("longest black run %1 px, row %2").arg(longest).arg(longestRow));
+
+    const ControlLayout layout = LayoutForOuterSize(outerWidth, outerHeight);
+    const std::pair<const char*, QRect> shown[] = {{"Panel1", layout.Panel1},
+                                                   {"RadioGroup1", layout.RadioGroup1},
+                                                   {"RadioGroup2", layout.RadioGroup2},
+                                                   {"Panel2", layout.Panel2},
+                                                   {"RadioGroup3", layout.RadioGroup3}};
+    const int m = 2 * scale;
+    for (const auto& [name, place] : shown) {
+        const QRect at(view.topLeft() + place.topLeft() * scale, place.size() * scale);
+        const bool whole = view.contains(at);
+        // Right outside each edge the background, right inside it not.
+        const QPoint middle = at.center();
+        const std::pair<QPoint, QPoint> edges[] = {
+            {{at.left() - m, middle.y()}, {at.left() + m, middle.y()}},
+            {{at.right() + m, middle.y()}, {at.right() - m, middle.y()}},
+            {{middle.x(), at.top() - m}, {middle.x(), at.top() + m}},
+            {{middle.x(), at.bottom() + m}, {middle.x(), at.bottom() - m}}};
+        bool placed = whole;
+        for (const auto& [outside, inside] : edges)
+            placed = placed && picture.valid(outside) && picture.valid(inside) &&
+                isBackground(picture.pixel(outside)) && !isBackground(picture.pixel(inside));
+        check(whole && placed, name, QStringLiteral("expected at %1").arg(rectText(at)));
+    }
+    return g_failures == 0 ? 0 : 1;
+}
