@@ -32,7 +32,12 @@ JUDGE_RESULTS = os.environ.get("QUELVORN_SR_RESULTS", "1") != "0"
 DEADLINE = 8.0  # seconds a row waits for its speech
 QUIET = 0.4  # a row starts once Orca has been silent this long ...
 QUIET_AT_MOST = 2.5  # ... or after this, should it never be
-KEY_DELAY_MS = 30
+# A key is held down a moment, as by a hand. Pressed and let go at once (0,
+# as "xdotool key" does), Alt let go of the menu bar in about every third
+# walk on Debian 12 (Orca has each key before the program does); held 60 ms,
+# in none of the walks tried. QUELVORN_SR_HOLD_MS sets it.
+KEY_HOLD_MS = int(os.environ.get("QUELVORN_SR_HOLD_MS", "60"))
+KEY_DELAY_MS = 30  # between one key's release and the next one's press
 FORBID_WATCH = 1.5  # seconds a row watches for what must not be said
 
 NUMBER = r"-?\d+(?:,\d+)?"
@@ -343,6 +348,15 @@ class Session:
             time.sleep(0.05)
 
 
+def press(keys):
+    """Keys as a hand gives them: each held a moment, then let go."""
+    command = ["xdotool"]
+    for key in keys:
+        command += ["keydown", key, "sleep", str(KEY_HOLD_MS / 1000), "keyup", key,
+                    "sleep", str(KEY_DELAY_MS / 1000)]
+    subprocess.run(command, check=True)
+
+
 def keys_text(keys):
     if not keys:
         return "-"
@@ -424,10 +438,10 @@ def walk(session, args, results, failed):
         if keys:
             session.wait_quiet()
             since = time.time()
-            subprocess.run(["xdotool", "key", "--delay", str(KEY_DELAY_MS)] + keys, check=True)
-            # The lag counts from the last key, which xdotool sends this long
-            # after its first (the time it takes to start adds to the lag).
-            sent = since + 0.001 * KEY_DELAY_MS * (len(keys) - 1)
+            press(keys)
+            # The lag counts from the last key's press (the time xdotool
+            # takes to start adds to it).
+            sent = since + 0.001 * (KEY_HOLD_MS + KEY_DELAY_MS) * (len(keys) - 1)
         else:
             sent = None
         judged = JUDGE_RESULTS or not results_row
@@ -453,7 +467,7 @@ def walk(session, args, results, failed):
             # presses Alt again, and so does the walk, to hear the rest.
             session.wait_quiet()
             again = time.time()
-            subprocess.run(["xdotool", "key"] + keys, check=True)
+            press(keys)
             held = judge(session, again, pattern, forbid)[0] is not None
             why += "; the keys again: " + ("held" if held else "let go again")
             if held:
@@ -528,7 +542,12 @@ def main():
         if why and verdict != "PASS":
             print(f"{'':23}-> {why}")
     off = [r[0] for r in results if r[4] == "not judged"]
+    # What a user waits for after one key (a burst's lag says little).
+    lags = sorted(float(r[6].split()[0]) for r in results if r[6] != "-" and len(r[3]) == 1)
     print()
+    if lags:
+        print(f"lag from a single key to its speech: min {lags[0]:.2f} s, median {lags[len(lags) // 2]:.2f} s, "
+              f"max {lags[-1]:.2f} s over {len(lags)} steps")
     print(f"walk took {time.time() - began:.1f} s")
     if off:
         print(f"NOT JUDGED (the RESULTS rows are switched off, JUDGE_RESULTS): {' '.join(off)}")
