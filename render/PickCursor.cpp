@@ -25,27 +25,39 @@ void fill(const std::vector<Box>& boxes, int rim)
     DrawClientVertices(GL_QUADS, 2, 0, corners.data(), GLsizei(corners.size() / 2));
 }
 
-// The frame one line wide round a region, and the white rim outside it only:
-// inside the frame the user sees every pixel of the region as the scene
-// shows it.
+// The pick region round a press, in window pixels (origin bottom left), with
+// its frame one line wide and the white rim outside the frame only: inside
+// the frame the user sees every pixel of the region as the scene shows it.
 struct RegionFrame {
+    int cx, cy, line;
+    int left, bottom, right, top;
     std::vector<Box> frame, rim;
 };
 
-RegionFrame frameAround(int left, int bottom, int right, int top, int line)
+RegionFrame frameAround(double x, double y, int clientHeight, double pixelRatio, int regionSide)
 {
-    return {{
-                {left - line, top, right + line, top + line},
-                {left - line, bottom - line, right + line, bottom},
-                {left - line, bottom, left, top},
-                {right, bottom, right + line, top},
-            },
-            {
-                {left - 2 * line, top, right + 2 * line, top + 2 * line},
-                {left - 2 * line, bottom - 2 * line, right + 2 * line, bottom},
-                {left - 2 * line, bottom, left, top},
-                {right, bottom, right + 2 * line, top},
-            }};
+    RegionFrame r;
+    r.cx = int(std::lround(x));
+    r.cy = clientHeight - int(std::lround(y));
+    r.line = std::max(1, DevicePixels(1.0, pixelRatio));
+    r.left = r.cx - regionSide / 2;
+    r.right = r.left + regionSide;
+    r.bottom = r.cy - regionSide / 2;
+    r.top = r.bottom + regionSide;
+    const int line = r.line, left = r.left, right = r.right, bottom = r.bottom, top = r.top;
+    r.frame = {
+        {left - line, top, right + line, top + line},
+        {left - line, bottom - line, right + line, bottom},
+        {left - line, bottom, left, top},
+        {right, bottom, right + line, top},
+    };
+    r.rim = {
+        {left - 2 * line, top, right + 2 * line, top + 2 * line},
+        {left - 2 * line, bottom - 2 * line, right + 2 * line, bottom},
+        {left - 2 * line, bottom, left, top},
+        {right, bottom, right + 2 * line, top},
+    };
+    return r;
 }
 
 // Runs `draw` in window pixels, unlit and undepth-tested over whatever the
@@ -85,16 +97,11 @@ void DrawPickCursor(double x, double y, int clientWidth, int clientHeight, doubl
 {
     if (clientWidth <= 0 || clientHeight <= 0)
         return;
-    // The press's point in window coordinates (origin bottom left); the
-    // region lies square around it.
-    const int cx = int(std::lround(x));
-    const int cy = clientHeight - int(std::lround(y));
-    const int line = std::max(1, DevicePixels(1.0, pixelRatio));
+    const RegionFrame region = frameAround(x, y, clientHeight, pixelRatio, regionSide);
+    const int cx = region.cx, cy = region.cy, line = region.line;
+    const int left = region.left, right = region.right, bottom = region.bottom, top = region.top;
     const int reach = std::max(DevicePixels(7.0, pixelRatio), regionSide / 2 + 2 * line);
-    const int left = cx - regionSide / 2, right = left + regionSide;
-    const int bottom = cy - regionSide / 2, top = bottom + regionSide;
     const int across = cx - line / 2, along = cy - line / 2;
-    const RegionFrame region = frameAround(left, bottom, right, top, line);
     // The four arms, from the frame outwards.
     const std::vector<Box> arms = {
         {across, top + line, across + line, cy + reach},
@@ -117,12 +124,7 @@ void DrawPickRegionOutline(double x, double y, int clientWidth, int clientHeight
 {
     if (clientWidth <= 0 || clientHeight <= 0)
         return;
-    const int cx = int(std::lround(x));
-    const int cy = clientHeight - int(std::lround(y));
-    const int line = std::max(1, DevicePixels(1.0, pixelRatio));
-    const int left = cx - regionSide / 2, right = left + regionSide;
-    const int bottom = cy - regionSide / 2, top = bottom + regionSide;
-    const RegionFrame region = frameAround(left, bottom, right, top, line);
+    const RegionFrame region = frameAround(x, y, clientHeight, pixelRatio, regionSide);
     // Magenta, which none of the scenes uses, tells the last press's region
     // from the keyboard's black crosshair.
     inWindowPixels(clientWidth, clientHeight, [&] {
