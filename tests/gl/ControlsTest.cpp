@@ -203,8 +203,10 @@ namespace {
 
 // Makes the window's outer size `outer` (frame, title bar and menu bar
 // included), or maximises it when `outer` is empty, and waits until the
-// window system has made it so.
-bool windowTo(QSize outer)
+// window system has made it so: back to `maximised` when that is known. A
+// compositor may pass through other sizes on the way, and a test after this
+// one must not find the window still changing.
+bool windowTo(QSize outer, QSize maximised = {})
 {
     TForm1& f = form();
     if (outer.isEmpty()) {
@@ -217,7 +219,8 @@ bool windowTo(QSize outer)
     waited.start();
     while (waited.elapsed() < 3000) {
         pump(20);
-        if (outer.isEmpty() ? f.isMaximized() && f.View->width() > 1000
+        if (outer.isEmpty() ? f.isMaximized() && f.View->width() > 1000 &&
+                    (maximised.isEmpty() || f.frameGeometry().size() == maximised)
                             : f.frameGeometry().size() == outer)
             return true;
     }
@@ -234,12 +237,13 @@ bool windowTo(QSize outer)
 TEST(WindowSize, ControlsViewAndPickingFollowTheWindow)
 {
     TForm1& f = form();
+    const QSize maximised = f.isMaximized() ? f.frameGeometry().size() : QSize();
     const QSize sizes[] = {{1024, 768}, {1200, 700}, {}};
     for (const QSize asked : sizes) {
         SCOPED_TRACE(asked.isEmpty()
                          ? std::string("maximised")
                          : std::to_string(asked.width()) + "x" + std::to_string(asked.height()));
-        ASSERT_TRUE(windowTo(asked))
+        ASSERT_TRUE(windowTo(asked, maximised))
             << "the window took " << f.frameGeometry().width() << "x" << f.frameGeometry().height();
         const QSize outer = f.frameGeometry().size();
         const int W = outer.width(), H = outer.height();

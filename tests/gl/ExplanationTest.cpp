@@ -119,6 +119,8 @@ TEST(Explanation, APressOnTheCubeListsItsPickMatrixAndTheCubeNearest)
     // left ring, and the sphere is away to the left.
     Demo.RotAxis[1] = 1.0f;
     Demo.Angle = 45.0f;
+    // Open first: the scene is measured in the window as the press finds it.
+    openExplanation();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     const float overlap[3] = {6.0f, 3.0f, 0.0f};
     const QPointF window = project(overlap);
@@ -126,7 +128,6 @@ TEST(Explanation, APressOnTheCubeListsItsPickMatrixAndTheCubeNearest)
     ASSERT_EQ(hits.names, (std::vector<GLuint>{2, 3}));
     ASSERT_LT(hits.depths[0].first, hits.depths[1].first);
 
-    openExplanation();
     const QPoint pointer = toPointer(window);
     const auto report = reportOf([&] { QTest::mouseClick(f.View, Qt::LeftButton, {}, pointer); });
     ASSERT_TRUE(report);
