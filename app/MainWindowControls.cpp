@@ -11,6 +11,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,6 +24,42 @@
 #include <vector>
 
 namespace {
+
+// A bare Alt takes the bar when it is let go. With a screen reader listening,
+// Qt's accessibility bridge holds each key until the reader has seen it and
+// then sends a copy (not spontaneous) to the widget that had the keyboard.
+// The bar acts on the release the window system delivers, which its
+// application-wide filter sees before the bridge holds it; when the reader
+// answers late, the copy of the press arms the bar once more and the copy of
+// the release would let go of the bar that Alt had just taken. So the copy of
+// a release the bar has already acted on is passed by. A copy whose original
+// the bar missed (it was disarmed in between) still counts, as before.
+class MenuBar : public QMenuBar {
+public:
+    using QMenuBar::QMenuBar;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto type = event->type();
+        if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+            const int key = static_cast<const QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Alt || key == Qt::Key_Meta) {
+                // Only an armed bar's filter sees the delivered keys; the copy
+                // goes to the window, the focus and its parents, each time
+                // through here, until the next press is delivered.
+                if (event->spontaneous())
+                    releaseTaken_ = type == QEvent::KeyRelease;
+                else if (type == QEvent::KeyRelease && releaseTaken_)
+                    return false;
+            }
+        }
+        return QMenuBar::eventFilter(watched, event);
+    }
+
+private:
+    bool releaseTaken_ = false;
+};
 
 // Controls over a native view are native windows of their own, so that the
 // window system clips the GL drawing around them; over a view that paints its
@@ -116,6 +153,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int le
 
 void TForm1::buildMenu()
 {
+    setMenuBar(new MenuBar);
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
