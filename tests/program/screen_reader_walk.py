@@ -155,13 +155,9 @@ SEVEN_NUMBERS = all_of(r"Fenster", r"Tiefe", r"\b[Rr]ot", r"\b[Gg]rün", r"\b[Bb
 # (-8, -2).
 BASE, RESULTS = False, True
 ENDS = None  # the row's pattern: the program has ended, with status 0
-# Rows whose keys are sent once more when they fail: Alt that let go of the
-# menu bar at once, the keyboard back on the control it was on (which the
-# row's forbidden pattern names). On a loaded machine a single Alt still does
-# that now and then, most often the first after start, while Qt's
-# accessibility bridge holds the key for the screen reader's answer: a user
-# presses Alt again, and so does the walk. Such a row is told apart ("AGAIN")
-# and counted at the end; Alt that lets go twice in a row fails it.
+# Rows whose keys are sent once more when they fail (the row fails either
+# way): Alt that let go of the menu bar at once, the keyboard back on the
+# control it was on (which the row's forbidden pattern names).
 TRY_AGAIN = {"alt1", "alt2", "alt3", "alt4"}
 STEPS = [
     # Start: Orca presents the window and the first control.
@@ -467,13 +463,16 @@ def walk(session, args, results, failed):
             continue
         match, at, why = judge(session, since, pattern, forbid)
         if why and row_id in TRY_AGAIN:
+            # Alt let go of the menu bar at once. The row fails; a user
+            # presses Alt again, and so does the walk, to hear the rest.
             session.wait_quiet()
             again = time.time()
             press(keys)
             held = judge(session, again, pattern, forbid)[0] is not None
             why += "; the keys again: " + ("held" if held else "let go again")
             if held:
-                results.append([row_id, results_row, what, keys, "AGAIN", why, "-", since])
+                failed.append(row_id)
+                results.append([row_id, results_row, what, keys, "FAIL", why, "-", since])
                 continue
         if match is not None and check:
             # A carry is said as it goes: the position once it rests counts.
@@ -550,9 +549,6 @@ def main():
         print(f"lag from a single key to its speech: min {lags[0]:.2f} s, median {lags[len(lags) // 2]:.2f} s, "
               f"max {lags[-1]:.2f} s over {len(lags)} steps")
     print(f"walk took {time.time() - began:.1f} s")
-    again = [r[0] for r in results if r[4] == "AGAIN"]
-    if again:
-        print(f"Alt let go of the menu bar at once and held when pressed again: {' '.join(again)}")
     if off:
         print(f"NOT JUDGED (the RESULTS rows are switched off, JUDGE_RESULTS): {' '.join(off)}")
     if failed or not whole:
