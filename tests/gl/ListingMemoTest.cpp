@@ -81,6 +81,20 @@ private:
     QWidget* m_target;
 };
 
+// Pumps until the recorder has seen a paint after `paintsBefore`, or a
+// second has gone. On Wayland Qt paints when the compositor asks for the next
+// frame, which on a loaded machine comes later than on X11; a change painted
+// together with the next one would be measured as one.
+void waitForPaint(const PaintRecorder& recorder, int paintsBefore)
+{
+    QElapsedTimer waited;
+    waited.start();
+    do
+        pump(10);
+    while (recorder.paints == paintsBefore && waited.elapsed() < 1000);
+    pump(10);
+}
+
 // The row of a line in the text area, the full width of the area.
 QRect rowOf(ListingMemo& memo, int line)
 {
@@ -120,7 +134,7 @@ TEST(ListingMemo, TheSameLinesPaintNothingAndAChangedLineOnlyItsRow)
     QStringList turned = kListing;
     turned[4] = QStringLiteral("  719,03 501,90");
     memo->setLines(turned);
-    pump(20);
+    waitForPaint(recorder, recorder.paints);
     EXPECT_EQ(memo->toPlainText(), turned.join('\n'));
     EXPECT_TRUE(recorder.painted.contains(rowOf(*memo, 4)));
     EXPECT_TRUE(rowOf(*memo, 4).adjusted(-1, -1, 1, 1).contains(recorder.painted.boundingRect()))
@@ -132,7 +146,7 @@ TEST(ListingMemo, TheSameLinesPaintNothingAndAChangedLineOnlyItsRow)
     turned[3] = QStringLiteral("  1,00 2,00");
     turned[9] = QStringLiteral("  3,00 4,00");
     memo->setLines(turned);
-    pump(20);
+    waitForPaint(recorder, recorder.paints);
     EXPECT_TRUE(recorder.painted.contains(rowOf(*memo, 3)));
     EXPECT_TRUE(recorder.painted.contains(rowOf(*memo, 9)));
     for (int line : {5, 6, 7})
