@@ -126,15 +126,21 @@ void GLView::beginFrame(QSize devicePixels)
         releaseFrame();
         gl->glGenFramebuffers(1, &m_framebuffer);
         gl->glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
-        // RGBA read back as BGRA costs llvmpipe a third of what RGB does
-        // (callgrind); reading RGBA as it is leaves Qt a conversion that
-        // costs more. A 24-bit depth buffer and no stencil, as the native
-        // window's format.
-        gl->glGenRenderbuffers(1, &m_colour);
-        gl->glBindRenderbuffer(GL_RENDERBUFFER, m_colour);
-        gl->glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.width(), size.height());
-        gl->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                                      m_colour);
+        // The colour buffer is a texture whose unsized format comes with a
+        // BGRA hint, so that Mesa stores it in the very layout the read-back
+        // asks for, and the read is a copy of rows: a buffer stored as RGBA
+        // and read as BGRA cost llvmpipe four times as long (0.25 against
+        // 1.0 ms at 1274 x 971), converting every pixel. A 24-bit depth
+        // buffer and no stencil, as the native window's format.
+        glGenTextures(1, &m_colour);
+        glBindTexture(GL_TEXTURE_2D, m_colour);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width(), size.height(), 0, GL_BGRA,
+                     GL_UNSIGNED_BYTE, nullptr);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_colour,
+                                   0);
         gl->glGenRenderbuffers(1, &m_depth);
         gl->glBindRenderbuffer(GL_RENDERBUFFER, m_depth);
         gl->glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.width(),
@@ -212,7 +218,7 @@ void GLView::releaseFrame()
         QOpenGLFunctions* gl = context->functions();
         gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
         gl->glDeleteFramebuffers(1, &m_framebuffer);
-        gl->glDeleteRenderbuffers(1, &m_colour);
+        glDeleteTextures(1, &m_colour);
         gl->glDeleteRenderbuffers(1, &m_depth);
     }
     m_framebuffer = m_colour = m_depth = 0;

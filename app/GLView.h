@@ -122,8 +122,8 @@ private:
 
     const Shown m_shown;
     std::unique_ptr<QOffscreenSurface> m_offscreen;
-    // The framebuffer object and its two renderbuffers (colour, depth): no
-    // texture, as the frame is only read back. Zero when there is none.
+    // The framebuffer object, its colour texture and its depth
+    // renderbuffer. Zero when there is none.
     unsigned m_framebuffer = 0, m_colour = 0, m_depth = 0;
     QSize m_framebufferSize;
     QImage m_frame;
