@@ -248,12 +248,7 @@ TEST(WindowSize, ControlsViewAndPickingFollowTheWindow)
         const QSize outer = f.frameGeometry().size();
         const int W = outer.width(), H = outer.height();
         const ControlLayout l = LayoutForOuterSize(W, H);
-        const std::pair<QWidget*, QRect> places[] = {
-            {f.Panel1, l.Panel1},           {f.Panel2, l.Panel2},
-            {f.Panel4, l.Panel4},           {f.FBText, l.FBText},
-            {f.RadioGroup1, l.RadioGroup1}, {f.RadioGroup2, l.RadioGroup2},
-            {f.RadioGroup3, l.RadioGroup3}};
-        for (const auto& [widget, rect] : places) {
+        for (const auto& [widget, rect] : controlPlaces(l)) {
             SCOPED_TRACE(widget->objectName().toStdString());
             EXPECT_EQ(widget->geometry(), rect);
             EXPECT_TRUE(f.View->rect().contains(widget->geometry())) << "whole, inside the view";

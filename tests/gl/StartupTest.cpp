@@ -58,12 +58,7 @@ TEST(Startup, ControlsLieWhereTheLayoutPutsThemAndShowAsTheyShould)
     const bool native = f.View->shown() == GLView::Shown::OnNativeWindow;
     const QSize outer = native ? f.screen()->availableGeometry().size() : f.frameGeometry().size();
     const ControlLayout l = LayoutForOuterSize(outer.width(), outer.height());
-    const std::pair<QWidget*, QRect> places[] = {
-        {f.Panel1, l.Panel1},           {f.Panel2, l.Panel2},
-        {f.Panel4, l.Panel4},           {f.FBText, l.FBText},
-        {f.RadioGroup1, l.RadioGroup1}, {f.RadioGroup2, l.RadioGroup2},
-        {f.RadioGroup3, l.RadioGroup3}};
-    for (const auto& [widget, rect] : places) {
+    for (const auto& [widget, rect] : controlPlaces(l)) {
         SCOPED_TRACE(widget->objectName().toStdString());
         EXPECT_EQ(widget->parentWidget(), f.View);
         EXPECT_EQ(widget->geometry(), rect);

@@ -10,6 +10,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFrame>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -40,6 +42,15 @@ void pump(int ms)
     do {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     } while (t.elapsed() < ms);
+}
+
+std::vector<std::pair<QWidget*, QRect>> controlPlaces(const ControlLayout& l)
+{
+    TForm1& f = form();
+    return {{f.Panel1, l.Panel1},           {f.Panel2, l.Panel2},
+            {f.Panel4, l.Panel4},           {f.FBText, l.FBText},
+            {f.RadioGroup1, l.RadioGroup1}, {f.RadioGroup2, l.RadioGroup2},
+            {f.RadioGroup3, l.RadioGroup3}};
 }
 
 void showNormalWindow()

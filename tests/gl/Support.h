@@ -7,6 +7,7 @@
 #include "app/ListingMemo.h"
 #include "app/MainWindow.h"
 #include "logic/DemoState.h"
+#include "logic/Layout.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -19,6 +20,8 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QMessageBox;
 
@@ -40,6 +43,10 @@ void pump(int ms = 0);
 // system has: a Wayland compositor ends the connection when a maximised
 // window takes a size of its own.
 void showNormalWindow();
+
+// The seven controls lying over the view, each with the place the layout
+// gives it.
+std::vector<std::pair<QWidget*, QRect>> controlPlaces(const ControlLayout& layout);
 
 // Puts DemoState and the controls back to a known, quiet state: no example,
 // no movement and the pause switch on, parallel projection, front view, axes

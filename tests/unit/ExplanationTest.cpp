@@ -2,6 +2,7 @@
 // records word by word with their meaning and the nearest marked, and the
 // feedback buffer grouped by token; from synthetic buffers.
 #include "logic/Explanation.h"
+#include "States.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -282,14 +283,7 @@ TEST(Explanation, FeedbackValuesTakeTheLocalesSeparator)
 // unprojected line of sight must agree with.
 TEST(Explanation, TheDragFromTheFrontUndoesTheScaleAndAgreesWithTheLineOfSight)
 {
-    DemoState s;
-    SetStartView(s);
-    InitCurveData(s);
-    s.ExampleCase = Example::NurbsCurves;
-    s.Viewport[2] = 800;
-    s.Viewport[3] = 600;
-    s.ViewWidth = 40.0f;
-    s.ViewHeight = 30.0f;
+    DemoState s = NurbsOn800x600();
     s.PickedPoint = 7;
     s.EditCtrlPoints[7][0] = 10.0f;
     s.EditCtrlPoints[7][1] = 7.5f;

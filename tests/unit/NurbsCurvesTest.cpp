@@ -1,5 +1,6 @@
 // Example 10.2 without GL: the curve data at start-up, the pick of a control
 // point from the selection buffer, and the drag that moves it in z = 0.
+#include "States.h"
 #include "logic/ControlPointView.h"
 #include "logic/DemoState.h"
 #include "logic/Readouts.h"
@@ -32,21 +33,6 @@ bool samePoints(const float a[16][4], const float b[16][4])
             if (a[i][k] != b[i][k])
                 return false;
     return true;
-}
-
-// Example 10.2 after start-up, its last frame parallel from the front on an
-// 800 x 600 view.
-DemoState nurbsOn800x600()
-{
-    DemoState s;
-    SetStartView(s);
-    InitCurveData(s);
-    s.ExampleCase = Example::NurbsCurves;
-    s.Viewport[2] = 800;
-    s.Viewport[3] = 600;
-    s.ViewWidth = 40.0f;
-    s.ViewHeight = 30.0f;
-    return s;
 }
 
 } // namespace
@@ -170,7 +156,7 @@ TEST(PickControlPoint, FirstRecordsNameStartsADrag)
 {
     // Two records: point 7 first, then the curve under name 1000.
     const GLuint buffer[8] = {1, 100, 200, 7, 1, 50, 60, 1000};
-    DemoState s = nurbsOn800x600();
+    DemoState s = NurbsOn800x600();
     EXPECT_EQ(text(PickControlPoint(s, 2, buffer)), "  TrefferNr = 7");
     EXPECT_TRUE(s.Dragging);
     EXPECT_EQ(s.PickedPoint, 7u);
@@ -194,7 +180,7 @@ TEST(PickControlPoint, NoHitOrAnotherExampleChangesNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DemoState s = nurbsOn800x600();
+        DemoState s = NurbsOn800x600();
         s.ExampleCase = static_cast<Example>(c.exampleCase);
         s.PickedPoint = 3;
         EXPECT_FALSE(PickControlPoint(s, c.hits, buffer).has_value());
@@ -220,7 +206,7 @@ TEST(DragTo, MovesOnlyXAndYOfThePickedPoint)
         SCOPED_TRACE(c.inEnglish);
         for (GLuint picked : {0u, 7u, 15u}) {
             SCOPED_TRACE("point " + std::to_string(picked));
-            DemoState s = nurbsOn800x600();
+            DemoState s = NurbsOn800x600();
             s.Dragging = true;
             s.PickedPoint = picked;
             float expected[16][4];
@@ -260,7 +246,7 @@ TEST(DragTo, DoesNothingWithoutADragOfAControlPoint)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DemoState s = nurbsOn800x600();
+        DemoState s = NurbsOn800x600();
         s.Dragging = c.dragging;
         s.ExampleCase = static_cast<Example>(c.exampleCase);
         s.PickedPoint = c.picked;
