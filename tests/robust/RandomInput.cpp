@@ -175,7 +175,15 @@ private:
         QTest::mousePress(m_form.View, button(), modifiers(), point());
     }
 
-    void move() { QTest::mouseMove(m_form.View, point()); }
+    // With no button held, Qt's test function moves the real pointer, and the
+    // window system's motion event comes back later; on a loaded machine it
+    // came during a later step's check and dragged a point there. A round
+    // trip to the window system brings it within this step.
+    void move()
+    {
+        QTest::mouseMove(m_form.View, point());
+        QGuiApplication::sync();
+    }
 
     void release() { QTest::mouseRelease(m_form.View, button(), modifiers(), point()); }
 
