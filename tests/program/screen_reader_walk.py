@@ -187,6 +187,11 @@ STEPS = [
     ("sphere", RESULTS, "29 x Left: on the sphere", ["Left"] * 29, name_and_number("Kugel", 1), None, None),
     ("report", BASE, "Space: the hit report, read in full", ["space"], HIT_REPORT, None, None),
     ("close", BASE, "Return closes it: back on the view", ["Return"], r"Ansicht", None, None),
+    # The explanation window, a second window: it takes the keyboard, its text
+    # read from the first line, which names the lesson; F1 in it gives the
+    # keyboard back to the view.
+    ("f1", BASE, "F1 opens the explanation window", ["F1"], r"Erklärung.*Beispiel 10\.1", None, None),
+    ("f1back", BASE, "F1 in it closes it: back on the view", ["F1"], r"Ansicht", None, None),
     # 10.2, chosen from the view.
     ("alt2", BASE, "Alt takes the menu bar", ["alt"], r"Beispiel 10\.1", r"Ansicht", None),
     ("right2", BASE, "Right: the next lesson", ["Right"], r"Beispiel 10\.2", None, None),
