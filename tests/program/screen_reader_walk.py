@@ -3,8 +3,8 @@
 Run by screen_reader.sh inside the test's own D-Bus session, on an X display
 or natively on Wayland. Starts the accessibility bus, openbox (on X11), Orca
 (the launcher copy that logs line by line) and the program, then works
-through STEPS: each row sends keys with xdotool and waits, up to a deadline, until what Orca spoke since then matches
-the row's pattern. Prints the transcript (step, keys, what Orca said, the lag
+through STEPS: each row sends keys with xdotool and waits, up to a deadline,
+until what Orca spoke since then matches the row's pattern. Prints the transcript (step, keys, what Orca said, the lag
 from the keys to the speech) and a verdict for every row.
 
 The patterns look for names and numbers, not wording. Rows marked RESULTS
@@ -41,8 +41,8 @@ KEY_DELAY_MS = 30  # between one key's release and the next one's press
 FORBID_WATCH = 1.5  # seconds a row watches for what must not be said
 # On Wayland (screen_reader.sh under with_weston.sh seat) the keys are sent to
 # the X display whose keyboard is the compositor's seat, so that they travel
-# as a hand's do: X server, weston, the program. The program and Orca see no X
-# display at all.
+# as a hand's do: X server, weston, the program. The program sees no X display
+# at all.
 SEAT_DISPLAY = os.environ.get("QUELVORN_SEAT_DISPLAY")
 KEYS_ENV = dict(os.environ, DISPLAY=SEAT_DISPLAY) if SEAT_DISPLAY else None
 # Orca 43 reads the keyboard map with xkbcomp from $DISPLAY, which on a
