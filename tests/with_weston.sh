@@ -102,7 +102,9 @@ if [ -n "$seat_display" ]; then
     }
     focused=""
     for _ in $(seq 100); do
-        window=$(DISPLAY=$seat_display xdotool search --classname '^weston' 2>/dev/null | head -n1)
+        # weston 10 names its window's class "weston-1", "Weston Compositor".
+        window=$( (DISPLAY=$seat_display xdotool search --classname '^weston' ||
+            DISPLAY=$seat_display xdotool search --class 'weston') 2>/dev/null | head -n1)
         if [ -n "$window" ] && DISPLAY=$seat_display xdotool windowfocus --sync "$window" 2>/dev/null; then
             focused=$window
             break
@@ -115,7 +117,9 @@ if [ -n "$seat_display" ]; then
         exit 1
     fi
     # A seat has what Qt's Wayland text input needs: the program runs with
-    # Qt's defaults, as on a desktop.
+    # Qt's defaults, as on a desktop. Qt 6.4 takes weston's text input there
+    # (zwp_text_input_v1, with weston-keyboard as the input method), and the
+    # spin fields take their keys with it.
     env -u DISPLAY XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
         QUELVORN_SEAT_DISPLAY="$seat_display" "$@"
     status=$?
