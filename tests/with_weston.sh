@@ -71,6 +71,11 @@ if [ "$scale" = seat ]; then
         cat "$work/xvfb.log" >&2
         exit 1
     fi
+    # weston's desktop shell fades a closed window out and gives the keyboard
+    # to the window below only then: Orca heard the main window again 1.2 s
+    # after Return closed the hit report, 0.3 s without the fade (0.3 s on
+    # X11). The walk's lags are the program's and Orca's, not an animation's.
+    printf 'close-animation=none\n' >>"$work/weston.ini"
     backend=(--backend=x11-backend.so)
     display_env=(DISPLAY="$seat_display")
     scale=1
