@@ -1,28 +1,42 @@
 #!/usr/bin/env bash
-# Runs a command on a headless Wayland compositor of its own (weston, drawing
-# with pixman into memory) and waits for the compositor to end before it
-# returns. The command finds it through WAYLAND_DISPLAY and XDG_RUNTIME_DIR
-# and is told to use Qt's Wayland platform; DISPLAY is taken away, so that
-# nothing reaches an X server by mistake.
+# Runs a command on a Wayland compositor of its own (weston, drawing with
+# pixman) and waits for the compositor to end before it returns. The command
+# finds it through WAYLAND_DISPLAY and XDG_RUNTIME_DIR and is told to use Qt's
+# Wayland platform; DISPLAY is taken away, so that nothing reaches an X server
+# by mistake.
 # Usage: with_weston.sh SCALE COMMAND [ARG ...]
+#        with_weston.sh seat COMMAND [ARG ...]
 #
-# The output is 1280x1024 logical pixels at SCALE (1 or 2): weston counts
-# the headless output's size in logical pixels. The compositor
-# runs with --debug, so that weston-screenshooter can take its picture. Each
-# run has a runtime folder of its own (mode 0700, as libwayland demands) and a
-# socket name no other run holds.
+# SCALE (1 or 2): a headless output of 1280x1024 logical pixels at that scale
+# (weston counts the headless output's size in logical pixels). It has no
+# seat: no keyboard, no pointer, no window ever active.
+#
+# seat: weston as a window of 1280x1024 on an Xvfb of its own (its X11
+# backend), at scale 1. The X server's keyboard and pointer are the
+# compositor's seat, so keys sent to that display (xdotool) travel as on a
+# desktop: X server, compositor, the Wayland client weston has focused. The
+# Xvfb's display is in QUELVORN_SEAT_DISPLAY, and weston's window has X's
+# input focus; nothing else of X is in the command's environment.
+#
+# The compositor runs with --debug, so that weston-screenshooter can take its
+# picture. Each run has a runtime folder of its own (mode 0700, as libwayland
+# demands) and a socket name no other run holds.
 set -u
 scale=$1
 shift
 work=$(mktemp -d)
 chmod 700 "$work"
 weston_pid=""
+xvfb_pid=""
 stop_compositor() {
-    if [ -n "$weston_pid" ]; then
-        kill "$weston_pid" 2>/dev/null
-        wait "$weston_pid" 2>/dev/null
-        weston_pid=""
-    fi
+    local pid
+    for pid in "$weston_pid" "$xvfb_pid"; do
+        [ -n "$pid" ] || continue
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
+    weston_pid=""
+    xvfb_pid=""
     rm -rf "$work"
 }
 trap 'stop_compositor; exit 143' TERM
@@ -40,7 +54,36 @@ socket="quelvorn-$$"
 # and keeps it so, the window's bottom then lying under the output's edge.
 # Without a panel every maximised window has the whole output.
 printf '[shell]\npanel-position=none\n' >"$work/weston.ini"
-XDG_RUNTIME_DIR="$work" weston --backend=headless-backend.so "$renderer" \
+
+seat_display=""
+if [ "$scale" = seat ]; then
+    # The X server takes a free display number itself, as in with_xvfb.sh.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 200); do
+        grep -q . "$work/display" 2>/dev/null && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    seat_display=:$(head -n1 "$work/display" 2>/dev/null)
+    if [ "$seat_display" = : ]; then
+        echo "with_weston: Xvfb did not start:" >&2
+        cat "$work/xvfb.log" >&2
+        exit 1
+    fi
+    # weston's desktop shell fades a closed window out and gives the keyboard
+    # to the window below only then: Orca heard the main window again 1.2 s
+    # after Return closed the hit report, 0.3 s without the fade (0.3 s on
+    # X11). The walk's lags are the program's and Orca's, not an animation's.
+    printf 'close-animation=none\n' >>"$work/weston.ini"
+    backend=(--backend=x11-backend.so)
+    display_env=(DISPLAY="$seat_display")
+    scale=1
+else
+    backend=(--backend=headless-backend.so)
+    display_env=(-u DISPLAY)
+fi
+env "${display_env[@]}" XDG_RUNTIME_DIR="$work" weston "${backend[@]}" "$renderer" \
     --width=1280 --height=1024 --scale="$scale" \
     --socket="$socket" --idle-time=0 --debug --config="$work/weston.ini" >"$work/log" 2>&1 &
 weston_pid=$!
@@ -54,12 +97,45 @@ if [ ! -S "$work/$socket" ]; then
     cat "$work/log" >&2
     exit 1
 fi
-# The headless compositor has no seat: no keyboard, no pointer. Qt 6.4's
-# Wayland text input then dereferences the missing seat on a key release in a
-# text field; without an input method module Qt makes none. A real desktop
-# has a seat, and the program there runs with Qt's defaults.
-env -u DISPLAY XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-    QT_IM_MODULE=none "$@"
-status=$?
+
+if [ -n "$seat_display" ]; then
+    # Keys go to the X window that has the input focus; with no window manager
+    # on the Xvfb nothing gives it to weston's window, so this does.
+    command -v xdotool >/dev/null || {
+        echo "with_weston: xdotool is missing (tools/packages.sh lists the test's packages)" >&2
+        exit 1
+    }
+    focused=""
+    for _ in $(seq 100); do
+        # weston 10 names its window's class "weston-1", "Weston Compositor".
+        window=$( (DISPLAY=$seat_display xdotool search --classname '^weston' ||
+            DISPLAY=$seat_display xdotool search --class 'weston') 2>/dev/null | head -n1)
+        if [ -n "$window" ] && DISPLAY=$seat_display xdotool windowfocus --sync "$window" 2>/dev/null; then
+            focused=$window
+            break
+        fi
+        sleep 0.05
+    done
+    if [ -z "$focused" ]; then
+        echo "with_weston: weston's window on $seat_display could not be given the keyboard" >&2
+        cat "$work/log" >&2
+        exit 1
+    fi
+    # A seat has what Qt's Wayland text input needs: the program runs with
+    # Qt's defaults, as on a desktop. Qt 6.4 takes weston's text input there
+    # (zwp_text_input_v1, with weston-keyboard as the input method), and the
+    # spin fields take their keys with it.
+    env -u DISPLAY XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
+        QUELVORN_SEAT_DISPLAY="$seat_display" "$@"
+    status=$?
+else
+    # The headless compositor has no seat: no keyboard, no pointer. Qt 6.4's
+    # Wayland text input then dereferences the missing seat on a key release
+    # in a text field; without an input method module Qt makes none. A real
+    # desktop has a seat, and the program there runs with Qt's defaults.
+    env -u DISPLAY XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
+        QT_IM_MODULE=none "$@"
+    status=$?
+fi
 stop_compositor
 exit "$status"

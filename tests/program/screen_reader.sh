@@ -4,19 +4,25 @@
 # outside; what Orca hands to speech is taken from its debug log and checked
 # step by step (tests/program/screen_reader_walk.py holds the steps).
 # Usage: with_xvfb.sh "XVFB ARGS" screen_reader.sh PROGRAM
+#        with_weston.sh seat screen_reader.sh PROGRAM
 #
-# Everything runs on the X display with_xvfb.sh gives and in a D-Bus session
-# of the test's own: the accessibility bus, openbox (Orca follows the active
-# window, which wants a window manager), Orca and the program. Settings,
-# caches and sockets live in a temporary folder, so neither a desktop's Orca
-# and speech nor another run of this test on the machine meets this one.
+# Everything runs on the X display with_xvfb.sh gives, or natively on the
+# Wayland compositor with a seat that with_weston.sh gives (the keys then go
+# to the seat's X display, QUELVORN_SEAT_DISPLAY), and in a D-Bus session of
+# the test's own: the accessibility bus, on X11 openbox (Orca follows the
+# active window, which wants a window manager; on Wayland weston is one), Orca
+# and the program. Settings, caches and sockets live in a temporary folder, so
+# neither a desktop's Orca and speech nor another run of this test on the
+# machine meets this one.
 set -u
 program=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 
 orca=$(command -v orca) || { echo "SKIP: Orca is not installed (Debian's orca package)"; exit 77; }
 fail() { echo "FAIL: $*"; exit 1; }
-for tool in dbus-run-session openbox xdotool; do
+tools=(dbus-run-session xdotool)
+[ -n "${QUELVORN_SEAT_DISPLAY:-}" ] || tools+=(openbox)
+for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || fail "$tool is missing (tools/packages.sh lists the test's packages)"
 done
 bus_launcher=""
@@ -51,6 +57,11 @@ grep -q "open(args.debug_file, 'w', buffering=1)" "$launcher" ||
 grep -q 'if False:  # each run' "$launcher" ||
     fail "Orca's launcher ($orca) no longer checks for other Orcas as expected; the copy would refuse to start beside one"
 
+# The compositor's socket lies in the runtime folder with_weston.sh made;
+# named by its whole path it is found from the folder of this run.
+if [ -n "${WAYLAND_DISPLAY:-}" ] && [ "${WAYLAND_DISPLAY#/}" = "$WAYLAND_DISPLAY" ]; then
+    export WAYLAND_DISPLAY=${XDG_RUNTIME_DIR:?}/$WAYLAND_DISPLAY
+fi
 export XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data \
     XDG_CACHE_HOME=$work/cache HOME=$work
 # No speech synthesiser: Orca logs each utterance before it hands it to a
@@ -69,7 +80,9 @@ dbus-run-session -- "$python" "$here/screen_reader_walk.py" \
     --program "$program" --orca "$launcher" --bus-launcher "$bus_launcher" --work "$work"
 status=$?
 # Orca's whole log tells why a step heard nothing: kept beside the test.
+kept=screen_reader.orca.log
+[ -n "${QUELVORN_SEAT_DISPLAY:-}" ] && kept=screen_reader_wayland.orca.log
 if [ "$status" -ne 0 ] && [ -f "$work/orca.log" ]; then
-    cp "$work/orca.log" screen_reader.orca.log && echo "Orca's log: $PWD/screen_reader.orca.log"
+    cp "$work/orca.log" "$kept" && echo "Orca's log: $PWD/$kept"
 fi
 exit "$status"

@@ -1,10 +1,10 @@
 """The walk through the lessons with Orca: keys in, speech out.
 
-Run by screen_reader.sh inside the test's own D-Bus session and X display.
-Starts the accessibility bus, openbox, Orca (the launcher copy that logs line
-by line) and the program, then works through STEPS: each row sends keys with
-xdotool and waits, up to a deadline, until what Orca spoke since then matches
-the row's pattern. Prints the transcript (step, keys, what Orca said, the lag
+Run by screen_reader.sh inside the test's own D-Bus session, on an X display
+or natively on Wayland. Starts the accessibility bus, openbox (on X11), Orca
+(the launcher copy that logs line by line) and the program, then works
+through STEPS: each row sends keys with xdotool and waits, up to a deadline,
+until what Orca spoke since then matches the row's pattern. Prints the transcript (step, keys, what Orca said, the lag
 from the keys to the speech) and a verdict for every row.
 
 The patterns look for names and numbers, not wording. Rows marked RESULTS
@@ -39,6 +39,19 @@ QUIET_AT_MOST = 2.5  # ... or after this, should it never be
 KEY_HOLD_MS = int(os.environ.get("QUELVORN_SR_HOLD_MS", "60"))
 KEY_DELAY_MS = 30  # between one key's release and the next one's press
 FORBID_WATCH = 1.5  # seconds a row watches for what must not be said
+# On Wayland (screen_reader.sh under with_weston.sh seat) the keys are sent to
+# the X display whose keyboard is the compositor's seat, so that they travel
+# as a hand's do: X server, weston, the program. The program sees no X display
+# at all.
+SEAT_DISPLAY = os.environ.get("QUELVORN_SEAT_DISPLAY")
+KEYS_ENV = dict(os.environ, DISPLAY=SEAT_DISPLAY) if SEAT_DISPLAY else None
+# Orca 43 reads the keyboard map with xkbcomp from $DISPLAY, which on a
+# Wayland desktop is XWayland's, and does not start without one (KeyError:
+# 'DISPLAY' in orca.py's _storeXmodmap). The seat's X server stands in for
+# XWayland there and for nothing else: Orca's GTK still opens the Wayland
+# display, and the keys it hears come from the program's accessibility
+# bridge, since the accessibility registry runs without DISPLAY.
+ORCA_ENV = KEYS_ENV
 
 NUMBER = r"-?\d+(?:,\d+)?"
 
@@ -174,6 +187,11 @@ STEPS = [
     ("sphere", RESULTS, "29 x Left: on the sphere", ["Left"] * 29, name_and_number("Kugel", 1), None, None),
     ("report", BASE, "Space: the hit report, read in full", ["space"], HIT_REPORT, None, None),
     ("close", BASE, "Return closes it: back on the view", ["Return"], r"Ansicht", None, None),
+    # The explanation window, a second window: it takes the keyboard, its text
+    # read from the first line, which names the lesson; F1 in it gives the
+    # keyboard back to the view.
+    ("f1", BASE, "F1 opens the explanation window", ["F1"], r"Erklärung.*Beispiel 10\.1", None, None),
+    ("f1back", BASE, "F1 in it closes it: back on the view", ["F1"], r"Ansicht", None, None),
     # 10.2, chosen from the view.
     ("alt2", BASE, "Alt takes the menu bar", ["alt"], r"Beispiel 10\.1", r"Ansicht", None),
     ("right2", BASE, "Right: the next lesson", ["Right"], r"Beispiel 10\.2", None, None),
@@ -296,9 +314,9 @@ class Session:
         self.processes = []
         self.log = SpeechLog(os.path.join(args.work, "orca.log"))
 
-    def start(self, name, command):
+    def start(self, name, command, env=None):
         with open(os.path.join(self.args.work, name + ".out"), "w") as out:
-            process = subprocess.Popen(command, stdout=out, stderr=subprocess.STDOUT)
+            process = subprocess.Popen(command, stdout=out, stderr=subprocess.STDOUT, env=env)
         self.processes.append((name, process))
         return process
 
@@ -354,7 +372,7 @@ def press(keys):
     for key in keys:
         command += ["keydown", key, "sleep", str(KEY_HOLD_MS / 1000), "keyup", key,
                     "sleep", str(KEY_DELAY_MS / 1000)]
-    subprocess.run(command, check=True)
+    subprocess.run(command, check=True, env=KEYS_ENV)
 
 
 def keys_text(keys):
@@ -413,8 +431,9 @@ def judge(session, since, pattern, forbid):
 def walk(session, args, results, failed):
     """Starts everything, works through STEPS; false if it could not go on."""
     session.start("bus", [args.bus_launcher, "--launch-immediately"])
-    session.start("openbox", ["openbox", "--sm-disable"])
-    orca = session.start("orca", [args.orca, "--debug-file=" + os.path.join(args.work, "orca.log")])
+    if not SEAT_DISPLAY:  # on Wayland weston's desktop shell manages the window
+        session.start("openbox", ["openbox", "--sm-disable"])
+    orca = session.start("orca", [args.orca, "--debug-file=" + os.path.join(args.work, "orca.log")], env=ORCA_ENV)
     # Orca is ready once it says so; it speaks nothing before it listens.
     match, _ = session.wait_speech(0, r".", 30)
     if not match:
