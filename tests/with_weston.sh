@@ -22,6 +22,7 @@
 # picture. Each run has a runtime folder of its own (mode 0700, as libwayland
 # demands) and a socket name no other run holds.
 set -u
+arguments=("$@")
 scale=$1
 shift
 work=$(mktemp -d)
@@ -136,6 +137,22 @@ else
     env -u DISPLAY XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
         QT_IM_MODULE=none "$@"
     status=$?
+fi
+# weston itself can die under a client: weston 14 with pixman once ended by a
+# segmentation fault in the middle of a GL run (Qt: "The Wayland connection
+# broke"), and not in 31 runs of the same tests after. A crash of the
+# compositor is no fault of the program's: the run is made once more, on a
+# compositor of its own, and says why.
+if [ "$status" -ne 0 ] && ! kill -0 "$weston_pid" 2>/dev/null; then
+    wait "$weston_pid"
+    weston_status=$?
+    weston_pid=""
+    if [ "$weston_status" -gt 128 ] && [ -z "${QUELVORN_WESTON_AGAIN:-}" ]; then
+        echo "with_weston: weston died by signal $((weston_status - 128)) during the run; the run is made once more" >&2
+        tail -n 20 "$work/log" >&2
+        stop_compositor
+        QUELVORN_WESTON_AGAIN=1 exec bash "$0" "${arguments[@]}"
+    fi
 fi
 stop_compositor
 exit "$status"
