@@ -4,8 +4,9 @@ Run by screen_reader.sh inside the test's own D-Bus session, on an X display
 or natively on Wayland. Starts the accessibility bus, openbox (on X11), Orca
 (the launcher copy that logs line by line) and the program, then works
 through STEPS: each row sends keys with xdotool and waits, up to a deadline,
-until what Orca spoke since then matches the row's pattern. Prints the transcript (step, keys, what Orca said, the lag
-from the keys to the speech) and a verdict for every row.
+until what Orca spoke since then matches the row's pattern. Prints the
+transcript (step, keys, what Orca said, the lag from the keys to the speech)
+and a verdict for every row.
 
 The patterns look for names and numbers, not wording. Rows marked RESULTS
 check what the program speaks of its own (results, the lesson chosen) and
