@@ -25,19 +25,21 @@ set -u
 arguments=("$@")
 scale=$1
 shift
+# The seat's X server is with_xvfb.sh's, which picks a free display number and
+# outlives the compositor: this script runs again inside it.
+if [ "$scale" = seat ] && [ -z "${QUELVORN_SEAT_XVFB:-}" ]; then
+    QUELVORN_SEAT_XVFB=1 exec bash "$(dirname "$0")/with_xvfb.sh" "-screen 0 1280x1024x24 -nolisten tcp" \
+        bash "$0" "${arguments[@]}"
+fi
 work=$(mktemp -d)
 chmod 700 "$work"
 weston_pid=""
-xvfb_pid=""
 stop_compositor() {
-    local pid
-    for pid in "$weston_pid" "$xvfb_pid"; do
-        [ -n "$pid" ] || continue
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    done
-    weston_pid=""
-    xvfb_pid=""
+    if [ -n "$weston_pid" ]; then
+        kill "$weston_pid" 2>/dev/null
+        wait "$weston_pid" 2>/dev/null
+        weston_pid=""
+    fi
     rm -rf "$work"
 }
 trap 'stop_compositor; exit 143' TERM
@@ -58,20 +60,7 @@ printf '[shell]\npanel-position=none\n' >"$work/weston.ini"
 
 seat_display=""
 if [ "$scale" = seat ]; then
-    # The X server takes a free display number itself, as in with_xvfb.sh.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 200); do
-        grep -q . "$work/display" 2>/dev/null && break
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    seat_display=:$(head -n1 "$work/display" 2>/dev/null)
-    if [ "$seat_display" = : ]; then
-        echo "with_weston: Xvfb did not start:" >&2
-        cat "$work/xvfb.log" >&2
-        exit 1
-    fi
+    seat_display=$DISPLAY
     # weston's desktop shell fades a closed window out and gives the keyboard
     # to the window below only then: Orca heard the main window again 1.2 s
     # after Return closed the hit report, 0.3 s without the fade (0.3 s on
@@ -126,8 +115,8 @@ if [ -n "$seat_display" ]; then
     # Qt's defaults, as on a desktop. Qt 6.4 takes weston's text input there
     # (zwp_text_input_v1, with weston-keyboard as the input method), and the
     # spin fields take their keys with it.
-    env -u DISPLAY XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-        QUELVORN_SEAT_DISPLAY="$seat_display" "$@"
+    env -u DISPLAY -u QUELVORN_SEAT_XVFB XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY="$socket" \
+        QT_QPA_PLATFORM=wayland QUELVORN_SEAT_DISPLAY="$seat_display" "$@"
     status=$?
 else
     # The headless compositor has no seat: no keyboard, no pointer. Qt 6.4's
