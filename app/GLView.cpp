@@ -13,10 +13,12 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QWindow>
+#include <cmath>
 
 namespace {
 
@@ -161,37 +163,11 @@ void GLView::endFrame(GLContext& context)
         emit frameShown();
         return;
     }
-    if (m_frameSize.isEmpty()) {
-        m_frame = QImage();
-    } else {
-        // BGRA read as 32-bit words is QImage's 0xffRRGGBB, the layout Qt
-        // paints without conversion. The image is kept from frame to frame:
-        // a new one of 5 MB each frame would come fresh from the kernel,
-        // page by page. Nothing blends, so alpha is 1 everywhere, as RGB32
-        // wants it.
-        if (m_frame.size() != m_frameSize)
-            m_frame = QImage(m_frameSize, QImage::Format_RGB32);
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-        const GLenum bytes = GL_UNSIGNED_BYTE;
-#else
-        const GLenum bytes = GL_UNSIGNED_INT_8_8_8_8_REV;
-#endif
-        // GL's rows run bottom up, QImage's top down: Mesa turns them over
-        // while it reads (GL_MESA_pack_invert), for nothing; elsewhere the
-        // image is turned over in place afterwards. Reset at once, as every
-        // other read expects GL's order.
-        static const bool packInvert =
-            QOpenGLContext::currentContext()->hasExtension("GL_MESA_pack_invert");
-        if (packInvert)
-            glPixelStorei(GL_PACK_INVERT_MESA, GL_TRUE);
-        glReadPixels(0, 0, m_frameSize.width(), m_frameSize.height(), GL_BGRA, bytes,
-                     m_frame.bits());
-        if (packInvert)
-            glPixelStorei(GL_PACK_INVERT_MESA, GL_FALSE);
-        else
-            m_frame.mirror();
-        m_frame.setDevicePixelRatio(devicePixelRatioF());
-    }
+    // The frame stays in the framebuffer until Qt paints the view: it is
+    // read from there straight into the window's buffer where it can be,
+    // into an image of its own otherwise (paintEvent).
+    m_heldSize = m_frameSize;
+    m_frameRead = false;
     if (m_inPaint) {
         // The paint under way shows it.
         m_frameDuringPaint = true;
@@ -208,6 +184,97 @@ void GLView::endFrame(GLContext& context)
             uncovered -= control->geometry();
     repaint(uncovered);
     emit frameShown();
+}
+
+namespace {
+
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+constexpr GLenum kBgraBytes = GL_UNSIGNED_BYTE;
+#else
+constexpr GLenum kBgraBytes = GL_UNSIGNED_INT_8_8_8_8_REV;
+#endif
+
+// Whether Mesa turns the rows over while it reads (GL_MESA_pack_invert): GL's
+// rows run bottom up, QImage's top down.
+bool PackInvert()
+{
+    static const bool packInvert =
+        QOpenGLContext::currentContext()->hasExtension("GL_MESA_pack_invert");
+    return packInvert;
+}
+
+} // namespace
+
+bool GLView::frameReadable() const
+{
+    return m_framebuffer != 0 && !m_heldSize.isEmpty() && QOpenGLContext::currentContext();
+}
+
+void GLView::readFrame()
+{
+    m_frameRead = true;
+    if (!frameReadable()) {
+        if (m_heldSize.isEmpty())
+            m_frame = QImage();
+        return;
+    }
+    // BGRA read as 32-bit words is QImage's 0xffRRGGBB, the layout Qt paints
+    // without conversion. The image is kept from frame to frame: a new one of
+    // 5 MB each frame would come fresh from the kernel, page by page. Nothing
+    // blends, so alpha is 1 everywhere, as RGB32 wants it.
+    if (m_frame.size() != m_heldSize)
+        m_frame = QImage(m_heldSize, QImage::Format_RGB32);
+    QOpenGLContext::currentContext()->functions()->glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    // Elsewhere than Mesa the image is turned over in place afterwards. Reset
+    // at once, as every other read expects GL's order.
+    if (PackInvert())
+        glPixelStorei(GL_PACK_INVERT_MESA, GL_TRUE);
+    glReadPixels(0, 0, m_heldSize.width(), m_heldSize.height(), GL_BGRA, kBgraBytes,
+                 m_frame.bits());
+    if (PackInvert())
+        glPixelStorei(GL_PACK_INVERT_MESA, GL_FALSE);
+    else
+        m_frame.mirror();
+    m_frame.setDevicePixelRatio(devicePixelRatioF());
+}
+
+bool GLView::readFrameInto(QPainter& painter)
+{
+    // Only into a window buffer that is a plain image of 32-bit pixels, the
+    // view on whole device pixels of it, and only where Mesa turns the rows.
+    QPaintEngine* engine = painter.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!frameReadable() || !PackInvert() || !device || device->devType() != QInternal::Image)
+        return false;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format format = image->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal ratio = devicePixelRatioF();
+    if (toDevice.type() > QTransform::TxScale || toDevice.m11() != ratio ||
+        toDevice.m22() != ratio || toDevice.dx() != std::floor(toDevice.dx()) ||
+        toDevice.dy() != std::floor(toDevice.dy()))
+        return false;
+    const QPoint origin(int(toDevice.dx()), int(toDevice.dy()));
+    const QRect held(origin, m_heldSize);
+    // What Qt paints now, in the buffer's pixels.
+    const QRegion region =
+        engine->systemClip().isEmpty() ? QRegion(held) : engine->systemClip() & held;
+    if (!image->rect().contains(region.boundingRect()))
+        return false;
+    QOpenGLContext::currentContext()->functions()->glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    glPixelStorei(GL_PACK_ROW_LENGTH, int(image->bytesPerLine() / 4));
+    glPixelStorei(GL_PACK_INVERT_MESA, GL_TRUE);
+    for (const QRect& r : region) {
+        const QPoint inFrame = r.topLeft() - origin;
+        glReadPixels(inFrame.x(), m_heldSize.height() - inFrame.y() - r.height(), r.width(),
+                     r.height(), GL_BGRA, kBgraBytes, image->scanLine(r.y()) + r.x() * 4);
+    }
+    glPixelStorei(GL_PACK_INVERT_MESA, GL_FALSE);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    return true;
 }
 
 void GLView::releaseFrame()
@@ -245,18 +312,41 @@ void GLView::paintEvent(QPaintEvent* event)
     // for. Otherwise the last frame is still what the view shows.
     const qreal ratio = devicePixelRatioF();
     const QSize device(qRound(width() * ratio), qRound(height() * ratio));
-    if (onPaint && m_frame.size() != device && !m_inPaint) {
+    if (onPaint && m_heldSize != device && !m_inPaint) {
         m_inPaint = true;
         m_frameDuringPaint = false;
         onPaint();
         m_inPaint = false;
     }
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), m_frame);
+    // Straight from the framebuffer into the window's buffer, rectangle by
+    // rectangle of what Qt paints now: one copy of the frame, not two.
+    const bool inPlace = readFrameInto(painter);
+    if (!inPlace) {
+        if (!m_frameRead)
+            readFrame();
+        // Rectangle by rectangle where the frame's pixels fall on whole
+        // device pixels: clipped to one rectangle, Qt copies the rows
+        // straight on this thread; clipped to the whole region, the view with
+        // the controls cut out, it blends span by span in pieces handed to
+        // its thread pool, some fifteen wake-ups a frame. At a fractional
+        // ratio a rectangle's edges could round a pixel short of the
+        // region's and leave a seam.
+        if (ratio == std::floor(ratio)) {
+            for (const QRect& r : event->region()) {
+                painter.setClipRect(r);
+                painter.drawImage(QPointF(0, 0), m_frame);
+            }
+            painter.setClipping(false);
+        } else {
+            painter.drawImage(QPointF(0, 0), m_frame);
+        }
+    }
     // What no frame covers (no context, or none drawn yet) shows the
     // background a frame clears to.
+    const QSize shown = inPlace ? m_heldSize : m_frame.size();
     const QRegion rest =
-        QRegion(event->rect()) - QRect(QPoint(0, 0), m_frame.deviceIndependentSize().toSize());
+        QRegion(event->rect()) - QRect(QPoint(0, 0), (QSizeF(shown) / ratio).toSize());
     for (const QRect& r : rest)
         painter.fillRect(r, QColor::fromRgbF(1.0f, 1.0f, 0.9f));
     painter.end();

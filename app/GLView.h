@@ -11,10 +11,13 @@
 // own (Qt 6.4: never shown; Qt 6.8: shown a title bar and menu bar too low,
 // with black bands). So there the view is a plain widget: the same context
 // draws, current on an off-screen surface, into a framebuffer object the size
-// of the view in device pixels, and the frame ends with its read-back into an
-// image that the view paints; the controls are plain widgets over it, painted
-// by Qt into the same window. A QOpenGLWidget would do the same with a second
-// copy through a texture, at 5 to 20 times the CPU on a software renderer.
+// of the view in device pixels, and the frame ends with the view painted at
+// once: the frame is read from the framebuffer straight into the window's
+// buffer, only where no control lies (into an image of its own first where
+// the window's buffer is no plain image); the controls are plain widgets
+// over it, painted by Qt into the same window. A QOpenGLWidget would copy the
+// frame twice more, through a texture, at 5 to 20 times the CPU on a software
+// renderer.
 //
 // Either way a press reaches the view only where no control lies.
 #pragma once
@@ -29,6 +32,7 @@ class QFocusEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QOffscreenSurface;
+class QPainter;
 class QSurface;
 
 class GLView : public QWidget {
@@ -60,14 +64,12 @@ public:
     // screen, makes the framebuffer `devicePixels` large (at least one pixel)
     // and binds it, so that everything GL draws goes there.
     void beginFrame(QSize devicePixels);
-    // Ends a frame: swaps the native window's buffers, or reads the
-    // framebuffer back into the image shown and has it painted at once.
+    // Ends a frame: swaps the native window's buffers, or has the view
+    // painted at once from the framebuffer.
     void endFrame(GLContext& context);
     // The framebuffer belongs to the context: let it go while the context is
     // still current, before the context is deleted.
     void releaseFrame();
-    // The last frame read back, in device pixels (empty on a native window).
-    const QImage& frameImage() const { return m_frame; }
 
 signals:
     // A frame has been handed to the window system: swapped, or painted and
@@ -119,6 +121,12 @@ private:
     // the left button captures here: outside a left press, moves and releases
     // count only over the uncovered part of the view.
     bool reachesView(const QPoint& pos) const;
+    // Off the screen: whether the framebuffer holds a frame that can be read
+    // now; the frame read into m_frame; the frame read straight into the
+    // buffer the painter paints the window in, false where it cannot be.
+    bool frameReadable() const;
+    void readFrame();
+    bool readFrameInto(QPainter& painter);
 
     const Shown m_shown;
     std::unique_ptr<QOffscreenSurface> m_offscreen;
@@ -126,10 +134,14 @@ private:
     // renderbuffer. Zero when there is none.
     unsigned m_framebuffer = 0, m_colour = 0, m_depth = 0;
     QSize m_framebufferSize;
+    // The last frame read into an image of its own, for a paint that cannot
+    // read into the window's buffer; m_frameRead when it is the frame held.
     QImage m_frame;
-    // The size asked of the last frame off the screen; the framebuffer has at
-    // least one pixel, the image none for an empty view.
-    QSize m_frameSize;
+    bool m_frameRead = false;
+    // The size asked of the frame being drawn off the screen, and of the last
+    // one ended, which the framebuffer holds; the framebuffer has at least one
+    // pixel, the frame none for an empty view.
+    QSize m_frameSize, m_heldSize;
     bool m_inPaint = false;
     bool m_frameDuringPaint = false;
 

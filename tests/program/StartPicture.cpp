@@ -1,14 +1,15 @@
 // Reads a screenshot of the compositor's output with the program maximised on
 // it at start, and says whether the window shows as it should: the view's
-// background fills the client area with no black band, and each of the five
-// controls shown at start lies whole at the place the layout gives it in a
-// window of that outer size.
+// background fills the client area with no black band and nothing but the
+// program's name on it, and each of the five controls shown at start lies
+// whole at the place the layout gives it in a window of that outer size.
 // Usage: start_picture PICTURE SCALE; exit status 0 when all holds.
 #include "logic/Layout.h"
 
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -105,6 +106,24 @@ int main(int argc, char** argv)
                                                    {"RadioGroup2", layout.RadioGroup2},
                                                    {"Panel2", layout.Panel2},
                                                    {"RadioGroup3", layout.RadioGroup3}};
+    // With no lesson chosen the view shows only the program's name, one line
+    // of text, on the background wherever no control lies, right up to each
+    // control's edge: the frame reaches every pixel Qt painted, with no seam
+    // of nothing where the rectangles it is copied in meet the controls.
+    QRegion uncovered(view);
+    for (const auto& [name, place] : shown)
+        uncovered -= QRect(view.topLeft() + place.topLeft() * scale, place.size() * scale);
+    QRect stray;
+    for (const QRect& r : uncovered)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (!isBackground(picture.pixel(x, y)))
+                    stray |= QRect(x, y, 1, 1);
+    // The name stands in the upper half: the frame is the right way up.
+    check(stray.width() <= 300 * scale && stray.height() <= 40 * scale &&
+              stray.bottom() < view.center().y(),
+          "the view is background but for one line of text, in its upper half",
+          QStringLiteral("other pixels within %1").arg(rectText(stray)));
     const int m = 2 * scale;
     for (const auto& [name, place] : shown) {
         const QRect at(view.topLeft() + place.topLeft() * scale, place.size() * scale);
