@@ -8,7 +8,7 @@
 #
 #   bench/run_bench.sh [-b build-dir] [-d seconds] [-w warm-up frames]
 #                      [-p pairs] [-s WxH] [-e "10.1 10.2 10.3"] [-n presses]
-#                      [-c frames] [-r] [-W]
+#                      [-c frames] [-r] [-W [-G]]
 #
 # Defaults: build/ beside bench/, 20 s, 20 frames, 3 pairs, 1280x1005, all three
 # examples, 100 presses. A quick look: bench/run_bench.sh -b /tmp/build -d 3 -p 1
@@ -22,6 +22,11 @@
 # "bare" column) and the program natively on Wayland (the view drawn off the
 # screen and painted as an image, the "quelvorn" column), on a headless
 # weston at scale 1 and an Xvfb with the same view size; -c and -r work alike.
+# weston composites with pixman unless -G asks for its GL renderer (llvmpipe
+# too): pixman reads the window's buffer until the next one comes, so Qt 6.4
+# draws each frame into a second buffer and first copies the whole window
+# into it; a GL compositor, as GNOME's and KDE's are, uploads the buffer and
+# hands it back at once, and Qt draws into the same one again.
 set -euo pipefail
 export LC_ALL=C
 
@@ -36,12 +41,13 @@ presses=100
 count_frames=0
 at_rest=0
 wayland=0
+weston_gl=0
 
 usage() {
-    sed -n '2,24p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,29p' "$0" | sed 's/^# \{0,1\}//'
     exit "${1:-0}"
 }
-while getopts "b:d:w:p:s:e:n:c:rWh" opt; do
+while getopts "b:d:w:p:s:e:n:c:rWGh" opt; do
     case $opt in
     b) build=$OPTARG ;;
     d) seconds=$OPTARG ;;
@@ -53,10 +59,12 @@ while getopts "b:d:w:p:s:e:n:c:rWh" opt; do
     c) count_frames=$OPTARG ;;
     r) at_rest=1 ;;
     W) wayland=1 ;;
+    G) weston_gl=1 ;;
     h) usage 0 ;;
     *) usage 2 ;;
     esac
 done
+[ "$weston_gl" -eq 0 ] || [ "$wayland" -eq 1 ] || { echo "-G goes with -W" >&2; usage 2; }
 bare="$build/bench/bare_glx"
 window="$build/bench/bench_window"
 for program in "$bare" "$window"; do
@@ -96,12 +104,14 @@ stop_xvfb() {
     xvfb_pid=""
 }
 
-# A headless weston for -W, as tests/with_weston.sh starts one: pixman, no
-# panel, scale 1, its runtime folder and socket our own.
+# A headless weston for -W, as tests/with_weston.sh starts one: pixman (or GL
+# with -G), no panel, scale 1, its runtime folder and socket our own.
 wayland_env=()
 start_weston() {
-    local renderer=--use-pixman socket="quelvorn-bench-$$"
-    weston --help 2>&1 | grep -q -- '--renderer' && renderer=--renderer=pixman
+    local kind=pixman socket="quelvorn-bench-$$" renderer
+    [ "$weston_gl" -eq 0 ] || kind=gl
+    renderer=--use-$kind
+    weston --help 2>&1 | grep -q -- '--renderer' && renderer=--renderer=$kind
     mkdir -m 700 "$work/wayland"
     printf '[shell]\npanel-position=none\n' >"$work/weston.ini"
     XDG_RUNTIME_DIR="$work/wayland" weston --backend=headless-backend.so "$renderer" \
@@ -183,7 +193,8 @@ choose_program() {
 cpu_goal=1.2
 if [ "$wayland" -eq 1 ]; then
     cpu_goal=1.5
-    echo "-W: \"bare\" is the program on X11 (native view), \"quelvorn\" the program on Wayland (image view)"
+    echo "-W: \"bare\" is the program on X11 (native view), \"quelvorn\" the program on Wayland (image view)," \
+        "weston's renderer $([ "$weston_gl" -eq 1 ] && echo GL || echo pixman)"
 fi
 
 if [ "$count_frames" -gt 0 ]; then
@@ -200,6 +211,12 @@ if [ "$count_frames" -gt 0 ]; then
                 --picks 0 "${extra[@]}")
             frames=$(field frames "$line")
             total=$(sed -n 's/^totals: *\([0-9]*\).*/\1/p' "$out" | head -n1)
+            # The programs switch counting on and off round the measured
+            # frames only when valgrind's header was there at their build.
+            if [ "${total:-0}" -eq 0 ]; then
+                echo "callgrind counted nothing in $program: build it with valgrind installed" >&2
+                exit 1
+            fi
             per_frame[$side]=$((total / frames))
         done
         awk -v ex="$example" -v b="${per_frame[bare]}" -v q="${per_frame[quelvorn]}" \
