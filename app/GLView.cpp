@@ -260,8 +260,8 @@ bool GLView::readFrameInto(QPainter& painter)
     const QPoint origin(int(toDevice.dx()), int(toDevice.dy()));
     const QRect held(origin, m_heldSize);
     // What Qt paints now, in the buffer's pixels.
-    const QRegion region =
-        engine->systemClip().isEmpty() ? QRegion(held) : engine->systemClip() & held;
+    const QRegion clip = engine->systemClip();
+    const QRegion region = clip.isEmpty() ? QRegion(held) : clip & held;
     if (!image->rect().contains(region.boundingRect()))
         return false;
     QOpenGLContext::currentContext()->functions()->glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);

@@ -106,13 +106,17 @@ int main(int argc, char** argv)
                                                    {"RadioGroup2", layout.RadioGroup2},
                                                    {"Panel2", layout.Panel2},
                                                    {"RadioGroup3", layout.RadioGroup3}};
+    // Where the layout puts a control in the picture.
+    const auto inPicture = [&](const QRect& place) {
+        return QRect(view.topLeft() + place.topLeft() * scale, place.size() * scale);
+    };
     // With no lesson chosen the view shows only the program's name, one line
     // of text, on the background wherever no control lies, right up to each
     // control's edge: the frame reaches every pixel Qt painted, with no seam
     // of nothing where the rectangles it is copied in meet the controls.
     QRegion uncovered(view);
     for (const auto& [name, place] : shown)
-        uncovered -= QRect(view.topLeft() + place.topLeft() * scale, place.size() * scale);
+        uncovered -= inPicture(place);
     QRect stray;
     for (const QRect& r : uncovered)
         for (int y = r.top(); y <= r.bottom(); ++y)
@@ -126,7 +130,7 @@ int main(int argc, char** argv)
           QStringLiteral("other pixels within %1").arg(rectText(stray)));
     const int m = 2 * scale;
     for (const auto& [name, place] : shown) {
-        const QRect at(view.topLeft() + place.topLeft() * scale, place.size() * scale);
+        const QRect at = inPicture(place);
         const bool whole = view.contains(at);
         // Right outside each edge the background, right inside it not.
         const QPoint middle = at.center();
