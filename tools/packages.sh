@@ -2,11 +2,12 @@
 # those that are missing (with sudo when not root), and timing a part.
 # Usage: . tools/packages.sh; install_packages pkg...; timed "what" command...
 
-timed() {  # what, then the command: runs it and says how long it took
-    local what=$1 start=$SECONDS
+timed() {  # what, then the command: runs it, says how long it took, returns its status
+    local what=$1 start=$SECONDS status=0
     shift
-    "$@"
+    "$@" || status=$?
     echo "-- $what took $((SECONDS - start)) s"
+    return $status
 }
 
 install_packages() {
