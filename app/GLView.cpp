@@ -35,9 +35,11 @@ QAccessibleInterface* viewAccessible(const QString& className, QObject* object)
 
 GLView::Shown GLView::ShownOnThisPlatform()
 {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
-        ? Shown::AsImage
-        : Shown::OnNativeWindow;
+    // Only X11 shows GL drawn on a native child beneath native controls: on
+    // Wayland those controls get no buffer of their own, and on Windows
+    // (tested under wine) the child's frames never reach the screen.
+    return QGuiApplication::platformName() == QLatin1String("xcb") ? Shown::OnNativeWindow
+                                                                   : Shown::AsImage;
 }
 
 GLView::GLView(QWidget* parent, Shown shown) : QWidget(parent), m_shown(shown)

@@ -44,7 +44,7 @@ public:
         // GL draws off the screen; the view paints the frame as an image.
         AsImage,
     };
-    // AsImage on Wayland, OnNativeWindow everywhere else.
+    // OnNativeWindow on X11, AsImage everywhere else (Wayland, Windows).
     static Shown ShownOnThisPlatform();
 
     explicit GLView(QWidget* parent = nullptr, Shown shown = ShownOnThisPlatform());

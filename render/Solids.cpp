@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <optional>
 #include <tuple>
 
@@ -18,7 +19,7 @@ struct Circle {
 Circle circleTable(int count, bool half)
 {
     const int size = std::abs(count);
-    const GLfloat pi = GLfloat(M_PI);
+    const GLfloat pi = std::numbers::pi_v<GLfloat>;
     const GLfloat step = GLfloat(half ? 1 : 2) * pi / GLfloat(count == 0 ? 1 : count);
     Circle c;
     c.sin.resize(size_t(size) + 1);

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 
 namespace {
 const auto black = [](const std::array<GLubyte, 3>& p) { return isColour(p, 0, 0, 0, 60); };
@@ -88,7 +89,7 @@ TEST(FrameSize, ParallelBoundsFollowTheClientAreaAndSurvivePerspective)
     EXPECT_EQ(Demo.ViewHeight, 20.0f);
     glGetDoublev(GL_PROJECTION_MATRIX, m);
     // GL keeps the matrix in floats: tolerances of a few float steps.
-    const double fovScale = 1.0 / std::tan(25.0 * M_PI / 180.0);
+    const double fovScale = 1.0 / std::tan(25.0 * std::numbers::pi / 180.0);
     EXPECT_NEAR(m[5], fovScale, 1e-6 * fovScale) << "a field of view of 50 degrees up and down";
     EXPECT_NEAR(m[0] * 800.0 / 600.0, m[5], 1e-6 * fovScale) << "aspect from the viewport";
     resetScene();

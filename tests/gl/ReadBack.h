@@ -7,6 +7,8 @@
 #include "app/MainWindow.h"
 
 #include <GL/gl.h>
+// Framebuffer objects are OpenGL 3.0; Windows' gl.h stops at 1.1.
+#include <GL/glext.h>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>

@@ -6,6 +6,9 @@
 #include "logic/Readouts.h"
 #include "render/DrawingAids.h"
 
+#include <GL/gl.h>
+// Framebuffer objects are OpenGL 3.0; Windows' gl.h stops at 1.1.
+#include <GL/glext.h>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
