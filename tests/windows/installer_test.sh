@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# The installer as a Windows user meets it, under wine (run by with_wine.sh
+# in a fresh prefix): install silently, start the installed program, choose
+# 10.1 from the menu by keys, press on the cube and read the hit report's
+# text (copied from the box with Ctrl+C, as Windows' message boxes allow),
+# choose 10.2, carry control point 9 by keys and read the picked number from
+# Edit1 (copied), end with "Ende", uninstall silently, and find nothing of
+# the program left in the prefix's program folder or the Start menu.
+# Usage: with_wine.sh PREFIX SCALE installer_test.sh SETUP.EXE
+set -u
+setup=$1
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+pid=""
+fail() {
+    echo "FAIL: $*"
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    rm -rf "$work"
+    exit 1
+}
+wait_for() {  # condition command...: true once it holds, false after 20 s
+    for _ in $(seq 200); do "$@" && return 0; sleep 0.1; done
+    return 1
+}
+key() { xdotool key --delay 60 "$@"; sleep 0.5; }
+clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+
+programs="$WINEPREFIX/drive_c/Program Files"
+folder="$programs/Projekt QUELVORN"
+link="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Projekt QUELVORN.lnk"
+
+wine "$setup" /S || fail "the installer ended with status $?"
+wineserver -w
+[ -f "$folder/quelvorn.exe" ] || fail "nothing installed in $folder"
+[ -f "$folder/platforms/qwindows.dll" ] || fail "the platform plugin was not installed"
+[ -f "$link" ] || fail "no Start-menu entry"
+wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\quelvorn' /v DisplayName \
+    2>/dev/null | grep -q 'Projekt QUELVORN' || fail "the uninstaller is not registered"
+
+# From the Start menu's target, as a user would start it.
+wine 'C:\Program Files\Projekt QUELVORN\quelvorn.exe' &
+pid=$!
+main_window() { xdotool search --onlyvisible --name '^Projekt QUELVORN$' 2>/dev/null | head -n1; }
+has_window() { [ -n "$(main_window)" ]; }
+wait_for has_window || fail "the window did not appear"
+wid=$(main_window)
+maximised() {
+    read -r W H < <(xdotool getwindowgeometry "$wid" |
+        awk '/Geometry/ {split($2, s, "x"); print s[1], s[2]}')
+    [ "$W" -gt 1000 ]
+}
+wait_for maximised || fail "the window is not maximised (${W}x${H})"
+echo "window $wid is ${W}x${H}"
+sleep 2
+
+# 10.1 by keys: Alt takes the menu bar, Down opens the first pull-down,
+# Return takes its item.
+xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
+key alt
+key Down
+key Return
+sleep 1
+xwd -root -silent | xwdtopnm >"$work/10.1.ppm" 2>/dev/null
+read -r cx cy < <(python3 "$here/green_centre.py" "$work/10.1.ppm") ||
+    fail "no green cube on the screen after choosing 10.1"
+echo "the cube's centre is at ($cx, $cy)"
+xdotool mousemove "$cx" "$cy" click 1
+# The hit report is a box with the main window's title.
+report() {
+    xdotool search --onlyvisible --name '^Projekt QUELVORN$' 2>/dev/null | grep -vx "$wid" | head -n1
+}
+has_report() { [ -n "$(report)" ]; }
+wait_for has_report || fail "a press on the cube opened no hit report"
+box=$(report)
+xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
+sleep 0.3
+key ctrl+c
+text=$(clipboard)
+echo "hit report:"
+echo "$text"
+grep -q 'Name(s): 2' <<<"$text" || fail "the hit report does not name the cube (2)"
+key Return
+no_report() { [ -z "$(report)" ]; }
+wait_for no_report || fail "Return did not close the hit report"
+
+# 10.2 by keys; the view by Shift+Tab (the last in the chain), control point
+# 9 by Page Down (the first goes to point 0), picked and put down with
+# Space, carried with the arrow keys as a drag would.
+xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
+key alt
+key Right
+key Down
+key Return
+sleep 1
+key shift+Tab
+for _ in $(seq 10); do key Next; done
+key space
+key Right Right Right Right Up Up
+key space
+# Shift+Tab goes back from the view to Edit2, then Edit1.
+key shift+Tab shift+Tab
+key ctrl+a ctrl+c
+picked=$(clipboard)
+echo "Edit1: $picked"
+grep -qx ' *TrefferNr = 9' <<<"$picked" || fail "Edit1 reads \"$picked\", not the carried point 9"
+key Tab
+key ctrl+a ctrl+c
+moved=$(clipboard)
+echo "Edit2: $moved"
+[ -n "$moved" ] || fail "Edit2 is empty after the carry"
+
+# "Ende", the last item of the bar: Left from the first goes round to it.
+key alt
+key Left
+key Return
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "Ende did not end the program"
+wait "$pid"
+status=$?
+pid=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+
+wine 'C:\Program Files\Projekt QUELVORN\uninstall.exe' /S
+# The uninstaller copies itself away and runs from there; wait for it.
+wineserver -w
+[ ! -e "$folder" ] || fail "the uninstaller left $(cd "$folder" && find . | tr '\n' ' ')"
+[ ! -e "$link" ] || fail "the uninstaller left the Start-menu entry"
+rm -rf "$work"
+echo PASS

@@ -1,0 +1,68 @@
+# The Windows build's tests (tools/windows.sh), run here under wine on an X
+# server of their own with openbox and Mesa beneath (windows/with_wine.sh).
+# Each test program finds Qt's libraries and the compiler's runtime through
+# WINEPATH and Qt's plugins through QT_PLUGIN_PATH.
+#
+# Left out of the Linux suite, and why:
+# - format, layers: they read the sources, the same on every platform; the
+#   Linux run checks them.
+# - Solids.*: freeglut, the solids' reference, is a Linux test dependency.
+# - Memory.*: it counts the C library's heap with glibc's mallinfo2.
+# - Speech.*, Accessible.*: they listen on the AT-SPI bus; Windows' UI
+#   Automation has no client here to listen with.
+# - no_gl, gl_egl, gl_depth16: a server without GLX or a 16-bit screen are
+#   X11 configurations; wine's OpenGL goes through the X server's GLX.
+# - The Wayland runs, the Orca walks, the package and screenshot checks:
+#   Linux desktops and Debian packaging.
+# - program, program_keys, random_input: the installed program is driven
+#   from outside by the installer test below instead.
+find_package(GTest REQUIRED)
+find_package(Qt6 REQUIRED COMPONENTS Test)
+find_program(WINE_PROGRAM wine REQUIRED)
+
+set(WINE_DIR ${CMAKE_BINARY_DIR}/wine)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
+                OUTPUT_VARIABLE libstdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.dll
+                OUTPUT_VARIABLE winpthread OUTPUT_STRIP_TRAILING_WHITESPACE)
+get_filename_component(runtime_dir1 "${libstdcxx}" DIRECTORY)
+get_filename_component(runtime_dir2 "${winpthread}" DIRECTORY)
+get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
+get_filename_component(qt_bin_dir "${qt_core_dll}" DIRECTORY)
+get_filename_component(qt_plugin_dir "${qt_bin_dir}/../plugins" ABSOLUTE)
+# wine reaches the build machine's files through drive Z:.
+set(WINE_ENV ${CMAKE_COMMAND} -E env
+    "WINEPATH=Z:${qt_bin_dir}$<SEMICOLON>Z:${runtime_dir1}$<SEMICOLON>Z:${runtime_dir2}"
+    "QT_PLUGIN_PATH=Z:${qt_plugin_dir}")
+set(WITH_WINE ${WINE_ENV} bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/with_wine.sh)
+
+# Tier 1: the logic and GL-free drawing helpers.
+file(GLOB UNIT_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/unit/*.cpp)
+add_executable(unit_tests ${UNIT_SOURCES})
+target_link_libraries(unit_tests PRIVATE quelvorn_render GTest::gtest_main)
+add_test(NAME unit COMMAND ${WITH_WINE} ${WINE_DIR}/prefix-1 1 wine $<TARGET_FILE:unit_tests>)
+set_tests_properties(unit PROPERTIES LABELS unit)
+
+# Tier 2: the real window and context in-process, at the scales 1 and 2.
+file(GLOB GL_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/gl/*.cpp)
+list(FILTER GL_SOURCES EXCLUDE REGEX "/(SolidsTest|MemoryTest|SpeechTest|AccessibleTest)\\.cpp$")
+add_executable(gl_tests ${GL_SOURCES})
+target_link_libraries(gl_tests PRIVATE quelvorn_app GTest::gtest Qt6::Test)
+target_include_directories(gl_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+set(WINE_LEFT_OUT "")
+add_test(NAME gl COMMAND ${WITH_WINE} ${WINE_DIR}/prefix-1 1 wine $<TARGET_FILE:gl_tests>
+         --gtest_filter=-${WINE_LEFT_OUT})
+add_test(NAME gl_scale2 COMMAND ${WITH_WINE} ${WINE_DIR}/prefix-2 2 wine $<TARGET_FILE:gl_tests>
+         --gtest_filter=Scale.*:Picking*:NurbsEdit*:Feedback.*:Frame.*:ListingMemo.*-${WINE_LEFT_OUT})
+set_tests_properties(gl gl_scale2 PROPERTIES LABELS gl)
+
+# Tier 3: the installer, installed into a fresh prefix, and the installed
+# program driven from outside, at the scales 1 and 2.
+foreach(scale 1 2)
+  add_test(NAME installer_scale${scale} COMMAND bash -c
+           "rm -rf '${WINE_DIR}/installer-${scale}' && exec \"$@\"" sh
+           bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/with_wine.sh ${WINE_DIR}/installer-${scale}
+           ${scale} bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/installer_test.sh
+           ${QUELVORN_WINDOWS_SETUP})
+  set_tests_properties(installer_scale${scale} PROPERTIES LABELS program)
+endforeach()
