@@ -17,7 +17,6 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -72,8 +71,10 @@ SelectionResult TForm1::pressAt(QPointF at)
     if (Demo.ExampleCase == Example::Picking) {
         const QString report =
             HitReportText(pass.hits, pass.buffer.data(), pass.buffer.size(), m_locale);
-        QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), report,
-                        QMessageBox::Ok, this);
+        // Titled with the program's name as the user knows it, the main
+        // window's caption, not the executable's: the title is what the
+        // window system lists and what a screen reader announces.
+        QMessageBox box(QMessageBox::NoIcon, windowTitle(), report, QMessageBox::Ok, this);
         box.exec();
         // Without a window manager nobody gives the window the keyboard back
         // when the box closes; the view had it and has it again.
