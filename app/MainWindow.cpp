@@ -223,10 +223,11 @@ FrameInputs TForm1::NextFrameInputs()
     copyValueFields();
     const QSize client = ClientPixels();
     const bool explaining = Explaining() != nullptr;
-    return ReadFrameInputs(Demo, client.width(), client.height(), DevicePixelRatio(),
-                           m_selectionPasses,
-                           PickCursorShown() ? std::optional(m_cursor) : std::nullopt, explaining,
-                           explaining ? PickRegionToOutline(Demo, m_explained) : std::nullopt);
+    return ReadFrameInputs(
+        Demo, client.width(), client.height(), DevicePixelRatio(), m_selectionPasses,
+        PickCursorShown() ? std::optional(m_cursor) : std::nullopt, explaining,
+        explaining ? PickRegionToOutline(Demo, m_explained, client.width(), client.height())
+                   : std::nullopt);
 }
 
 void TForm1::RenderFrame()
