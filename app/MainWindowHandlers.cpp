@@ -283,6 +283,9 @@ void TForm1::Timer1Timer()
     // when it already is 100 ms.
     if (Timer1->interval() != 100)
         Timer1->setInterval(100);
+    // No event comes when the window manager changes the window's frame
+    // after its size; the tick looks whether the controls must follow.
+    followOuterSize();
     TimerStep(Demo);
     // A frame that would show what is on the screen already is not drawn:
     // at rest the program costs next to nothing.
