@@ -29,6 +29,13 @@ TForm1* Form1 = nullptr;
 
 namespace {
 int g_formDestroyRuns = 0;
+
+// A Wayland compositor tells no work area and chooses the maximised size
+// itself.
+bool compositorPlacesWindows()
+{
+    return QGuiApplication::platformName() == QLatin1String("wayland");
+}
 } // namespace
 
 TForm1::TForm1()
@@ -93,8 +100,7 @@ void TForm1::ShowMaximisedOnWorkArea()
 {
     // A Wayland compositor always maximises, to a size it chooses, and takes
     // a window of any other size in that state as a protocol error.
-    const bool compositorMaximises = QGuiApplication::platformName() == QLatin1String("wayland");
-    if (QScreen* s = screen(); s && !compositorMaximises)
+    if (QScreen* s = screen(); s && !compositorPlacesWindows())
         setGeometry(s->availableGeometry());
     showMaximized();
 }
@@ -117,6 +123,7 @@ int TForm1::FormDestroyRuns()
 
 void TForm1::LayOutControls(QSize outer)
 {
+    m_laidOutFor = outer;
     const ControlLayout layout = LayoutForOuterSize(outer.width(), outer.height());
     Panel1->setGeometry(layout.Panel1);
     Panel2->setGeometry(layout.Panel2);
@@ -136,8 +143,40 @@ void TForm1::resizeEvent(QResizeEvent* event)
     // On Wayland this is the only place the real size is known: there is no
     // work area, and the compositor chooses the maximised size after the
     // window is shown. A hidden window waits for the size it is shown with.
-    if (isVisible())
-        LayOutControls(frameGeometry().size());
+    followOuterSize();
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // Maximised or no longer: the outer size counts otherwise.
+    if (event->type() == QEvent::WindowStateChange)
+        followOuterSize();
+}
+
+QSize TForm1::outerSize() const
+{
+    // Maximised where there is a work area, the window is the work area, as
+    // at the start. Its frame is the window manager's, told in a property that
+    // may change after the new size has come (openbox takes the border and
+    // the handle off a maximised window and puts them back on the way out),
+    // and the size plus the frame Qt knew before is no size the window has.
+    if (isMaximized() && !compositorPlacesWindows() && screen())
+        return screen()->availableGeometry().size();
+    // Otherwise the frame as the window has it now. QWidget keeps a copy
+    // taken at the last resize or move; the window reads the frame again once
+    // the window manager has changed it.
+    if (const QWindow* window = windowHandle())
+        return window->frameGeometry().size();
+    return frameGeometry().size();
+}
+
+void TForm1::followOuterSize()
+{
+    if (!isVisible())
+        return;
+    if (const QSize outer = outerSize(); outer != m_laidOutFor)
+        LayOutControls(outer);
 }
 
 void TForm1::FormCreate()
@@ -223,10 +262,11 @@ FrameInputs TForm1::NextFrameInputs()
     copyValueFields();
     const QSize client = ClientPixels();
     const bool explaining = Explaining() != nullptr;
-    return ReadFrameInputs(Demo, client.width(), client.height(), DevicePixelRatio(),
-                           m_selectionPasses,
-                           PickCursorShown() ? std::optional(m_cursor) : std::nullopt, explaining,
-                           explaining ? PickRegionToOutline(Demo, m_explained) : std::nullopt);
+    return ReadFrameInputs(
+        Demo, client.width(), client.height(), DevicePixelRatio(), m_selectionPasses,
+        PickCursorShown() ? std::optional(m_cursor) : std::nullopt, explaining,
+        explaining ? PickRegionToOutline(Demo, m_explained, client.width(), client.height())
+                   : std::nullopt);
 }
 
 void TForm1::RenderFrame()

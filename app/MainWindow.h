@@ -179,8 +179,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // The controls follow the window: a window made smaller keeps them inside.
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The window's outer size as the layout counts it now, and the controls
+    // laid out again when it is not the size they were laid out for.
+    QSize outerSize() const;
+    void followOuterSize();
+
     void buildMenu();
     void buildControls();
     // F1 and the explanation window (MainWindowExplanation.cpp).
@@ -227,6 +233,8 @@ private:
     void listingChangedByUser(const QString& change);
 
     QLocale m_locale = QLocale::system();
+    // The outer size the controls are laid out for.
+    QSize m_laidOutFor;
     bool m_painting = false;
     // The inputs of the frame on the screen, and of the one last rendered.
     std::optional<FrameInputs> m_shownInputs;

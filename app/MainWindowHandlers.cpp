@@ -17,7 +17,6 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -72,8 +71,10 @@ SelectionResult TForm1::pressAt(QPointF at)
     if (Demo.ExampleCase == Example::Picking) {
         const QString report =
             HitReportText(pass.hits, pass.buffer.data(), pass.buffer.size(), m_locale);
-        QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), report,
-                        QMessageBox::Ok, this);
+        // Titled with the program's name as the user knows it, the main
+        // window's caption, not the executable's: the title is what the
+        // window system lists and what a screen reader announces.
+        QMessageBox box(QMessageBox::NoIcon, windowTitle(), report, QMessageBox::Ok, this);
         box.exec();
         // Without a window manager nobody gives the window the keyboard back
         // when the box closes; the view had it and has it again.
@@ -282,6 +283,9 @@ void TForm1::Timer1Timer()
     // when it already is 100 ms.
     if (Timer1->interval() != 100)
         Timer1->setInterval(100);
+    // No event comes when the window manager changes the window's frame
+    // after its size; the tick looks whether the controls must follow.
+    followOuterSize();
     TimerStep(Demo);
     // A frame that would show what is on the screen already is not drawn:
     // at rest the program costs next to nothing.

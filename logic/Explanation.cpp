@@ -116,6 +116,7 @@ SelectionCall SelectionCallFor(const DemoState& s, double pointerX, double point
     call.side = side;
     std::copy_n(s.Viewport, 4, call.viewport.begin());
     call.projection = ProjectionCallFor(s, clientWidth, clientHeight);
+    std::copy_n(s.Eye, 3, call.eye.begin());
     call.captionName = s.ExampleCase == Example::NurbsCurves ? 1000 : 0;
     return call;
 }
@@ -555,11 +556,20 @@ QString ExplanationText(const DemoState& s, const ExplanationRecord& record, con
     return lines.join(QLatin1Char('\n'));
 }
 
-std::optional<PickRegion> PickRegionToOutline(const DemoState& s, const ExplanationRecord& record)
+std::optional<PickRegion> PickRegionToOutline(const DemoState& s, const ExplanationRecord& record,
+                                              int clientWidth, int clientHeight)
 {
     if (!record.press || record.press->example != s.ExampleCase ||
         (s.ExampleCase != Example::Picking && s.ExampleCase != Example::NurbsCurves))
         return std::nullopt;
     const SelectionCall& call = record.press->call;
+    // The region is a place in the view's pixels. In a view of another size,
+    // from another viewpoint or through the other projection those pixels
+    // show something else, and an outline there would explain nothing.
+    const bool sameView = call.viewport[2] == clientWidth && call.viewport[3] == clientHeight &&
+        call.projection == ProjectionCallFor(s, clientWidth, clientHeight) &&
+        std::equal(call.eye.begin(), call.eye.end(), s.Eye);
+    if (!sameView)
+        return std::nullopt;
     return PickRegion{call.pointerX, call.pointerY, call.side};
 }

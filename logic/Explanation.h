@@ -31,6 +31,7 @@ class QLocale;
 struct ProjectionCall {
     bool perspective = false;
     std::array<double, 6> arguments{};
+    bool operator==(const ProjectionCall&) const = default;
 };
 std::optional<ProjectionCall> ProjectionCallFor(const DemoState& state, int clientWidth,
                                                 int clientHeight);
@@ -46,6 +47,8 @@ struct SelectionCall {
     double pickX = 0.0, pickY = 0.0, side = 0.0;
     std::array<GLint, 4> viewport{};
     std::optional<ProjectionCall> projection;
+    // Where the camera stood.
+    std::array<float, 3> eye{};
     // The name the title and subtitle are drawn under: 0 in 10.1, where a
     // raster position counting as a hit is part of the lesson, and in 10.2
     // the curves' name, since a number there is a control point.
@@ -116,7 +119,9 @@ QStringList DragLines(const DragAccount& drag, const QLocale& locale);
 QString ExplanationText(const DemoState& state, const ExplanationRecord& record,
                         const QLocale& locale);
 
-// The pick region to outline on the view: that of the last press, in the
-// lesson it was made in, for 10.1 and 10.2.
+// The pick region to outline on a view of the client size given: that of the
+// last press, in the lesson it was made in, for 10.1 and 10.2, as long as the
+// view is the one the press looked into.
 std::optional<PickRegion> PickRegionToOutline(const DemoState& state,
-                                              const ExplanationRecord& record);
+                                              const ExplanationRecord& record, int clientWidth,
+                                              int clientHeight);

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -164,6 +165,64 @@ TEST(Explanation, APressOnTheCubeListsItsPickMatrixAndTheCubeNearest)
     EXPECT_TRUE(anyPixelNear(wx, wy, reach, magenta));
     EXPECT_FALSE(anyPixelNear(wx, wy, int(side) / 2 - 1, magenta));
     closeExplanation();
+    resetScene();
+}
+
+// The outline frames where the last press looked, in the view as it was
+// then. In a window of another size, from another viewpoint or through the
+// other projection the same pixels show something else: the outline goes.
+TEST(Explanation, ThePickOutlineGoesWhenTheViewItWasMadeInChanges)
+{
+    TForm1& f = form();
+    const auto outlined = [&f] {
+        return !inkBox(QRect(QPoint(0, 0), f.ClientPixels()), magenta).isEmpty();
+    };
+    struct Case {
+        const char* what;
+        Example example;
+        std::function<void()> change;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"10.1, the next frame with nothing changed", Example::Picking, [] {}, true},
+        {"10.1, seen from the front right", Example::Picking,
+         [&f] { f.RadioGroup3Items->button(1)->click(); }, false},
+        {"10.1, seen from the front, above", Example::Picking,
+         [&f] { f.RadioGroup3Items->button(2)->click(); }, false},
+        {"10.1, in perspective", Example::Picking, [&f] { f.RadioGroup2Items->button(0)->click(); },
+         false},
+        {"10.1, a smaller window", Example::Picking,
+         [&f] {
+             showNormalWindow();
+             f.resize(900, 700);
+             QElapsedTimer waited;
+             waited.start();
+             while (f.View->width() > 900 && waited.elapsed() < 3000)
+                 pump(20);
+             ASSERT_LE(f.View->width(), 900);
+         },
+         false},
+        {"10.2, the next frame with nothing changed", Example::NurbsCurves, [] {}, true},
+        {"10.2, seen from the front right, above", Example::NurbsCurves,
+         [&f] { f.RadioGroup3Items->button(3)->click(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetScene();
+        InitCurveData(Demo);
+        Demo.ExampleCase = c.example;
+        openExplanation();
+        ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+        const QPoint at(f.View->width() / 2, f.View->height() / 2);
+        reportOf([&] { QTest::mouseClick(f.View, Qt::LeftButton, {}, at); });
+        ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+        ASSERT_TRUE(outlined()) << "the press left no outline";
+        c.change();
+        ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+        EXPECT_EQ(outlined(), c.stays);
+        EXPECT_EQ(f.NextFrameInputs().pickRegion.has_value(), c.stays);
+        closeExplanation();
+    }
     resetScene();
 }
 

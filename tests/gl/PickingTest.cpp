@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QColor>
+#include <QMessageBox>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
@@ -140,6 +141,8 @@ TEST(Picking, APressLeavesTheNextFrameAsItWas)
     EXPECT_TRUE(grab() == before);
 }
 
+// Every button gives the report, in a box titled with the program's name as
+// the window shows it, whatever the executable is called.
 TEST(Picking, AnyButtonOnTheViewShowsTheReport)
 {
     showPicking();
@@ -151,11 +154,15 @@ TEST(Picking, AnyButtonOnTheViewShowsTheReport)
     const QPoint pointer = toPointer(onScreen(kCube));
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         SCOPED_TRACE(int(button));
-        const std::optional<QString> report = reportOf([&] {
-            QTest::mousePress(f.View, button, Qt::ShiftModifier, pointer);
-            QTest::mouseRelease(f.View, button, Qt::ShiftModifier, pointer);
-        });
+        QString title;
+        const std::optional<QString> report = reportOf(
+            [&] {
+                QTest::mousePress(f.View, button, Qt::ShiftModifier, pointer);
+                QTest::mouseRelease(f.View, button, Qt::ShiftModifier, pointer);
+            },
+            [&title](QMessageBox* box) { title = box->windowTitle(); });
         ASSERT_TRUE(report.has_value());
+        EXPECT_EQ(title.toStdString(), "Projekt QUELVORN");
         ASSERT_FALSE(report->isEmpty());
         EXPECT_TRUE(report->startsWith("Hits= 1\r\n\r\nAnzahl der Treffer = 1\r\nzmin = "))
             << report->toStdString();

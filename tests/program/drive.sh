@@ -22,10 +22,21 @@ window_size() {  # window id: prints "width height"
     xdotool getwindowgeometry "$1" | awk '/Geometry/ {split($2, s, "x"); print s[1], s[2]}'
 }
 
-# The hit report of 10.1: a message box titled with the program's name.
-report_box() { xdotool search --onlyvisible --name '^quelvorn$' >/dev/null 2>&1; }
+# The hit report of 10.1: a message box titled with the program's name, as
+# the main window is; of the two it is the one the window system is told is a
+# dialog.
+report_box_id() {  # prints the box's id; false while none is shown
+    local w
+    for w in $(xdotool search --onlyvisible --name '^Projekt QUELVORN$' 2>/dev/null); do
+        if xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_NET_WM_WINDOW_TYPE_DIALOG'; then
+            echo "$w"
+            return 0
+        fi
+    done
+    return 1
+}
+report_box() { report_box_id >/dev/null; }
 no_report_box() { ! report_box; }
-report_box_id() { xdotool search --onlyvisible --name '^quelvorn$' | head -n1; }
 close_report_box() {  # its OK by keyboard; true once it has gone
     xdotool windowfocus --sync "$(report_box_id)" key Return
     wait_for no_report_box
