@@ -3,9 +3,13 @@
 # Usage: . tools/packages.sh; install_packages pkg...; timed "what" command...
 
 timed() {  # what, then the command: runs it, says how long it took, returns its status
-    local what=$1 start=$SECONDS status=0
+    local what=$1 start=$SECONDS status
     shift
-    "$@" || status=$?
+    # Not "|| status=$?": that would switch set -e off inside the command. As
+    # it stands a failure under set -e ends the script here, and elsewhere
+    # (timed called inside a condition) its status is returned.
+    "$@"
+    status=$?
     echo "-- $what took $((SECONDS - start)) s"
     return $status
 }

@@ -51,7 +51,9 @@ toolchain=$here/tools/windows/mingw-w64.cmake
 # source, built here for Windows.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix ninja-build cmake dpkg-dev perl python3 qt6-base-dev
     qt6-base-dev-tools libgtest-dev wine wine64 libgl1-mesa-dri xvfb xauth openbox xdotool
-    x11-utils x11-apps netpbm xclip "$(liberation_fonts)" fontconfig nsis unzip)
+    x11-utils x11-apps netpbm xclip "$(liberation_fonts)" fontconfig nsis unzip
+    # What wine's X11 driver loads at run time (libwine recommends them).
+    libgl1 libxrender1 libxrandr2 libxi6 libxcursor1 libxcomposite1 libxinerama1)
 timed "installing packages" install_packages "${WINDOWS_PACKAGES[@]}"
 
 # --- Debian's sources ---------------------------------------------------
@@ -62,19 +64,43 @@ have_sources() {
 }
 ensure_deb_src() {
     have_sources && return 0
-    local release uri list=/etc/apt/sources.list.d/quelvorn-deb-src.sources
+    local release uri list=/etc/apt/sources.list.d/quelvorn-deb-src.sources log
     release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
     uri=$(apt-get indextargets --format '$(REPO_URI)' "Release: $release" \
         'Identifier: Packages' 2>/dev/null | head -n1)
     [ -n "$release" ] && [ -n "$uri" ] ||
         die "apt has no package source for this release to take Debian's source packages from"
-    echo "Adding a deb-src entry for $uri $release ($list)"
-    printf 'Types: deb-src\nURIs: %s\nSuites: %s %s-updates\nComponents: main\nSigned-By: %s\n' \
-        "$uri" "$release" "$release" /usr/share/keyrings/debian-archive-keyring.gpg |
-        $sudo tee "$list" >/dev/null
-    $sudo apt-get update -qq >/dev/null 2>&1 || true
-    have_sources || die "no deb-src entry: apt-get source qt6-base finds nothing even with $list" \
-        "(is $uri reachable?)"
+    # The deb-src twin of each entry that names that archive, with its own
+    # options (its keyring above all): deb822 stanzas and one-line entries.
+    echo "Adding deb-src entries for $uri ($list)"
+    {
+        for f in /etc/apt/sources.list.d/*.sources; do
+            [ -f "$f" ] && [ "$f" != "$list" ] || continue
+            awk -v uri="${uri%/}" 'BEGIN { RS = ""; ORS = "\n\n" }
+                /(^|\n)Types:([^\n]*[ \t])?deb([ \t\n]|$)/ && index($0, uri) {
+                    sub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src"); sub(/^\n/, ""); print }' "$f"
+        done
+        for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+            [ -f "$f" ] || continue
+            grep -E '^deb[[:space:]]' "$f" | grep -F "${uri%/}" | sed 's/^deb[[:space:]]/deb-src /' |
+                sed 's/^/# one-line: /'
+        done
+    } | $sudo tee "$list.tmp" >/dev/null
+    # One-line entries go into a file of their own format.
+    sed -n 's/^# one-line: //p' "$list.tmp" | $sudo tee "${list%.sources}.list" >/dev/null
+    sed '/^# one-line: /d' "$list.tmp" | $sudo tee "$list" >/dev/null
+    $sudo rm -f "$list.tmp"
+    [ -s "${list%.sources}.list" ] || $sudo rm -f "${list%.sources}.list"
+    log=$(mktemp)
+    if ! $sudo apt-get update -qq >"$log" 2>&1 || ! have_sources; then
+        cat "$log" >&2
+        rm -f "$log"
+        $sudo rm -f "$list" "${list%.sources}.list"
+        $sudo apt-get update -qq >/dev/null 2>&1 || true
+        die "no deb-src entry: apt-get source qt6-base finds nothing even with one added" \
+            "for $uri (is it reachable?)"
+    fi
+    rm -f "$log"
 }
 
 # Downloads the named files of a source package into the current folder,
@@ -112,16 +138,20 @@ cached() {  # name, key text, build function
     local name=$1 key=$2 build=$3 hash dir tmp
     hash=$(printf '%s' "$key" | sha256sum | cut -c1-16)
     dir=$cache/$name-$hash
+    # One build of a thing at a time on this machine: a second run waits
+    # here for the first, then finds its result.
+    exec 9>"$cache/$name.lock"
+    flock 9
     if [ ! -d "$dir" ]; then
         rm -rf --one-file-system "$cache/$name"-* "$cache/$name".tmp.*
         tmp=$(mktemp -d "$cache/$name.tmp.XXXXXX")
         if ! timed "building $name" "$build" "$tmp" >&2; then
-            rm -rf --one-file-system "$tmp"
+            rm -rf --one-file-system "$tmp" "$tmp.work"
             die "building $name failed"
         fi
-        printf '%s\n' "$key" >"$tmp/.key"
-        mv "$tmp" "$dir"
+        printf '%s\n' "$key" >"$tmp/.key" && mv -T "$tmp" "$dir" || die "could not keep $dir"
     fi
+    exec 9>&-
     echo "$dir"
 }
 
@@ -183,6 +213,15 @@ $(cat "$toolchain")" build_qt)
 echo "Qt for Windows: $qt"
 
 # --- GLU and GoogleTest ----------------------------------------------------
+cross_build() {  # name, source folder, prefix, cmake options...: configure, build, install
+    local name=$1 source=$2 prefix=$3
+    shift 3
+    cmake -S "$source" -B "build-$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" "$@" \
+        >"$name.log" 2>&1 &&
+        cmake --build "build-$name" -j"$jobs" >>"$name.log" 2>&1 &&
+        cmake --install "build-$name" >>"$name.log" 2>&1 || { tail -n 40 "$name.log"; return 1; }
+}
 # Mesa's GLU from Debian's libglu source (the upstream tarball: Debian's diff
 # adds only its packaging), static, with GLU 1.3's NURBS tessellator; and
 # GoogleTest from the source libgtest-dev ships, for the tests.
@@ -197,15 +236,8 @@ build_deps() {
         sed -i 's/defined(_DLL)$/defined(_DLL) \&\& !defined(GLU_STATIC)/' glu/include/GL/glu.h
         grep -q 'defined(_DLL) && !defined(GLU_STATIC)' glu/include/GL/glu.h ||
             { echo "glu.h: the line that declares GLU dllimport has changed"; exit 1; }
-        for part in "glu $here/tools/windows/glu -DGLU_SOURCE_DIR=$work/glu" \
-            "gtest /usr/src/googletest -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=OFF"; do
-            set -- $part
-            cmake -S "$2" -B "build-$1" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-                -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" \
-                "${@:3}" >"$1.log" 2>&1 &&
-                cmake --build "build-$1" -j"$jobs" >>"$1.log" 2>&1 &&
-                cmake --install "build-$1" >>"$1.log" 2>&1 || { tail -n 40 "$1.log"; exit 1; }
-        done
+        cross_build glu "$here/tools/windows/glu" "$prefix" -DGLU_SOURCE_DIR="$work/glu" || exit 1
+        cross_build gtest /usr/src/googletest "$prefix" -DBUILD_GMOCK=OFF || exit 1
         for f in lib/libGLU.a include/GL/glu.h lib/libgtest.a lib/libgtest_main.a; do
             [ -f "$prefix/$f" ] || { echo "installed no $f"; exit 1; }
         done
@@ -217,7 +249,7 @@ deps=$(cached win64-deps "libglu $(source_version libglu)
 googletest $(dpkg-query -W -f='${Version}' libgtest-dev)
 $(compiler_version)
 $(cat "$toolchain" tools/windows/glu/CMakeLists.txt tools/windows/glu/gl_with_glext.h)
-$(declare -f build_deps)" build_deps)
+$(declare -f build_deps cross_build)" build_deps)
 echo "GLU and GoogleTest for Windows: $deps"
 [ "$stop_after" = --prepare ] && exit 0
 
@@ -234,5 +266,6 @@ timed "configuring" cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     { cat "$build/configure.log"; die "configuring the Windows build failed"; }
 timed "the Windows build" cmake --build "$build" -j"$jobs"
 ls -l "$build"/quelvorn-*-win64.zip "$build"/quelvorn-*-setup.exe
-# Last, so that the run ends with ctest's summary.
-ctest --test-dir "$build" --output-on-failure
+# Last, so that the run ends with ctest's summary. A test that hangs (a
+# dialog wine opens and nobody closes) ends at the limit, as on Linux.
+ctest --test-dir "$build" --output-on-failure --timeout 600

@@ -148,7 +148,7 @@ TEST(Picking, AnyButtonOnTheViewShowsTheReport)
     showPicking();
     TForm1& f = form();
     // The scaled run must really scale, or it proves nothing about the mapping.
-    if (qEnvironmentVariable("QT_SCALE_FACTOR") == "2") {
+    if (AskedRatio() == 2.0) {
         ASSERT_EQ(f.View->devicePixelRatioF(), 2.0);
     }
     const QPoint pointer = toPointer(onScreen(kCube));

@@ -87,8 +87,7 @@ void pressAt(QPointF logical)
 // A scaled run that does not scale would prove nothing.
 TEST(Scale, TheViewHasTheRatioTheRunAsksFor)
 {
-    const QByteArray asked = qgetenv("QT_SCALE_FACTOR");
-    EXPECT_DOUBLE_EQ(ratio(), asked.isEmpty() ? 1.0 : asked.toDouble());
+    EXPECT_DOUBLE_EQ(ratio(), AskedRatio());
 }
 
 TEST(Scale, GlyphsAreAsHighAsAtRatioOneInLogicalPixels)

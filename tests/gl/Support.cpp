@@ -11,6 +11,7 @@
 #include <GL/glext.h>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QByteArray>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFrame>
@@ -121,6 +122,15 @@ ListingMemo& showListing()
     form().FormPaint();
     pump(50);
     return *form().FBText;
+}
+
+double AskedRatio()
+{
+    for (const char* name : {"QUELVORN_TEST_RATIO", "QT_SCALE_FACTOR"}) {
+        if (const QByteArray asked = qgetenv(name); !asked.isEmpty())
+            return asked.toDouble();
+    }
+    return 1.0;
 }
 
 GLenum frameBuffer()

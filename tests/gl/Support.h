@@ -39,6 +39,11 @@ const StartState& atStart();
 // Lets Qt deliver what is pending (expose, resize, layout) for `ms` milliseconds.
 void pump(int ms = 0);
 
+// The device pixel ratio the run asks for: Qt's own QT_SCALE_FACTOR, or,
+// where the screen's scale comes from the window system (wine's dpi), the
+// ratio its launcher names in QUELVORN_TEST_RATIO; 1 when neither is set.
+double AskedRatio();
+
 // Takes the window out of the maximised state and waits until the window
 // system has: a Wayland compositor ends the connection when a maximised
 // window takes a size of its own.

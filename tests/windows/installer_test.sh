@@ -5,10 +5,11 @@
 # text (copied from the box with Ctrl+C, as Windows' message boxes allow),
 # choose 10.2, carry control point 9 by keys and read the picked number from
 # Edit1 (copied), end with "Ende", uninstall silently, and find nothing of
-# the program left in the prefix's program folder or the Start menu.
-# Usage: with_wine.sh PREFIX SCALE installer_test.sh SETUP.EXE
+# the program left in the prefix's program folder or the Start menu. The
+# installed files must be those of the zip, which runs where it is unpacked.
+# Usage: with_wine.sh PREFIX SCALE installer_test.sh SETUP.EXE ZIP
 set -u
-setup=$1
+setup=$1 zip=$2
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 pid=""
@@ -23,7 +24,19 @@ wait_for() {  # condition command...: true once it holds, false after 20 s
     return 1
 }
 key() { xdotool key --delay 60 "$@"; sleep 0.5; }
+# What a copy put on the clipboard: emptied first, so that a copy that did
+# nothing reads as nothing, not as the last copy's text.
+clear_clipboard() { printf '' | xclip -i -selection clipboard; }
 clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+copied() {  # keys that copy: what they put on the clipboard (waits up to 5 s)
+    clear_clipboard
+    key "$@"
+    for _ in $(seq 50); do
+        [ -n "$(clipboard)" ] && break
+        sleep 0.1
+    done
+    clipboard
+}
 
 programs="$WINEPREFIX/drive_c/Program Files"
 folder="$programs/Projekt QUELVORN"
@@ -34,6 +47,12 @@ wineserver -w
 [ -f "$folder/quelvorn.exe" ] || fail "nothing installed in $folder"
 [ -f "$folder/platforms/qwindows.dll" ] || fail "the platform plugin was not installed"
 [ -f "$link" ] || fail "no Start-menu entry"
+# The installed folder holds what the zip holds, and the uninstaller.
+unzip -Z1 "$zip" | grep -v '/$' | sed 's|^[^/]*/||' | sort >"$work/zip.txt"
+(cd "$folder" && find . -type f | sed 's|^\./||' | grep -vx uninstall.exe | sort) >"$work/installed.txt"
+[ -s "$work/zip.txt" ] || fail "the zip holds no files"
+diff "$work/zip.txt" "$work/installed.txt" >"$work/diff.txt" ||
+    fail "the installed files are not the zip's: $(cat "$work/diff.txt")"
 wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\quelvorn' /v DisplayName \
     2>/dev/null | grep -q 'Projekt QUELVORN' || fail "the uninstaller is not registered"
 
@@ -74,11 +93,10 @@ wait_for has_report || fail "a press on the cube opened no hit report"
 box=$(report)
 xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
 sleep 0.3
-key ctrl+c
-text=$(clipboard)
+text=$(copied ctrl+c)
 echo "hit report:"
 echo "$text"
-grep -q 'Name(s): 2' <<<"$text" || fail "the hit report does not name the cube (2)"
+grep -qE '^Name\(s\): 2 ?\r?$' <<<"$text" || fail "the hit report does not name the cube (2) alone"
 key Return
 no_report() { [ -z "$(report)" ]; }
 wait_for no_report || fail "Return did not close the hit report"
@@ -98,16 +116,18 @@ key space
 key Right Right Right Right Up Up
 key space
 # Shift+Tab goes back from the view to Edit2, then Edit1.
-key shift+Tab shift+Tab
-key ctrl+a ctrl+c
-picked=$(clipboard)
-echo "Edit1: $picked"
+key shift+Tab
+moved=$(copied ctrl+a ctrl+c)
+key shift+Tab
+picked=$(copied ctrl+a ctrl+c)
+echo "Edit1: $picked; Edit2: $moved"
 grep -qx ' *TrefferNr = 9' <<<"$picked" || fail "Edit1 reads \"$picked\", not the carried point 9"
-key Tab
-key ctrl+a ctrl+c
-moved=$(clipboard)
-echo "Edit2: $moved"
-[ -n "$moved" ] || fail "Edit2 is empty after the carry"
+# Point 9 starts at (2, 3); carried right and up, both grow. The decimal
+# mark is the locale's.
+read -r x y < <(sed -nE 's/^x=(-?[0-9]+)[.,]([0-9]{2}) +y=(-?[0-9]+)[.,]([0-9]{2})$/\1.\2 \3.\4/p' <<<"$moved")
+[ -n "${y:-}" ] || fail "Edit2 reads \"$moved\", not a position"
+awk -v x="$x" -v y="$y" 'BEGIN { exit !(x > 2 && y > 3) }' ||
+    fail "point 9 did not go right and up from (2, 3): Edit2 reads \"$moved\""
 
 # "Ende", the last item of the bar: Left from the first goes round to it.
 key alt
@@ -120,10 +140,17 @@ status=$?
 pid=""
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 
-wine 'C:\Program Files\Projekt QUELVORN\uninstall.exe' /S
+# A file of the user's own in the program folder: the uninstaller removes
+# what it installed, and that file stays, with its folder.
+echo mine >"$folder/notes.txt"
+wine 'C:\Program Files\Projekt QUELVORN\uninstall.exe' /S || fail "the uninstaller ended with status $?"
 # The uninstaller copies itself away and runs from there; wait for it.
 wineserver -w
-[ ! -e "$folder" ] || fail "the uninstaller left $(cd "$folder" && find . | tr '\n' ' ')"
+left=$(cd "$folder" && find . -mindepth 1 | sort | tr '\n' ' ')
+[ "$left" = "./notes.txt " ] || fail "after the uninstall the folder holds: $left"
+rm -rf "$folder"
 [ ! -e "$link" ] || fail "the uninstaller left the Start-menu entry"
+! wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\quelvorn' >/dev/null 2>&1 ||
+    fail "the uninstaller left its registry entry"
 rm -rf "$work"
 echo PASS

@@ -55,6 +55,8 @@ add_test(NAME gl COMMAND ${WITH_WINE} ${WINE_DIR}/prefix-1 1 wine $<TARGET_FILE:
 add_test(NAME gl_scale2 COMMAND ${WITH_WINE} ${WINE_DIR}/prefix-2 2 wine $<TARGET_FILE:gl_tests>
          --gtest_filter=Scale.*:Picking*:NurbsEdit*:Feedback.*:Frame.*:ListingMemo.*-${WINE_LEFT_OUT})
 set_tests_properties(gl gl_scale2 PROPERTIES LABELS gl)
+# unit and gl share a prefix, and each ends every wine process in it.
+set_tests_properties(unit gl PROPERTIES RESOURCE_LOCK wine-prefix-1)
 
 # Tier 3: the installer, installed into a fresh prefix, and the installed
 # program driven from outside, at the scales 1 and 2.
@@ -63,6 +65,6 @@ foreach(scale 1 2)
            "rm -rf '${WINE_DIR}/installer-${scale}' && exec \"$@\"" sh
            bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/with_wine.sh ${WINE_DIR}/installer-${scale}
            ${scale} bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/installer_test.sh
-           ${QUELVORN_WINDOWS_SETUP})
+           ${QUELVORN_WINDOWS_SETUP} ${QUELVORN_WINDOWS_ZIP})
   set_tests_properties(installer_scale${scale} PROPERTIES LABELS program)
 endforeach()

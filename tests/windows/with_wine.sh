@@ -19,8 +19,12 @@ if [ "${QUELVORN_IN_XVFB:-}" != 1 ]; then
 fi
 prefix=$1 scale=$2
 shift 2
-export WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEARCH=win64
+# No Mono or Gecko to install, and no menu entries written into the host's
+# desktop for what is installed in the prefix.
+export WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} WINEARCH=win64
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+# The GL tests compare the view's device pixel ratio with the one asked for.
+export QUELVORN_TEST_RATIO=$scale
 
 openbox >/dev/null 2>&1 &
 wm=$!
@@ -56,10 +60,18 @@ Windows Registry Editor Version 5.00
 
 [HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Hardware Profiles\\Current\\Software\\Fonts]
 "LogPixels"=dword:$(printf '%08x' "$dpi")
+
+[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]
+"ShowCrashDialog"=dword:00000000
 REG
     wine regedit /S "$(winepath -w "$regs")" >/dev/null 2>&1
     wineserver -w
     rm -f "$regs"
+    wine reg query 'HKCU\Software\Wine\Fonts\Replacements' /v Arial 2>/dev/null |
+        grep -q 'Liberation Sans' &&
+        wine reg query 'HKCU\Control Panel\Desktop' /v LogPixels 2>/dev/null |
+        grep -qi "0x$(printf '%x' "$dpi")\b" ||
+        { echo "with_wine: the prefix's fonts or dpi could not be set" >&2; exit 1; }
     touch "$prefix/.quelvorn-ready"
 fi
 "$@"
