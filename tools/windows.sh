@@ -259,7 +259,11 @@ echo "GLU and GoogleTest for Windows: $deps"
 build=$here/build-windows
 export QUELVORN_WIN64_PREFIXES="$qt;$deps"
 mkdir -p "$build"
+# -O2, as the Linux test build: at -O3 GCC 12 warns of an overlapping
+# memcpy inside std::string that cannot happen (GCC bug 105329), and
+# warnings are errors here.
 timed "configuring" cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DQUELVORN_WERROR=ON \
     -DQUELVORN_BENCH=OFF >"$build/configure.log" 2>&1 ||

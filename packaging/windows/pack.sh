@@ -8,6 +8,9 @@ build=$1 name=$2 version=$3 nsi=$4
 stage=$build/stage/$name-$version-win64
 rm -rf "$build/stage"
 cmake --install "$build" --prefix "$stage" >/dev/null
+# Debian ships the compiler's runtime with its symbols (libstdc++ alone is
+# 23 MB so): what is shipped is stripped, as an installed program is.
+find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 # The zip unpacks into one folder of the program's name and version.
 rm -f "$build/$name-$version-win64.zip"
 (cd "$build/stage" && cmake -E tar cf "$build/$name-$version-win64.zip" --format=zip \

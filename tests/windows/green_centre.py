@@ -23,9 +23,16 @@ def read_ppm(path):
             end += 1
         fields.append(data[pos:end])
         pos = end
-    if fields[0] != b"P6" or int(fields[3]) != 255:
-        raise SystemExit(f"{path}: not an 8-bit PPM")
-    return int(fields[1]), int(fields[2]), data[pos + 1:]
+    if fields[0] != b"P6":
+        raise SystemExit(f"{path}: not a binary PPM ({fields[0]!r})")
+    width, height, maxval = int(fields[1]), int(fields[2]), int(fields[3])
+    pixels = data[pos + 1:]
+    if maxval > 255:
+        # Two bytes a sample, most significant first: keep the high byte.
+        pixels = pixels[0::2]
+    elif maxval != 255:
+        pixels = bytes(v * 255 // maxval for v in pixels)
+    return width, height, pixels
 
 
 def main(path):

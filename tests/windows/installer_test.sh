@@ -24,15 +24,16 @@ wait_for() {  # condition command...: true once it holds, false after 20 s
     return 1
 }
 key() { xdotool key --delay 60 "$@"; sleep 0.5; }
-# What a copy put on the clipboard: emptied first, so that a copy that did
-# nothing reads as nothing, not as the last copy's text.
-clear_clipboard() { printf '' | xclip -i -selection clipboard; }
+# What a copy put on the clipboard: the keys are pressed, and the clipboard
+# is read until it holds something other than before (up to 5 s). A copy
+# that did nothing reads as the text before it, which no check below takes.
 clipboard() { xclip -o -selection clipboard 2>/dev/null; }
-copied() {  # keys that copy: what they put on the clipboard (waits up to 5 s)
-    clear_clipboard
+copied() {  # keys that copy
+    local before
+    before=$(clipboard)
     key "$@"
     for _ in $(seq 50); do
-        [ -n "$(clipboard)" ] && break
+        [ "$(clipboard)" != "$before" ] && break
         sleep 0.1
     done
     clipboard
@@ -101,16 +102,18 @@ key Return
 no_report() { [ -z "$(report)" ]; }
 wait_for no_report || fail "Return did not close the hit report"
 
-# 10.2 by keys; the view by Shift+Tab (the last in the chain), control point
-# 9 by Page Down (the first goes to point 0), picked and put down with
-# Space, carried with the arrow keys as a drag would.
+# 10.2 by keys; the keyboard to the view by a click on its empty upper left
+# (empty at either scale), control point 9 by Page Down (the first goes to
+# point 0), picked and put down with Space, carried with the arrow keys as a
+# drag would.
 xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
 key alt
 key Right
 key Down
 key Return
 sleep 1
-key shift+Tab
+xdotool mousemove --window "$wid" 150 250 click 1
+sleep 0.5
 for _ in $(seq 10); do key Next; done
 key space
 key Right Right Right Right Up Up

@@ -64,14 +64,20 @@ Windows Registry Editor Version 5.00
 [HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]
 "ShowCrashDialog"=dword:00000000
 REG
-    wine regedit /S "$(winepath -w "$regs")" >/dev/null 2>&1
-    wineserver -w
+    prefix_set() {
+        wine reg query 'HKCU\Software\Wine\Fonts\Replacements' /v Arial 2>/dev/null |
+            grep -q 'Liberation Sans' &&
+            wine reg query 'HKCU\Control Panel\Desktop' /v LogPixels 2>/dev/null |
+            grep -qi "0x$(printf '%x' "$dpi")\b"
+    }
+    # Once in a while the import right after wineboot does not take: once more.
+    for _ in 1 2; do
+        wine regedit /S "$(winepath -w "$regs")" >/dev/null 2>&1
+        wineserver -w
+        prefix_set && break
+    done
     rm -f "$regs"
-    wine reg query 'HKCU\Software\Wine\Fonts\Replacements' /v Arial 2>/dev/null |
-        grep -q 'Liberation Sans' &&
-        wine reg query 'HKCU\Control Panel\Desktop' /v LogPixels 2>/dev/null |
-        grep -qi "0x$(printf '%x' "$dpi")\b" ||
-        { echo "with_wine: the prefix's fonts or dpi could not be set" >&2; exit 1; }
+    prefix_set || { echo "with_wine: the prefix's fonts or dpi could not be set" >&2; exit 1; }
     touch "$prefix/.quelvorn-ready"
 fi
 "$@"
