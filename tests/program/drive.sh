@@ -3,17 +3,20 @@
 # it under an X server of their own with no window manager. The places on the
 # menu bar hold for the program's own menu and font.
 
-wait_for() {  # condition command...: true once it holds, false after 10 s
-    for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
+# How long wait_for waits, in tenths of a second; a slower host (wine) sets
+# more before it waits.
+wait_tenths=100
+wait_for() {  # condition command...: true once it holds, false after wait_tenths
+    for _ in $(seq "$wait_tenths"); do "$@" && return 0; sleep 0.1; done
     return 1
 }
 
-main_window() {  # prints the main window's id once it is there (up to 10 s)
+main_window() {  # prints the main window's id once it is shown (up to wait_tenths)
     local wid
-    for _ in $(seq 50); do
-        wid=$(xdotool search --name '^Projekt QUELVORN$' 2>/dev/null | head -n1 || true)
+    for _ in $(seq "$wait_tenths"); do
+        wid=$(xdotool search --onlyvisible --name '^Projekt QUELVORN$' 2>/dev/null | head -n1 || true)
         [ -n "$wid" ] && { echo "$wid"; return 0; }
-        sleep 0.2
+        sleep 0.1
     done
     return 1
 }
@@ -54,8 +57,8 @@ close_with_ende() {  # pid: "Ende"; the program's exit status in ende_code, fals
     xdotool mousemove "$menu_ende" 9 click 1
     wait_exit "$1"
 }
-wait_exit() {  # pid: its exit status in ende_code once it has ended, false if not within 5 s
-    for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+wait_exit() {  # pid: its exit status in ende_code once it has ended, false if not within half of wait_tenths
+    for _ in $(seq $((wait_tenths / 2))); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$1" 2>/dev/null && return 1
     ende_code=0
     wait "$1" || ende_code=$?

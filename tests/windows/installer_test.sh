@@ -19,10 +19,9 @@ fail() {
     rm -rf "$work"
     exit 1
 }
-wait_for() {  # condition command...: true once it holds, false after 20 s
-    for _ in $(seq 200); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
+. "$here/../program/drive.sh"
+# wine starts and ends programs more slowly than Linux does.
+wait_tenths=200
 key() { xdotool key --delay 60 "$@"; sleep 0.5; }
 # What a copy put on the clipboard: the keys are pressed, and the clipboard
 # is read until it holds something other than before (up to 5 s). A copy
@@ -60,13 +59,9 @@ wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\quelvor
 # From the Start menu's target, as a user would start it.
 wine 'C:\Program Files\Projekt QUELVORN\quelvorn.exe' &
 pid=$!
-main_window() { xdotool search --onlyvisible --name '^Projekt QUELVORN$' 2>/dev/null | head -n1; }
-has_window() { [ -n "$(main_window)" ]; }
-wait_for has_window || fail "the window did not appear"
-wid=$(main_window)
+wid=$(main_window) || fail "the window did not appear"
 maximised() {
-    read -r W H < <(xdotool getwindowgeometry "$wid" |
-        awk '/Geometry/ {split($2, s, "x"); print s[1], s[2]}')
+    read -r W H < <(window_size "$wid")
     [ "$W" -gt 1000 ]
 }
 wait_for maximised || fail "the window is not maximised (${W}x${H})"
@@ -85,7 +80,8 @@ read -r cx cy < <(python3 "$here/green_centre.py" "$work/10.1.ppm") ||
     fail "no green cube on the screen after choosing 10.1"
 echo "the cube's centre is at ($cx, $cy)"
 xdotool mousemove "$cx" "$cy" click 1
-# The hit report is a box with the main window's title.
+# The hit report is a box with the main window's title; which window type
+# wine gives it is wine's choice, so it is told from the main window by id.
 report() {
     xdotool search --onlyvisible --name '^Projekt QUELVORN$' 2>/dev/null | grep -vx "$wid" | head -n1
 }
@@ -136,12 +132,9 @@ awk -v x="$x" -v y="$y" 'BEGIN { exit !(x > 2 && y > 3) }' ||
 key alt
 key Left
 key Return
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "Ende did not end the program"
-wait "$pid"
-status=$?
+wait_exit "$pid" || fail "Ende did not end the program"
 pid=""
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+[ "$ende_code" -eq 0 ] || fail "the program ended with status $ende_code"
 
 # A file of the user's own in the program folder: the uninstaller removes
 # what it installed, and that file stays, with its folder.

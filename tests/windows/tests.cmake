@@ -21,18 +21,21 @@ find_package(Qt6 REQUIRED COMPONENTS Test)
 find_program(WINE_PROGRAM wine REQUIRED)
 
 set(WINE_DIR ${CMAKE_BINARY_DIR}/wine)
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
-                OUTPUT_VARIABLE libstdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.dll
-                OUTPUT_VARIABLE winpthread OUTPUT_STRIP_TRAILING_WHITESPACE)
-get_filename_component(runtime_dir1 "${libstdcxx}" DIRECTORY)
-get_filename_component(runtime_dir2 "${winpthread}" DIRECTORY)
+include(${PROJECT_SOURCE_DIR}/packaging/windows/MingwRuntime.cmake)
+quelvorn_mingw_runtime(runtime_dlls)
+set(runtime_dirs)
+foreach(dll ${runtime_dlls})
+  get_filename_component(dir "${dll}" DIRECTORY)
+  list(APPEND runtime_dirs "Z:${dir}")
+endforeach()
+list(REMOVE_DUPLICATES runtime_dirs)
+list(JOIN runtime_dirs "$<SEMICOLON>" runtime_path)
 get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(qt_bin_dir "${qt_core_dll}" DIRECTORY)
 get_filename_component(qt_plugin_dir "${qt_bin_dir}/../plugins" ABSOLUTE)
 # wine reaches the build machine's files through drive Z:.
 set(WINE_ENV ${CMAKE_COMMAND} -E env
-    "WINEPATH=Z:${qt_bin_dir}$<SEMICOLON>Z:${runtime_dir1}$<SEMICOLON>Z:${runtime_dir2}"
+    "WINEPATH=Z:${qt_bin_dir}$<SEMICOLON>${runtime_path}"
     "QT_PLUGIN_PATH=Z:${qt_plugin_dir}")
 set(WITH_WINE ${WINE_ENV} bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/with_wine.sh)
 
