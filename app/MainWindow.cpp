@@ -8,6 +8,7 @@
 #include "lessons/Feedback.h"
 #include "lessons/Scene.h"
 #include "logic/DemoState.h"
+#include "logic/FeedbackTokens.h"
 #include "logic/Handlers.h"
 #include "logic/Layout.h"
 #include "logic/Readouts.h"
@@ -24,6 +25,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 TForm1* Form1 = nullptr;
 
@@ -324,7 +326,8 @@ void TForm1::showLessonControls()
 FeedbackWalk TForm1::listFeedback()
 {
     return [this](const GLfloat* buffer, GLint count) {
-        const QStringList lines = FeedbackListing(buffer, count, m_locale);
+        FeedbackTokens tokens = ParseFeedbackTokens(buffer, count);
+        const QStringList lines = FeedbackListing(tokens, m_locale);
         FBText->setLines(lines);
         if (m_listingChange) {
             Announce(View, ListingRefilledSpoken(*m_listingChange, lines.size()));
@@ -332,7 +335,7 @@ FeedbackWalk TForm1::listFeedback()
         }
         if (Explaining()) {
             m_explained.feedback =
-                FeedbackAccount{FeedbackBufferSize, Demo.Value1, {buffer, buffer + count}};
+                FeedbackAccount{FeedbackBufferSize, Demo.Value1, std::move(tokens)};
             explain();
         }
     };

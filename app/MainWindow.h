@@ -18,6 +18,7 @@
 #include "lessons/Scene.h"
 #include "logic/Explanation.h"
 #include "logic/FrameInputs.h"
+#include "logic/HitRecords.h"
 #include "logic/Spoken.h"
 
 #include <QList>
@@ -206,9 +207,9 @@ private:
 
     // What a press, a move and a release of the left button do at a place of
     // the view (logical pixels): the mouse's handlers and the keyboard's
-    // Space, Enter and arrows both come here. A press returns its selection
-    // pass.
-    SelectionResult pressAt(QPointF at);
+    // Space, Enter and arrows both come here. A press returns the hit
+    // records of its selection pass.
+    HitRecords pressAt(QPointF at);
     void moveAt(QPointF at);
     void releaseAt();
     // The cursor to where the pointer is.

@@ -10,6 +10,7 @@
 #include "logic/ControlPointView.h"
 #include "logic/DemoState.h"
 #include "logic/Handlers.h"
+#include "logic/HitRecords.h"
 #include "logic/Readouts.h"
 #include "logic/Spoken.h"
 #include "logic/ViewKeys.h"
@@ -48,7 +49,7 @@ void TForm1::FormMouseUp(QMouseEvent*)
     releaseAt();
 }
 
-SelectionResult TForm1::pressAt(QPointF at)
+HitRecords TForm1::pressAt(QPointF at)
 {
     if (!RC)
         return {};
@@ -56,21 +57,20 @@ SelectionResult TForm1::pressAt(QPointF at)
     const QPointF device = at * Demo.PixelRatio;
     const SelectionResult pass = RunSelectionPass(device);
     ++m_selectionPasses;
+    const HitRecords hits = ParseHitRecords(pass.hits, pass.buffer.data(), pass.buffer.size());
     if (Explaining()) {
         const QSize client = ClientPixels();
         m_explained.press = PressAccount{
             Demo.ExampleCase,
             SelectionCallFor(Demo, device.x(), device.y(), client.width(), client.height(),
                              GLsizei(pass.buffer.size()), PickRegionSide(Demo.PixelRatio)),
-            pass.hits,
-            {pass.buffer.begin(), pass.buffer.end()}};
+            hits};
         m_explained.drag.reset();
         // Before the hit report's box, which waits for the user.
         explain();
     }
     if (Demo.ExampleCase == Example::Picking) {
-        const QString report =
-            HitReportText(pass.hits, pass.buffer.data(), pass.buffer.size(), m_locale);
+        const QString report = HitReportText(hits, m_locale);
         // Titled with the program's name as the user knows it, the main
         // window's caption, not the executable's: the title is what the
         // window system lists and what a screen reader announces.
@@ -81,13 +81,13 @@ SelectionResult TForm1::pressAt(QPointF at)
         activateWindow();
     }
     if (Demo.ExampleCase == Example::NurbsCurves) {
-        if (const auto text = PickControlPoint(Demo, pass.hits, pass.buffer.data())) {
+        if (const auto text = PickControlPoint(Demo, hits)) {
             Edit1->setText(*text);
             if (IsControlPoint(Demo.PickedPoint))
                 m_cursorPoint = Demo.PickedPoint;
         }
     }
-    return pass;
+    return hits;
 }
 
 void TForm1::moveAt(QPointF at)
@@ -191,7 +191,7 @@ bool TForm1::FormKeyDown(QKeyEvent* event)
             return true;
         }
         {
-            const SelectionResult pass = pressAt(m_cursor);
+            const HitRecords hits = pressAt(m_cursor);
             if (Demo.ExampleCase == Example::NurbsCurves && Demo.Dragging &&
                 IsControlPoint(Demo.PickedPoint)) {
                 // Picked: the point stays on the keyboard until Space or Enter
@@ -202,7 +202,7 @@ bool TForm1::FormKeyDown(QKeyEvent* event)
                 return true;
             }
             if (Demo.ExampleCase == Example::NurbsCurves)
-                Announce(View, NoPointSpoken(pass.hits, pass.buffer.data(), pass.buffer.size()));
+                Announce(View, NoPointSpoken(hits));
         }
         releaseAt();
         return true;
@@ -254,7 +254,9 @@ void TForm1::speakUnderCrosshair()
     if (!RC || m_painting || Demo.ExampleCase != Example::Picking || !View->hasFocus())
         return;
     const SelectionResult pass = RunSelectionPass(QPointF(m_cursor) * Demo.PixelRatio);
-    Announce(View, UnderCrosshairSpoken(pass.hits, pass.buffer.data(), pass.buffer.size()));
+    Announce(
+        View,
+        UnderCrosshairSpoken(ParseHitRecords(pass.hits, pass.buffer.data(), pass.buffer.size())));
 }
 
 void TForm1::listingChangedByUser(const QString& change)

@@ -1,6 +1,7 @@
 // Lesson 10.3: feedback mode. A red triangle and a blue line are drawn to the
 // screen, then once more into a feedback buffer with two pass-through markers,
-// and the buffer is walked token by token (FeedbackListing) for the user.
+// and the buffer is read token by token (ParseFeedbackTokens) and listed for
+// the user.
 #pragma once
 
 #include "lessons/Scene.h"

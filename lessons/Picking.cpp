@@ -60,7 +60,8 @@ SelectionResult SelectAt(DemoState& s, double x, double y, int clientWidth, int 
     glPopName();
 
     // Back to drawing; GL reports the hit records it wrote. The press handler
-    // walks them: HitReportText for 10.1, PickControlPoint for 10.2.
+    // reads them (ParseHitRecords) for HitReportText in 10.1 and
+    // PickControlPoint in 10.2.
     result.hits = glRenderMode(GL_RENDER);
     return result;
 }

@@ -1,7 +1,7 @@
 #include "logic/ControlPointView.h"
 
 #include "logic/DemoState.h"
-#include "logic/FrameInputs.h"
+#include "logic/Projection.h"
 
 #include <GL/glu.h>
 #include <cmath>
@@ -28,15 +28,15 @@ Matrix perspective(double fovyDegrees, double aspect, double zNear, double zFar)
 }
 
 // glOrtho's matrix.
-Matrix ortho(const ParallelBounds& b)
+Matrix ortho(double left, double right, double bottom, double top, double zNear, double zFar)
 {
     Matrix m{};
-    m[0] = 2.0 / (b.right - b.left);
-    m[5] = 2.0 / (b.top - b.bottom);
-    m[10] = -2.0 / (b.farPlane - b.nearPlane);
-    m[12] = -(b.right + b.left) / (b.right - b.left);
-    m[13] = -(b.top + b.bottom) / (b.top - b.bottom);
-    m[14] = -(b.farPlane + b.nearPlane) / (b.farPlane - b.nearPlane);
+    m[0] = 2.0 / (right - left);
+    m[5] = 2.0 / (top - bottom);
+    m[10] = -2.0 / (zFar - zNear);
+    m[12] = -(right + left) / (right - left);
+    m[13] = -(top + bottom) / (top - bottom);
+    m[14] = -(zFar + zNear) / (zFar - zNear);
     m[15] = 1.0;
     return m;
 }
@@ -106,16 +106,12 @@ std::optional<ViewMatrices> PickablePointsView(const DemoState& s)
         view.viewport[std::size_t(i)] = s.Viewport[i];
     // The frame's viewport covers the client area, so the client's size is
     // the viewport's.
-    if (s.PerspectiveOn) {
-        const PerspectiveFrustum& f = ScenePerspective;
-        view.projection = perspective(f.fovyDegrees, static_cast<double>(width) / height,
-                                      f.nearPlane, f.farPlane);
-    } else {
-        const auto bounds = ParallelProjectionFor(width, height);
-        if (!bounds)
-            return std::nullopt;
-        view.projection = ortho(*bounds);
-    }
+    const auto call = FrameProjection(s.PerspectiveOn, width, height, width, height);
+    if (!call)
+        return std::nullopt;
+    const auto& a = call->arguments;
+    view.projection = call->perspective ? perspective(a[0], a[1], a[2], a[3])
+                                        : ortho(a[0], a[1], a[2], a[3], a[4], a[5]);
     view.modelview = lookAtOrigin(s.Eye);
     return view;
 }

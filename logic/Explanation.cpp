@@ -7,11 +7,8 @@
 #include <GL/glu.h>
 #include <QLocale>
 #include <algorithm>
-#include <cmath>
 
 namespace {
-
-constexpr double kDepthDivisor = 4294967295.0;
 
 // A number as C source writes it: no locale, integers without a point.
 QString c(double value)
@@ -84,25 +81,6 @@ const char* const kSolids[] = {"Kugel (rot)", "Quader (grün)", "Torus (blau)"};
 
 } // namespace
 
-std::optional<ProjectionCall> ProjectionCallFor(const DemoState& s, int clientWidth,
-                                                int clientHeight)
-{
-    // As the frame's projection is made: the perspective's aspect from the
-    // viewport, the parallel extent from the client area.
-    if (s.PerspectiveOn) {
-        const double aspect = static_cast<double>(s.Viewport[2]) / s.Viewport[3];
-        if (!(std::isfinite(aspect) && aspect > 0.0))
-            return std::nullopt;
-        return ProjectionCall{true,
-                              {ScenePerspective.fovyDegrees, aspect, ScenePerspective.nearPlane,
-                               ScenePerspective.farPlane, 0.0, 0.0}};
-    }
-    const auto b = ParallelProjectionFor(clientWidth, clientHeight);
-    if (!b)
-        return std::nullopt;
-    return ProjectionCall{false, {b->left, b->right, b->bottom, b->top, b->nearPlane, b->farPlane}};
-}
-
 SelectionCall SelectionCallFor(const DemoState& s, double pointerX, double pointerY,
                                int clientWidth, int clientHeight, GLsizei bufferSize, double side)
 {
@@ -115,7 +93,8 @@ SelectionCall SelectionCallFor(const DemoState& s, double pointerX, double point
     call.pickY = static_cast<double>(s.Viewport[3]) - pointerY;
     call.side = side;
     std::copy_n(s.Viewport, 4, call.viewport.begin());
-    call.projection = ProjectionCallFor(s, clientWidth, clientHeight);
+    call.projection =
+        FrameProjection(s.PerspectiveOn, s.Viewport[2], s.Viewport[3], clientWidth, clientHeight);
     std::copy_n(s.Eye, 3, call.eye.begin());
     call.captionName = s.ExampleCase == Example::NurbsCurves ? 1000 : 0;
     return call;
@@ -158,80 +137,58 @@ QString NameMeaning(GLuint name, Example example)
     return QStringLiteral("kein Name dieser Szene");
 }
 
-QStringList HitRecordLines(GLint hits, const GLuint* buffer, std::size_t size, Example example,
-                           const QLocale& locale)
+QStringList HitRecordLines(const HitRecords& hits, Example example, const QLocale& locale)
 {
     QStringList lines;
-    if (hits < 0) {
+    if (hits.overflow) {
         lines << QStringLiteral("glRenderMode(GL_RENDER) gab -1 zurück: der Selektionspuffer war "
                                 "zu klein (Überlauf). Sein Inhalt ist unvollständig; es wird "
                                 "kein Datensatz gelesen.");
         return lines;
     }
-    if (hits == 0) {
+    if (hits.hits == 0) {
         lines << QStringLiteral("Kein Treffer: in der Pick-Region wurde nichts gezeichnet, der "
                                 "Puffer bleibt leer.");
         return lines;
     }
 
-    // First pass: where each record starts, and the least zmin among them.
-    struct Record {
-        std::size_t at;
-        GLuint count;
-    };
-    std::vector<Record> records;
-    std::size_t at = 0;
-    for (GLint r = 0; r < hits && at + 3 <= size; ++r) {
-        const GLuint count = buffer[at];
-        records.push_back({at, count});
-        // A count beyond the buffer ends the walk with this record.
-        if (count > size - at - 3) {
-            at = size;
-            break;
-        }
-        at += 3 + count;
-    }
+    const auto& records = hits.records;
     GLuint nearest = 0xFFFFFFFFu;
-    for (const Record& r : records)
-        nearest = std::min(nearest, buffer[r.at + 1]);
+    for (const HitRecord& r : records)
+        nearest = std::min(nearest, r.zmin);
     const auto tied = std::count_if(records.begin(), records.end(),
-                                    [&](const Record& r) { return buffer[r.at + 1] == nearest; });
+                                    [&](const HitRecord& r) { return r.zmin == nearest; });
 
-    lines
-        << (hits == 1
-                ? QStringLiteral("Der Selektionspuffer Wort für Wort (1 Datensatz):")
-                : QStringLiteral("Der Selektionspuffer Wort für Wort (%1 Datensätze):").arg(hits));
-    const auto depth = [&](GLuint value) {
-        return QStringLiteral("%1 / 4294967295 = %2")
-            .arg(value)
-            .arg(n(static_cast<double>(value) / kDepthDivisor, locale, 3));
+    lines << (hits.hits == 1 ? QStringLiteral("Der Selektionspuffer Wort für Wort (1 Datensatz):")
+                             : QStringLiteral("Der Selektionspuffer Wort für Wort (%1 Datensätze):")
+                                   .arg(hits.hits));
+    const auto depth = [&](GLuint value, double fraction) {
+        return QStringLiteral("%1 / 4294967295 = %2").arg(value).arg(n(fraction, locale, 3));
     };
     const auto word = [](std::size_t index, GLuint value) {
         return QStringLiteral("  [%1] %2").arg(index, 3).arg(value, -10);
     };
     int number = 0;
-    for (const Record& r : records) {
+    for (const HitRecord& r : records) {
         ++number;
         QString head = QStringLiteral("Datensatz %1").arg(number);
-        if (buffer[r.at + 1] == nearest)
+        if (r.zmin == nearest)
             head += tied > 1 ? QStringLiteral(" – am nächsten (kleinstes zmin, gleichauf mit "
                                               "einem anderen)")
                              : QStringLiteral(" – am nächsten (kleinstes zmin)");
         lines << head + QLatin1Char(':');
-        lines << word(r.at, r.count) +
+        lines << word(r.at, r.nameCount) +
                 QStringLiteral("  Anzahl der Namen auf dem Namensstapel (im Bericht „Anzahl der "
                                "Treffer“)");
-        lines << word(r.at + 1, buffer[r.at + 1]) + QStringLiteral("  zmin = ") +
-                depth(buffer[r.at + 1]);
-        lines << word(r.at + 2, buffer[r.at + 2]) + QStringLiteral("  zmax = ") +
-                depth(buffer[r.at + 2]);
-        for (GLuint k = 0; k < r.count && r.at + 3 + k < size; ++k) {
-            const GLuint name = buffer[r.at + 3 + k];
+        lines << word(r.at + 1, r.zmin) + QStringLiteral("  zmin = ") + depth(r.zmin, r.zminDepth);
+        lines << word(r.at + 2, r.zmax) + QStringLiteral("  zmax = ") + depth(r.zmax, r.zmaxDepth);
+        for (std::size_t k = 0; k < r.names.size(); ++k) {
+            const GLuint name = r.names[k];
             lines << word(r.at + 3 + k, name) + QStringLiteral("  Name %1: ").arg(name) +
                     NameMeaning(name, example);
         }
     }
-    if (records.size() < static_cast<std::size_t>(hits))
+    if (hits.recordsMissing)
         lines
             << QStringLiteral("(Der Puffer endet vor dem %1. Datensatz.)").arg(records.size() + 1);
     lines << QString();
@@ -274,77 +231,76 @@ QStringList SelectionCallLines(const SelectionCall& call, GLint hits, const QLoc
     return lines;
 }
 
-QStringList FeedbackGroupLines(const GLfloat* buffer, GLint count, const QLocale& locale)
+QStringList FeedbackGroupLines(const FeedbackTokens& tokens, const QLocale& locale)
 {
-    static const char* const kVertexValues[7] = {"Fenster-x", "Fenster-y", "Tiefe", "r",
-                                                 "g",         "b",         "a"};
+    static const char* const kVertexValues[FeedbackVertexValues] = {
+        "Fenster-x", "Fenster-y", "Tiefe", "r", "g", "b", "a"};
     QStringList lines;
-    GLint at = 0;
-    const auto vertex = [&](int number) -> bool {
-        if (count - at < 7) {
-            lines << QStringLiteral("    (der Puffer endet vor der %1. Ecke)").arg(number);
-            at = count;
-            return false;
+    const auto vertexLines = [&](const FeedbackToken& token) {
+        int number = 0;
+        for (const FeedbackVertex& vertex : token.vertices) {
+            QString line = QStringLiteral("    Ecke %1 (%2):")
+                               .arg(++number)
+                               .arg(valuesAt(vertex.at, vertex.at + FeedbackVertexValues - 1));
+            for (int k = 0; k < FeedbackVertexValues; ++k)
+                line += QStringLiteral(" %1 %2").arg(QString::fromLatin1(kVertexValues[k]),
+                                                     n(vertex.values[std::size_t(k)], locale));
+            lines << line;
         }
-        QString line = QStringLiteral("    Ecke %1 (%2):").arg(number).arg(valuesAt(at, at + 6));
-        for (int k = 0; k < 7; ++k)
-            line += QStringLiteral(" %1 %2").arg(QString::fromLatin1(kVertexValues[k]),
-                                                 n(buffer[at + k], locale));
-        at += 7;
-        lines << line;
-        return true;
+        if (token.cut)
+            lines << QStringLiteral("    (der Puffer endet vor der %1. Ecke)").arg(number + 1);
     };
 
-    while (at < count) {
-        const GLint tokenAt = at;
-        const GLfloat token = buffer[at++];
-        const QString name = tokenName(token);
-        const QString head = QStringLiteral("%1: %2").arg(valuesAt(tokenAt, tokenAt)).arg(c(token));
-        if (token == GL_PASS_THROUGH_TOKEN) {
-            if (at >= count) {
+    for (const FeedbackToken& token : tokens.tokens) {
+        const QString name = tokenName(token.value);
+        const QString head =
+            QStringLiteral("%1: %2").arg(valuesAt(token.at, token.at)).arg(c(token.value));
+        const GLint operandAt = token.at + 1;
+        switch (token.kind) {
+        case FeedbackKind::PassThrough:
+            if (!token.marker) {
                 lines << head + QStringLiteral(" = ") + name + QStringLiteral(", ohne Marke");
                 break;
             }
             lines << head + QStringLiteral(" = ") + name +
                     QStringLiteral(", %1: Marke %2")
-                        .arg(valuesAt(at, at))
-                        .arg(n(buffer[at], locale));
-            lines << inListing(QStringLiteral("Passthrough: ") + n(buffer[at], locale));
-            ++at;
-        } else if (token == GL_POLYGON_TOKEN) {
-            if (at >= count) {
+                        .arg(valuesAt(operandAt, operandAt))
+                        .arg(n(*token.marker, locale));
+            lines << inListing(QStringLiteral("Passthrough: ") + n(*token.marker, locale));
+            break;
+        case FeedbackKind::Polygon:
+            if (!token.vertexCount) {
                 lines << head + QStringLiteral(" = ") + name + QStringLiteral(", ohne Eckenzahl");
                 break;
             }
-            const double rounded = std::nearbyint(static_cast<double>(buffer[at]));
-            const long long corners = std::isfinite(rounded)
-                ? static_cast<long long>(std::clamp(rounded, -1e15, 1e15))
-                : 0;
             lines << head + QStringLiteral(" = ") + name +
-                    QStringLiteral(", %1: %2 Ecken").arg(valuesAt(at, at)).arg(corners);
-            lines << inListing(
-                QStringLiteral("Dreieck - %1 Vertices, xyz- und RGBA-Werte):").arg(corners));
-            ++at;
-            for (long long v = 1; v <= corners; ++v)
-                if (!vertex(int(std::min<long long>(v, 1 << 30))))
-                    break;
-        } else if (token == GL_POINT_TOKEN) {
+                    QStringLiteral(", %1: %2 Ecken")
+                        .arg(valuesAt(operandAt, operandAt))
+                        .arg(*token.vertexCount);
+            lines << inListing(QStringLiteral("Dreieck - %1 Vertices, xyz- und RGBA-Werte):")
+                                   .arg(*token.vertexCount));
+            vertexLines(token);
+            break;
+        case FeedbackKind::Point:
             lines << head + QStringLiteral(" = ") + name + QStringLiteral(", ein Punkt");
             lines << inListing(QStringLiteral("Vertex - (XYZ RGBA):"));
-            vertex(1);
-        } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
+            vertexLines(token);
+            break;
+        case FeedbackKind::Line:
+        case FeedbackKind::LineReset:
             lines << head + QStringLiteral(" = ") + name +
-                    (token == GL_LINE_RESET_TOKEN
+                    (token.kind == FeedbackKind::LineReset
                          ? QStringLiteral(", eine Linie, mit der das Strichmuster neu beginnt")
                          : QStringLiteral(", eine Linie"));
             lines << inListing(QStringLiteral("Linie - 2 Vertices, xyz- und RGBA-Werte):"));
-            if (vertex(1))
-                vertex(2);
-        } else {
+            vertexLines(token);
+            break;
+        case FeedbackKind::Skipped:
             lines << head +
                     (name.isEmpty() ? QStringLiteral(": kein Token, übersprungen")
                                     : QStringLiteral(" = ") + name +
                              QStringLiteral(", im Listing übersprungen"));
+            break;
         }
     }
     return lines;
@@ -430,14 +386,13 @@ QStringList pickingText(const DemoState&, const ExplanationRecord& record, const
         lines << QStringLiteral("Noch kein Klick in diesem Beispiel, seit das Fenster offen ist.");
         return lines;
     }
-    lines << SelectionCallLines(press->call, press->hits, locale);
+    lines << SelectionCallLines(press->call, press->records.hits, locale);
     lines << QString();
     lines << QStringLiteral("Im Bericht: „Hits= %1“ ist die Zahl der Datensätze; „Anzahl der "
                             "Treffer“ darin ist die Zahl der Namen eines Datensatzes.")
-                 .arg(press->hits);
+                 .arg(press->records.hits);
     lines << QString();
-    lines << HitRecordLines(press->hits, press->buffer.data(), press->buffer.size(),
-                            Example::Picking, locale);
+    lines << HitRecordLines(press->records, Example::Picking, locale);
     return lines;
 }
 
@@ -467,16 +422,16 @@ QStringList nurbsText(const DemoState& s, const ExplanationRecord& record, const
         lines << QStringLiteral("Noch kein Klick in diesem Beispiel, seit das Fenster offen ist.");
         return lines;
     }
-    lines << SelectionCallLines(press->call, press->hits, locale);
+    lines << SelectionCallLines(press->call, press->records.hits, locale);
     lines << QString();
-    lines << HitRecordLines(press->hits, press->buffer.data(), press->buffer.size(),
-                            Example::NurbsCurves, locale);
+    lines << HitRecordLines(press->records, Example::NurbsCurves, locale);
     lines << QString();
-    if (press->hits <= 0 || press->buffer.size() < 4) {
+    const auto firstName = press->records.firstName();
+    if (press->records.hits <= 0 || !firstName) {
         lines << QStringLiteral("Ohne Treffer wird kein Punkt gewählt; Edit1 bleibt, wie es war.");
         return lines;
     }
-    const GLuint picked = press->buffer[3];
+    const GLuint picked = *firstName;
     lines << QStringLiteral("Gewählt wird der Name des ersten Datensatzes, SelectBuffer[3] = %1 "
                             "(Edit1: „TrefferNr = %1“).")
                  .arg(picked);
@@ -513,7 +468,7 @@ QStringList feedbackText(const ExplanationRecord& record, const QLocale& locale)
         return lines;
     }
     const FeedbackAccount& f = *record.feedback;
-    const auto count = static_cast<GLint>(f.values.size());
+    const GLint count = f.tokens.count;
     lines
         << QStringLiteral("  glFeedbackBuffer(%1, GL_3D_COLOR, FeedbackBuffer);").arg(f.bufferSize);
     lines << QStringLiteral("  glRenderMode(GL_FEEDBACK);");
@@ -530,7 +485,7 @@ QStringList feedbackText(const ExplanationRecord& record, const QLocale& locale)
                             "Alpha von 0 bis 1. Nichts davon erscheint auf dem Bildschirm.");
     lines << QString();
     lines << QStringLiteral("Der Puffer nach Token geordnet:");
-    lines << FeedbackGroupLines(f.values.data(), count, locale);
+    lines << FeedbackGroupLines(f.tokens, locale);
     lines << QString();
     lines << QStringLiteral("Das Listing links oben zeigt dieselben Gruppen: „Dreieck“ steht für "
                             "GL_POLYGON_TOKEN bei jeder Eckenzahl, „Linie“ für GL_LINE_TOKEN und "
@@ -567,7 +522,9 @@ std::optional<PickRegion> PickRegionToOutline(const DemoState& s, const Explanat
     // from another viewpoint or through the other projection those pixels
     // show something else, and an outline there would explain nothing.
     const bool sameView = call.viewport[2] == clientWidth && call.viewport[3] == clientHeight &&
-        call.projection == ProjectionCallFor(s, clientWidth, clientHeight) &&
+        call.projection ==
+            FrameProjection(s.PerspectiveOn, s.Viewport[2], s.Viewport[3], clientWidth,
+                            clientHeight) &&
         std::equal(call.eye.begin(), call.eye.end(), s.Eye);
     if (!sameView)
         return std::nullopt;

@@ -11,7 +11,10 @@
 
 #include "logic/ControlPointView.h"
 #include "logic/DemoState.h"
+#include "logic/FeedbackTokens.h"
 #include "logic/FrameInputs.h"
+#include "logic/HitRecords.h"
+#include "logic/Projection.h"
 
 #include <GL/gl.h>
 #include <QString>
@@ -20,21 +23,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 class QLocale;
-
-// The frame's projection call, which the selection pass multiplies onto the
-// pick matrix: gluPerspective(fovy, aspect, near, far) or glOrtho(left,
-// right, bottom, top, near, far). None for an empty client area, which makes
-// no call.
-struct ProjectionCall {
-    bool perspective = false;
-    std::array<double, 6> arguments{};
-    bool operator==(const ProjectionCall&) const = default;
-};
-std::optional<ProjectionCall> ProjectionCallFor(const DemoState& state, int clientWidth,
-                                                int clientHeight);
 
 // What the selection pass of a press was called with, worked out from the
 // state and the press as the pass works it out.
@@ -46,6 +36,7 @@ struct SelectionCall {
     // viewport of the last frame.
     double pickX = 0.0, pickY = 0.0, side = 0.0;
     std::array<GLint, 4> viewport{};
+    // The frame's projection, which the pass multiplies onto the pick matrix.
     std::optional<ProjectionCall> projection;
     // Where the camera stood.
     std::array<float, 3> eye{};
@@ -61,8 +52,7 @@ SelectionCall SelectionCallFor(const DemoState& state, double pointerX, double p
 struct PressAccount {
     Example example = Example::None;
     SelectionCall call;
-    GLint hits = 0;
-    std::vector<GLuint> buffer;
+    HitRecords records;
 };
 
 // One move of a drag in 10.2: the pointer, the view the pickable points were
@@ -81,11 +71,11 @@ struct DragAccount {
 // After DragTo moved the picked point for a pointer at (pointerX, pointerY).
 DragAccount DragAccountFor(const DemoState& state, double pointerX, double pointerY);
 
-// The feedback pass of 10.3: its buffer's size and the values it wrote.
+// The feedback pass of 10.3: its buffer's size and the tokens it wrote.
 struct FeedbackAccount {
     std::size_t bufferSize = 0;
     std::int32_t value1 = 0;
-    std::vector<GLfloat> values;
+    FeedbackTokens tokens;
 };
 
 // What the window has seen since it opened.
@@ -99,18 +89,16 @@ struct ExplanationRecord {
 QString NameMeaning(GLuint name, Example example);
 
 // The hit records word by word: index, stored integer, meaning; depths also
-// as fractions of 2^32 - 1, the nearest record (least zmin) marked. Reads no
-// word at or past `size`.
-QStringList HitRecordLines(GLint hits, const GLuint* buffer, std::size_t size, Example example,
-                           const QLocale& locale);
+// as fractions of 2^32 - 1, the nearest record (least zmin) marked.
+QStringList HitRecordLines(const HitRecords& hits, Example example, const QLocale& locale);
 
 // The calls of a selection pass in their order, with their arguments, and
 // what glRenderMode(GL_RENDER) returned.
 QStringList SelectionCallLines(const SelectionCall& call, GLint hits, const QLocale& locale);
 
 // The feedback buffer grouped by token: each token's GL name, and each
-// vertex's seven values named. Reads no value at or past `count`.
-QStringList FeedbackGroupLines(const GLfloat* buffer, GLint count, const QLocale& locale);
+// vertex's seven values named; where the buffer cuts a token short.
+QStringList FeedbackGroupLines(const FeedbackTokens& tokens, const QLocale& locale);
 
 // The way back from the pointer to the plane z = 0 for one drag move.
 QStringList DragLines(const DragAccount& drag, const QLocale& locale);

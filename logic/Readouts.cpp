@@ -5,42 +5,33 @@
 #include "logic/NumberText.h"
 
 #include <QLocale>
-#include <algorithm>
-#include <cmath>
 
-QString HitReportText(GLint hits, const GLuint* buffer, std::size_t size, const QLocale& locale)
+QString HitReportText(const HitRecords& hits, const QLocale& locale)
 {
     const QString crlf = QStringLiteral("\r\n");
-    constexpr double depthDivisor = 4294967295.0;
-    const auto depth = [&](GLuint value) {
-        return LocaleFixed("%.3f", static_cast<double>(value) / depthDivisor, locale);
-    };
+    const auto depth = [&](double fraction) { return LocaleFixed("%.3f", fraction, locale); };
 
-    QString text = QStringLiteral("Hits= ") + QString::number(hits) + crlf;
-    std::size_t at = 0;
-    for (GLint record = 0; record < hits; ++record) {
-        if (at + 3 > size)
-            break;
-        const GLuint count = buffer[at];
+    QString text = QStringLiteral("Hits= ") + QString::number(hits.hits) + crlf;
+    for (const HitRecord& record : hits.records) {
         text += crlf + QStringLiteral("Anzahl der Treffer = ") +
-            QString::number(static_cast<GLint>(count));
-        text += crlf + QStringLiteral("zmin = ") + depth(buffer[at + 1]);
-        text += crlf + QStringLiteral("zmax = ") + depth(buffer[at + 2]);
+            QString::number(static_cast<GLint>(record.nameCount));
+        text += crlf + QStringLiteral("zmin = ") + depth(record.zminDepth);
+        text += crlf + QStringLiteral("zmax = ") + depth(record.zmaxDepth);
         text += crlf + QStringLiteral("Name(s): ");
-        at += 3;
-        for (GLuint n = 0; n < count && at < size; ++n, ++at)
-            text += QString::number(buffer[at]) + QLatin1Char(' ');
+        for (GLuint name : record.names)
+            text += QString::number(name) + QLatin1Char(' ');
         text += crlf;
     }
     return text;
 }
 
-std::optional<QString> PickControlPoint(DemoState& s, GLint hits, const GLuint* buffer)
+std::optional<QString> PickControlPoint(DemoState& s, const HitRecords& hits)
 {
-    if (s.ExampleCase != Example::NurbsCurves || hits <= 0)
+    const auto name = hits.firstName();
+    if (s.ExampleCase != Example::NurbsCurves || hits.hits <= 0 || !name)
         return std::nullopt;
     s.Dragging = true;
-    s.PickedPoint = buffer[3];
+    s.PickedPoint = *name;
     return QStringLiteral("  TrefferNr = ") + QString::number(s.PickedPoint);
 }
 
@@ -69,51 +60,46 @@ std::optional<QString> DragTo(DemoState& s, double X, double Y, const QLocale& l
     return PositionText(p->x, p->y, locale);
 }
 
-QStringList FeedbackListing(const GLfloat* buffer, GLint count, const QLocale& locale)
+QStringList FeedbackListing(const FeedbackTokens& tokens, const QLocale& locale)
 {
     QStringList lines;
-    GLint at = 0;
-    // A vertex is seven values: window x, y, depth, then red, green, blue, alpha.
-    const auto vertexLine = [&]() -> bool {
-        if (count - at < 7)
-            return false;
-        QString line = QStringLiteral("  ");
-        for (int k = 0; k < 7; ++k)
-            line += LocaleFixed("%4.2f ", buffer[at + k], locale);
-        at += 7;
-        lines << line;
-        return true;
+    const auto vertexLines = [&](const FeedbackToken& token) {
+        for (const FeedbackVertex& vertex : token.vertices) {
+            QString line = QStringLiteral("  ");
+            for (GLfloat value : vertex.values)
+                line += LocaleFixed("%4.2f ", value, locale);
+            lines << line;
+        }
     };
 
-    while (at < count) {
-        const GLfloat token = buffer[at++];
-        if (token == GL_PASS_THROUGH_TOKEN) {
-            if (at >= count)
-                break;
-            lines << QString();
-            lines << QStringLiteral("Passthrough: ") + LocaleFixed("%.2f", buffer[at++], locale);
-        } else if (token == GL_POLYGON_TOKEN) {
-            if (at >= count)
-                break;
-            const double rounded = std::nearbyint(static_cast<double>(buffer[at++]));
-            const long long n = std::isfinite(rounded)
-                ? static_cast<long long>(std::clamp(rounded, -1e15, 1e15))
-                : 0;
-            lines << QStringLiteral("Dreieck - %1 Vertices, xyz- und RGBA-Werte):").arg(n);
-            // A count larger than what is left ends with the buffer.
-            for (long long v = 0; v < n; ++v)
-                if (!vertexLine())
-                    return lines;
-        } else if (token == GL_POINT_TOKEN) {
+    // A token cut short before its marker or count shows nothing.
+    for (const FeedbackToken& token : tokens.tokens) {
+        switch (token.kind) {
+        case FeedbackKind::PassThrough:
+            if (token.marker) {
+                lines << QString();
+                lines << QStringLiteral("Passthrough: ") +
+                        LocaleFixed("%.2f", *token.marker, locale);
+            }
+            break;
+        case FeedbackKind::Polygon:
+            if (token.vertexCount) {
+                lines << QStringLiteral("Dreieck - %1 Vertices, xyz- und RGBA-Werte):")
+                             .arg(*token.vertexCount);
+                vertexLines(token);
+            }
+            break;
+        case FeedbackKind::Point:
             lines << QStringLiteral("Vertex - (XYZ RGBA):");
-            if (!vertexLine())
-                break;
-        } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
+            vertexLines(token);
+            break;
+        case FeedbackKind::Line:
+        case FeedbackKind::LineReset:
             lines << QStringLiteral("Linie - 2 Vertices, xyz- und RGBA-Werte):");
-            if (!vertexLine() || !vertexLine())
-                break;
+            vertexLines(token);
+            break;
+        case FeedbackKind::Skipped: break;
         }
-        // Any other value is skipped on its own.
     }
     return lines;
 }

@@ -4,10 +4,12 @@
 // Plain data in, text out; no GL call and no widget.
 #pragma once
 
+#include "logic/FeedbackTokens.h"
+#include "logic/HitRecords.h"
+
 #include <GL/gl.h>
 #include <QString>
 #include <QStringList>
-#include <cstddef>
 #include <optional>
 
 class QLocale;
@@ -15,13 +17,13 @@ struct DemoState;
 
 // The text of the hit report: "Hits= n" and one block per record, CR LF line
 // breaks, depths as fractions of 2^32 - 1 with three decimals in `locale`.
-// Records are read only as far as `size` reaches.
-QString HitReportText(GLint hits, const GLuint* buffer, std::size_t size, const QLocale& locale);
+// An overflow shows its -1 and no record.
+QString HitReportText(const HitRecords& hits, const QLocale& locale);
 
 // After a selection pass in example 10.2: with at least one hit, the first
 // record's name becomes the picked point and a drag starts. Returns the text
 // for Edit1, or nothing when the press hit nothing.
-std::optional<QString> PickControlPoint(DemoState& state, GLint hits, const GLuint* buffer);
+std::optional<QString> PickControlPoint(DemoState& state, const HitRecords& hits);
 
 // Only names 0..15 are control points; a press on a curve or polygon picks the
 // name 1000, which a drag must not use as an index.
@@ -43,6 +45,6 @@ QString PositionText(float x, float y, const QLocale& locale);
 std::optional<QString> DragTo(DemoState& state, double pointerX, double pointerY,
                               const QLocale& locale);
 
-// The listing of the first `count` values of a GL_3D_COLOR feedback buffer:
-// one line per token and per vertex. Never reads at or past `count`.
-QStringList FeedbackListing(const GLfloat* buffer, GLint count, const QLocale& locale);
+// The listing of a GL_3D_COLOR feedback buffer: one line per token and per
+// vertex; a token the buffer cuts short shows what it holds.
+QStringList FeedbackListing(const FeedbackTokens& tokens, const QLocale& locale);

@@ -23,11 +23,12 @@ QString PointSpoken(PointEvent event, std::uint32_t point, float x, float y, con
     return QStringLiteral("Kontrollpunkt %1%2, %3").arg(point).arg(what, at);
 }
 
-QString NoPointSpoken(GLint hits, const GLuint* buffer, std::size_t size)
+QString NoPointSpoken(const HitRecords& hits)
 {
-    if (hits <= 0 || size < 4)
+    const auto name = hits.firstName();
+    if (hits.hits <= 0 || !name)
         return QStringLiteral("kein Treffer");
-    return QStringLiteral("Treffer Name %1, kein Kontrollpunkt").arg(buffer[3]);
+    return QStringLiteral("Treffer Name %1, kein Kontrollpunkt").arg(*name);
 }
 
 namespace {
@@ -43,18 +44,14 @@ QString solidName(GLuint name)
 }
 } // namespace
 
-QString UnderCrosshairSpoken(GLint hits, const GLuint* buffer, std::size_t size)
+QString UnderCrosshairSpoken(const HitRecords& hits)
 {
-    QStringList parts;
-    std::size_t at = 0;
-    for (GLint record = 0; record < hits && at + 3 <= size; ++record) {
-        const GLuint count = buffer[at];
-        at += 3;
-        for (GLuint n = 0; n < count && at < size; ++n, ++at)
-            parts << QStringLiteral("%1, Name %2").arg(solidName(buffer[at])).arg(buffer[at]);
-    }
-    if (hits < 0)
+    if (hits.overflow)
         return QStringLiteral("zu viele Treffer");
+    QStringList parts;
+    for (const HitRecord& record : hits.records)
+        for (GLuint name : record.names)
+            parts << QStringLiteral("%1, Name %2").arg(solidName(name)).arg(name);
     if (parts.isEmpty())
         return QStringLiteral("nichts getroffen");
     return parts.join(QStringLiteral("; "));

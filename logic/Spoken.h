@@ -6,10 +6,10 @@
 #pragma once
 
 #include "logic/DemoState.h"
+#include "logic/HitRecords.h"
 
 #include <GL/gl.h>
 #include <QString>
-#include <cstddef>
 #include <cstdint>
 
 class QLocale;
@@ -39,12 +39,12 @@ QString PointSpoken(PointEvent event, std::uint32_t point, float x, float y, con
 
 // A press by keyboard in 10.2 that took up no control point: nothing hit, or
 // the curve or polygon (a name that is no control point).
-QString NoPointSpoken(GLint hits, const GLuint* buffer, std::size_t size);
+QString NoPointSpoken(const HitRecords& hits);
 
 // What a selection pass at the crosshair hit in 10.1, record by record:
 // "Quader, Name 2", several joined by "; ", "nichts getroffen" for none. The
 // name 0 is the title's and subtitle's text.
-QString UnderCrosshairSpoken(GLint hits, const GLuint* buffer, std::size_t size);
+QString UnderCrosshairSpoken(const HitRecords& hits);
 
 // The three solids, their colours, places and selection names, for the view's
 // description in 10.1.

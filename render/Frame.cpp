@@ -1,11 +1,10 @@
 #include "render/Frame.h"
 
 #include "logic/DemoState.h"
-#include "logic/FrameInputs.h"
+#include "logic/Projection.h"
 #include "render/DrawingAids.h"
 
 #include <GL/glu.h>
-#include <cmath>
 
 void BeginFrame(DemoState& state, int clientWidth, int clientHeight)
 {
@@ -21,21 +20,20 @@ void BeginFrame(DemoState& state, int clientWidth, int clientHeight)
 
 void MultiplyProjection(DemoState& s, int clientWidth, int clientHeight)
 {
-    if (s.PerspectiveOn) {
-        const double aspect = static_cast<double>(s.Viewport[2]) / s.Viewport[3];
-        // An empty viewport gives no usable aspect; the frame then goes on
-        // under the matrix the caller prepared, and nothing reaches the screen.
-        if (std::isfinite(aspect) && aspect > 0.0)
-            gluPerspective(ScenePerspective.fovyDegrees, aspect, ScenePerspective.nearPlane,
-                           ScenePerspective.farPlane);
+    const auto p =
+        FrameProjection(s.PerspectiveOn, s.Viewport[2], s.Viewport[3], clientWidth, clientHeight);
+    // An empty view gives no projection; the frame then goes on under the
+    // matrix the caller prepared, and nothing reaches the screen.
+    if (!p)
+        return;
+    const auto& a = p->arguments;
+    if (p->perspective) {
+        gluPerspective(a[0], a[1], a[2], a[3]);
         return;
     }
-    const auto b = ParallelProjectionFor(clientWidth, clientHeight);
-    if (!b)
-        return;
-    glOrtho(b->left, b->right, b->bottom, b->top, b->nearPlane, b->farPlane);
-    s.ViewWidth = b->viewWidth;
-    s.ViewHeight = b->viewHeight;
+    glOrtho(a[0], a[1], a[2], a[3], a[4], a[5]);
+    s.ViewWidth = p->viewWidth;
+    s.ViewHeight = p->viewHeight;
 }
 
 SceneFrame::SceneFrame(const DemoState& s)

@@ -11,11 +11,12 @@ struct DemoState;
 // reset, and switches on GL_AUTO_NORMAL and GL_NORMALIZE.
 void BeginFrame(DemoState& state, int clientWidth, int clientHeight);
 
-// Multiplies the frame's projection onto the current matrix: the identity in
-// a frame, the pick matrix in a selection pass. Perspective takes its aspect
-// from the viewport; the parallel projection is 40 units wide in the client
-// area's aspect and records its extent in ViewWidth and ViewHeight, by which a
-// drag turns pixels into units. An empty client area adds nothing.
+// Multiplies the frame's projection (FrameProjection) onto the current
+// matrix: the identity in a frame, the pick matrix in a selection pass.
+// Perspective takes its aspect from the viewport; the parallel projection is
+// 40 units wide in the client area's aspect and records its extent in
+// ViewWidth and ViewHeight, by which a drag turns pixels into units. An empty
+// client area adds nothing.
 void MultiplyProjection(DemoState& state, int clientWidth, int clientHeight);
 
 // The frame part of every scene, under the projection the caller has set up.

@@ -155,8 +155,8 @@ TEST(Explanation, HitRecordsWordByWord)
         SCOPED_TRACE(c.what);
         std::vector<GLuint> guarded = c.buffer;
         guarded.insert(guarded.end(), 8, kGuard);
-        const Lines lines =
-            toLines(HitRecordLines(c.hits, guarded.data(), c.buffer.size(), c.example, english));
+        const Lines lines = toLines(HitRecordLines(
+            ParseHitRecords(c.hits, guarded.data(), c.buffer.size()), c.example, english));
         EXPECT_TRUE(inOrder(lines, c.wanted));
         EXPECT_EQ(countContaining(lines, "am nächsten"), c.nearest);
         EXPECT_EQ(countContaining(lines, std::to_string(kGuard)), 0);
@@ -169,7 +169,8 @@ TEST(Explanation, HitRecordsWordByWord)
 TEST(Explanation, DepthsTakeTheLocalesSeparator)
 {
     const std::vector<GLuint> buffer = {1, kHalf, kFar, 3};
-    const Lines lines = toLines(HitRecordLines(1, buffer.data(), 4, Example::Picking, german));
+    const Lines lines =
+        toLines(HitRecordLines(ParseHitRecords(1, buffer.data(), 4), Example::Picking, german));
     EXPECT_TRUE(inOrder(lines, {"  [  1] 2147483648  zmin = 2147483648 / 4294967295 = 0,500"}));
 }
 
@@ -264,8 +265,8 @@ TEST(Explanation, FeedbackGroupedByToken)
         Buffer guarded = c.buffer;
         guarded.insert(guarded.end(),
                        {1793, 777.0f, 777.0f, 777.0f, 777.0f, 777.0f, 777.0f, 777.0f});
-        const Lines lines =
-            toLines(FeedbackGroupLines(guarded.data(), GLint(c.buffer.size()), english));
+        const Lines lines = toLines(FeedbackGroupLines(
+            ParseFeedbackTokens(guarded.data(), GLint(c.buffer.size())), english));
         EXPECT_EQ(lines, c.lines);
     }
 }
@@ -273,7 +274,7 @@ TEST(Explanation, FeedbackGroupedByToken)
 TEST(Explanation, FeedbackValuesTakeTheLocalesSeparator)
 {
     const Buffer buffer = join({{1792, 2}});
-    EXPECT_EQ(toLines(FeedbackGroupLines(buffer.data(), 2, german)),
+    EXPECT_EQ(toLines(FeedbackGroupLines(ParseFeedbackTokens(buffer.data(), 2), german)),
               (Lines{"Wert 0: 1792 = GL_PASS_THROUGH_TOKEN, Wert 1: Marke 2,00",
                      "    im Listing: „Passthrough: 2,00“"}));
 }

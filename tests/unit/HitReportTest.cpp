@@ -18,7 +18,7 @@ constexpr GLuint kHalf = 2147483648u; // depth just over 0.5
 
 std::string report(GLint hits, const std::vector<GLuint>& buffer, const QLocale& locale = english)
 {
-    return HitReportText(hits, buffer.data(), buffer.size(), locale).toStdString();
+    return HitReportText(ParseHitRecords(hits, buffer.data(), buffer.size()), locale).toStdString();
 }
 
 // A report of `hits` records from `buffer`, and the text it must give.
@@ -39,7 +39,8 @@ void expectTexts(const std::vector<Case>& cases)
         std::vector<GLuint> guarded = c.buffer;
         guarded.insert(guarded.end(), 8, kGuard);
         const std::string text =
-            HitReportText(c.hits, guarded.data(), c.buffer.size(), english).toStdString();
+            HitReportText(ParseHitRecords(c.hits, guarded.data(), c.buffer.size()), english)
+                .toStdString();
         EXPECT_EQ(text, c.text);
         EXPECT_EQ(text.find(std::to_string(kGuard)), std::string::npos);
     }

@@ -157,7 +157,7 @@ TEST(PickControlPoint, FirstRecordsNameStartsADrag)
     // Two records: point 7 first, then the curve under name 1000.
     const GLuint buffer[8] = {1, 100, 200, 7, 1, 50, 60, 1000};
     DemoState s = NurbsOn800x600();
-    EXPECT_EQ(text(PickControlPoint(s, 2, buffer)), "  TrefferNr = 7");
+    EXPECT_EQ(text(PickControlPoint(s, ParseHitRecords(2, buffer, 8))), "  TrefferNr = 7");
     EXPECT_TRUE(s.Dragging);
     EXPECT_EQ(s.PickedPoint, 7u);
     // The pick alone moves nothing.
@@ -183,7 +183,7 @@ TEST(PickControlPoint, NoHitOrAnotherExampleChangesNothing)
         DemoState s = NurbsOn800x600();
         s.ExampleCase = static_cast<Example>(c.exampleCase);
         s.PickedPoint = 3;
-        EXPECT_FALSE(PickControlPoint(s, c.hits, buffer).has_value());
+        EXPECT_FALSE(PickControlPoint(s, ParseHitRecords(c.hits, buffer, 4)).has_value());
         EXPECT_FALSE(s.Dragging);
         EXPECT_EQ(s.PickedPoint, 3u);
     }

@@ -49,7 +49,8 @@ TEST(Readouts, AgreeInEveryLocale)
                       .toStdString());
 
         const std::vector<GLuint> record = {1, 0u, 2147483648u, 2};
-        const QString report = HitReportText(1, record.data(), record.size(), c.locale);
+        const QString report =
+            HitReportText(ParseHitRecords(1, record.data(), record.size()), c.locale);
         EXPECT_TRUE(report.contains(QStringLiteral("zmin = ") + spelled("0.000", c.separator)))
             << report.toStdString();
         EXPECT_TRUE(report.contains(QStringLiteral("zmax = ") + spelled("0.500", c.separator)))
@@ -58,7 +59,7 @@ TEST(Readouts, AgreeInEveryLocale)
         const std::vector<GLfloat> feedback = {1792.0f, -12.5f, 1793.0f, -12.5f, 0.25f,
                                                0.5f,    1.0f,   0.0f,    0.0f,   1.0f};
         const QStringList lines =
-            FeedbackListing(feedback.data(), GLint(feedback.size()), c.locale);
+            FeedbackListing(ParseFeedbackTokens(feedback.data(), GLint(feedback.size())), c.locale);
         ASSERT_EQ(lines.size(), 4);
         EXPECT_EQ(lines[1].toStdString(),
                   (QStringLiteral("Passthrough: ") + spelled("-12.50", c.separator)).toStdString());

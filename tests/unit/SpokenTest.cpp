@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <cstddef>
 #include <vector>
 
 TEST(Spoken, AControlPointIsSaidWithItsNumberAndPlaceInTheUsersLocale)
@@ -37,11 +38,14 @@ TEST(Spoken, AControlPointIsSaidWithItsNumberAndPlaceInTheUsersLocale)
 TEST(Spoken, APressThatTakesUpNoPointSaysWhatItHit)
 {
     const GLuint curve[] = {1, 10, 20, 1000};
-    EXPECT_EQ(NoPointSpoken(0, curve, 4), QStringLiteral("kein Treffer"));
-    EXPECT_EQ(NoPointSpoken(-1, curve, 4), QStringLiteral("kein Treffer"));
-    EXPECT_EQ(NoPointSpoken(1, curve, 4), QStringLiteral("Treffer Name 1000, kein Kontrollpunkt"));
+    const auto said = [&](GLint hits, std::size_t size) {
+        return NoPointSpoken(ParseHitRecords(hits, curve, size));
+    };
+    EXPECT_EQ(said(0, 4), QStringLiteral("kein Treffer"));
+    EXPECT_EQ(said(-1, 4), QStringLiteral("kein Treffer"));
+    EXPECT_EQ(said(1, 4), QStringLiteral("Treffer Name 1000, kein Kontrollpunkt"));
     // A record cut short is not read.
-    EXPECT_EQ(NoPointSpoken(1, curve, 3), QStringLiteral("kein Treffer"));
+    EXPECT_EQ(said(1, 3), QStringLiteral("kein Treffer"));
 }
 
 TEST(Spoken, TheCrosshairSaysTheSolidsUnderItInTheOrderOfTheirRecords)
@@ -63,7 +67,7 @@ TEST(Spoken, TheCrosshairSaysTheSolidsUnderItInTheOrderOfTheirRecords)
         {1, {1, 5, 9}, "nichts getroffen"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(UnderCrosshairSpoken(c.hits, c.buffer.data(), c.buffer.size()),
+        EXPECT_EQ(UnderCrosshairSpoken(ParseHitRecords(c.hits, c.buffer.data(), c.buffer.size())),
                   QString::fromUtf8(c.said));
 }
 
