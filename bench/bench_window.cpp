@@ -17,7 +17,7 @@
 #include "app/Startup.h"
 #include "bench/Measure.h"
 #include "lessons/Picking.h"
-#include "logic/DemoState.h"
+#include "logic/DemoModel.h"
 
 #include <QAbstractButton>
 #include <QApplication>

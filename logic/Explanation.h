@@ -10,8 +10,9 @@
 #pragma once
 
 #include "logic/ControlPointView.h"
-#include "logic/DemoState.h"
-#include "logic/FrameInputs.h"
+#include "logic/DemoModel.h"
+#include "logic/FrameMeasure.h"
+#include "logic/FrameSnapshot.h"
 
 #include <GL/gl.h>
 #include <QString>
@@ -33,7 +34,8 @@ struct ProjectionCall {
     std::array<double, 6> arguments{};
     bool operator==(const ProjectionCall&) const = default;
 };
-std::optional<ProjectionCall> ProjectionCallFor(const DemoState& state, int clientWidth,
+std::optional<ProjectionCall> ProjectionCallFor(const DemoModel& model,
+                                                const FrameMeasure& lastFrame, int clientWidth,
                                                 int clientHeight);
 
 // What the selection pass of a press was called with, worked out from the
@@ -54,8 +56,9 @@ struct SelectionCall {
     // the curves' name, since a number there is a control point.
     GLuint captionName = 0;
 };
-SelectionCall SelectionCallFor(const DemoState& state, double pointerX, double pointerY,
-                               int clientWidth, int clientHeight, GLsizei bufferSize, double side);
+SelectionCall SelectionCallFor(const DemoModel& model, const FrameMeasure& lastFrame,
+                               double pointerX, double pointerY, int clientWidth, int clientHeight,
+                               GLsizei bufferSize, double side);
 
 // One press: the call, and the records GL left.
 struct PressAccount {
@@ -79,7 +82,8 @@ struct DragAccount {
     PlanePoint moved{};
 };
 // After DragTo moved the picked point for a pointer at (pointerX, pointerY).
-DragAccount DragAccountFor(const DemoState& state, double pointerX, double pointerY);
+DragAccount DragAccountFor(const DemoModel& model, const FrameMeasure& lastFrame, double pointerX,
+                           double pointerY);
 
 // The feedback pass of 10.3: its buffer's size and the values it wrote.
 struct FeedbackAccount {
@@ -116,12 +120,12 @@ QStringList FeedbackGroupLines(const GLfloat* buffer, GLint count, const QLocale
 QStringList DragLines(const DragAccount& drag, const QLocale& locale);
 
 // The whole text for the lesson shown.
-QString ExplanationText(const DemoState& state, const ExplanationRecord& record,
+QString ExplanationText(const DemoModel& model, const ExplanationRecord& record,
                         const QLocale& locale);
 
 // The pick region to outline on a view of the client size given: that of the
 // last press, in the lesson it was made in, for 10.1 and 10.2, as long as the
 // view is the one the press looked into.
-std::optional<PickRegion> PickRegionToOutline(const DemoState& state,
+std::optional<PickRegion> PickRegionToOutline(const DemoModel& model, const FrameMeasure& lastFrame,
                                               const ExplanationRecord& record, int clientWidth,
                                               int clientHeight);

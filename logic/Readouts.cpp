@@ -1,7 +1,7 @@
 #include "logic/Readouts.h"
 
 #include "logic/ControlPointView.h"
-#include "logic/DemoState.h"
+#include "logic/DemoModel.h"
 #include "logic/NumberText.h"
 
 #include <QLocale>
@@ -35,7 +35,7 @@ QString HitReportText(GLint hits, const GLuint* buffer, std::size_t size, const 
     return text;
 }
 
-std::optional<QString> PickControlPoint(DemoState& s, GLint hits, const GLuint* buffer)
+std::optional<QString> PickControlPoint(DemoModel& s, GLint hits, const GLuint* buffer)
 {
     if (s.ExampleCase != Example::NurbsCurves || hits <= 0)
         return std::nullopt;
@@ -57,11 +57,12 @@ QString PositionText(float x, float y, const QLocale& locale)
         CoordinateText(y, locale);
 }
 
-std::optional<QString> DragTo(DemoState& s, double X, double Y, const QLocale& locale)
+std::optional<QString> DragTo(DemoModel& s, const FrameMeasure& lastFrame, double X, double Y,
+                              const QLocale& locale)
 {
     if (!s.Dragging || s.ExampleCase != Example::NurbsCurves || !IsControlPoint(s.PickedPoint))
         return std::nullopt;
-    const auto p = PointerOnPlane(s, X, Y);
+    const auto p = PointerOnPlane(s, lastFrame, X, Y);
     if (!p)
         return std::nullopt;
     s.EditCtrlPoints[s.PickedPoint][0] = p->x;

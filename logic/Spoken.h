@@ -5,7 +5,7 @@
 // readouts show them. Plain data in, text out.
 #pragma once
 
-#include "logic/DemoState.h"
+#include "logic/DemoModel.h"
 
 #include <GL/gl.h>
 #include <QString>
