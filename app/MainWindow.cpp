@@ -7,15 +7,12 @@
 #include "app/ListingMemo.h"
 #include "lessons/Feedback.h"
 #include "lessons/Scene.h"
-#include "logic/DemoState.h"
 #include "logic/FeedbackTokens.h"
 #include "logic/Handlers.h"
 #include "logic/Layout.h"
 #include "logic/Readouts.h"
 #include "logic/ViewKeys.h"
-#include "render/Frame.h"
 #include "render/GLSetup.h"
-#include "render/PickCursor.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -26,8 +23,6 @@
 #include <QTimer>
 #include <QWindow>
 #include <utility>
-
-TForm1* Form1 = nullptr;
 
 namespace {
 int g_formDestroyRuns = 0;
@@ -42,7 +37,6 @@ bool compositorPlacesWindows()
 
 TForm1::TForm1()
 {
-    Form1 = this;
     setWindowTitle(QStringLiteral("Projekt QUELVORN"));
     setGeometry(221, 169, 574, 413);
     QFont font(QStringLiteral("Arial"));
@@ -95,8 +89,6 @@ TForm1::~TForm1()
     // A window still shown is hidden after this, by QWidget's destructor.
     View->dropHandlers();
     dropExplanation();
-    if (Form1 == this)
-        Form1 = nullptr;
 }
 void TForm1::ShowMaximisedOnWorkArea()
 {
@@ -197,11 +189,14 @@ void TForm1::FormCreate()
         ContextError = QString::fromUtf8(error.what());
     }
     if (RC) {
-        MakeFonts(Demo, DevicePixelRatio());
-        SetStartView(Demo);
+        m_gl = MakeGLResources(DevicePixelRatio());
+        // Until the first frame, a press meets the view at the ratio the
+        // fonts were made for.
+        m_lastFrame.PixelRatio = m_gl.FontRatio;
+        SetStartView(m_model);
         SetFixedGLState();
     } else {
-        SetStartView(Demo);
+        SetStartView(m_model);
         // Shown once the window is up, which it still is: the controls work,
         // only the view stays empty.
         QTimer::singleShot(0, this, [this] {
@@ -210,7 +205,7 @@ void TForm1::FormCreate()
                 QStringLiteral("Es konnte kein OpenGL-Kontext erzeugt werden.\n") + ContextError);
         });
     }
-    InitCurveData(Demo);
+    InitCurveData(m_model);
 
     FBText->setEnabled(false);
     FBText->setVisible(false);
@@ -225,8 +220,10 @@ void TForm1::FormDestroy()
     m_destroyed = true;
     ++g_formDestroyRuns;
     Timer1->stop();
-    if (RC && RC->makeCurrent(DC))
+    if (RC && RC->makeCurrent(DC)) {
         View->releaseFrame();
+        FreeGLResources(m_gl);
+    }
     DeleteGLContext(RC);
 }
 
@@ -235,7 +232,7 @@ void TForm1::FormPaint()
     paintFrame(std::nullopt);
 }
 
-void TForm1::paintFrame(const std::optional<FrameInputs>& inputs)
+void TForm1::paintFrame(const std::optional<FrameSnapshot>& frame)
 {
     // A paint never runs inside another: nothing below yields to the event
     // loop, and this guard keeps it so.
@@ -244,66 +241,59 @@ void TForm1::paintFrame(const std::optional<FrameInputs>& inputs)
     if (!RC || m_painting || !View->exposed())
         return;
     m_painting = true;
-    RenderFrame(inputs ? *inputs : NextFrameInputs());
+    RenderFrame(frame ? *frame : NextFrame());
     View->endFrame(*RC);
-    m_shownInputs = m_renderedInputs;
+    m_shownFrame = m_renderedFrame;
     ++m_framesShown;
     m_painting = false;
 }
 
 void TForm1::copyValueFields()
 {
-    Demo.Speed = SpinTextValue(SpinEdit1->cleanText());
-    Demo.Value1 = SpinTextValue(Wert1->cleanText());
-    Demo.Value2 = SpinTextValue(Wert2->cleanText());
-    Demo.Value3 = SpinTextValue(Wert3->cleanText());
+    m_model.Speed = SpinTextValue(SpinEdit1->cleanText());
+    m_model.Value1 = SpinTextValue(Wert1->cleanText());
+    m_model.Value2 = SpinTextValue(Wert2->cleanText());
+    m_model.Value3 = SpinTextValue(Wert3->cleanText());
 }
 
-FrameInputs TForm1::NextFrameInputs()
+FrameSnapshot TForm1::NextFrame()
 {
     copyValueFields();
     const QSize client = ClientPixels();
     const bool explaining = Explaining() != nullptr;
-    return ReadFrameInputs(
-        Demo, client.width(), client.height(), DevicePixelRatio(), m_selectionPasses,
-        PickCursorShown() ? std::optional(m_cursor) : std::nullopt, explaining,
-        explaining ? PickRegionToOutline(Demo, m_explained, client.width(), client.height())
-                   : std::nullopt);
+    return SnapshotOf(m_model, client.width(), client.height(), DevicePixelRatio(),
+                      m_selectionPasses, PickCursorShown() ? std::optional(m_cursor) : std::nullopt,
+                      explaining,
+                      explaining ? PickRegionToOutline(m_model, m_lastFrame, m_explained,
+                                                       client.width(), client.height())
+                                 : std::nullopt);
 }
 
 void TForm1::RenderFrame()
 {
-    RenderFrame(NextFrameInputs());
+    RenderFrame(NextFrame());
 }
 
-void TForm1::RenderFrame(const FrameInputs& inputs)
+void TForm1::RenderFrame(const FrameSnapshot& frame)
 {
-    if (Demo.ExampleCase != Example::NurbsCurves) {
+    const Example example = frame.model.ExampleCase;
+    if (example != Example::NurbsCurves) {
         Panel4->setEnabled(false);
         Panel4->setVisible(false);
     }
-    if (Demo.ExampleCase != Example::Feedback) {
+    if (example != Example::Feedback) {
         FBText->setEnabled(false);
         FBText->setVisible(false);
     }
     RC->makeCurrent(DC);
-    View->beginFrame({inputs.clientWidth, inputs.clientHeight});
+    View->beginFrame({frame.clientWidth, frame.clientHeight});
     // The glyphs are bitmaps in device pixels: on a screen of another scale
     // they are made again, once, and nothing else is.
-    if (const qreal ratio = DevicePixelRatio(); ratio != Demo.PixelRatio)
-        MakeFonts(Demo, ratio);
-    m_renderedInputs = inputs;
-    BeginFrame(Demo, inputs.clientWidth, inputs.clientHeight);
+    if (frame.pixelRatio != m_gl.FontRatio)
+        MakeFonts(m_gl, frame.pixelRatio);
+    m_renderedFrame = frame;
     showLessonControls();
-    DrawFrame(Demo, inputs.clientWidth, inputs.clientHeight, listFeedback());
-    // Over the finished scene, in this frame only: no pass ever sees them.
-    if (inputs.pickRegion)
-        DrawPickRegionOutline(inputs.pickRegion->x, inputs.pickRegion->y, inputs.clientWidth,
-                              inputs.clientHeight, inputs.pixelRatio, int(inputs.pickRegion->side));
-    if (inputs.cursorShown)
-        DrawPickCursor(inputs.cursor.x() * inputs.pixelRatio, inputs.cursor.y() * inputs.pixelRatio,
-                       inputs.clientWidth, inputs.clientHeight, inputs.pixelRatio,
-                       int(PickRegionSide(inputs.pixelRatio)));
+    m_lastFrame = DrawWholeFrame(m_gl, frame, m_lastFrame, listFeedback());
 }
 
 bool TForm1::PickCursorShown() const
@@ -313,11 +303,11 @@ bool TForm1::PickCursorShown() const
 
 void TForm1::showLessonControls()
 {
-    if (Demo.ExampleCase == Example::NurbsCurves) {
+    if (m_model.ExampleCase == Example::NurbsCurves) {
         Panel4->setEnabled(true);
         Panel4->setVisible(true);
     }
-    if (Demo.ExampleCase == Example::Feedback) {
+    if (m_model.ExampleCase == Example::Feedback) {
         FBText->setEnabled(true);
         FBText->setVisible(true);
     }
@@ -335,7 +325,7 @@ FeedbackWalk TForm1::listFeedback()
         }
         if (Explaining()) {
             m_explained.feedback =
-                FeedbackAccount{FeedbackBufferSize, Demo.Value1, std::move(tokens)};
+                FeedbackAccount{FeedbackBufferSize, m_model.Value1, std::move(tokens)};
             explain();
         }
     };
@@ -347,5 +337,6 @@ SelectionResult TForm1::RunSelectionPass(QPointF at)
     const QSize client = ClientPixels();
     View->beginFrame(client);
     showLessonControls();
-    return SelectAt(Demo, at.x(), at.y(), client.width(), client.height(), listFeedback());
+    return SelectAt(m_gl, m_model, m_lastFrame, at.x(), at.y(), client.width(), client.height(),
+                    listFeedback());
 }

@@ -3,23 +3,30 @@
 //
 // The parts are named by kind and number, some by German words ("Fall": a
 // case, "Wert": a value), and the handlers after the part and the event they
-// answer. TForm1 is the main window's class and Form1 its one instance; the
-// pull-downs Fall1bis, Fall11bis and Fall21bis hold the items Fall1, Fall11
-// and Fall21, which choose the lessons 10.1, 10.2 and 10.3 and give
+// answer. TForm1 is the main window's class; the pull-downs Fall1bis, Fall11bis and Fall21bis hold
+// the items Fall1, Fall11 and Fall21, which choose the lessons 10.1, 10.2 and 10.3 and give
 // ExampleCase its numbers 1, 11 and 21; Fall51bis is the empty item of the
 // menu bar. Wert1 to Wert3 are the value fields; RC is the rendering context
 // and DC the surface it draws on (the view's native window on X11, an
 // off-screen surface on Wayland). Building the controls is in
 // MainWindowControls.cpp, the handlers in MainWindowHandlers.cpp, the frame
 // here in MainWindow.cpp.
+//
+// The window owns the user's model (DemoModel), the GL objects of its context
+// (GLResources) and what the last frame measured (FrameMeasure): a frame is
+// drawn from a snapshot of the model and the view, and the interaction reads
+// the last frame.
 #pragma once
 
 #include "lessons/Picking.h"
 #include "lessons/Scene.h"
+#include "logic/DemoModel.h"
 #include "logic/Explanation.h"
-#include "logic/FrameInputs.h"
+#include "logic/FrameMeasure.h"
+#include "logic/FrameSnapshot.h"
 #include "logic/HitRecords.h"
 #include "logic/Spoken.h"
+#include "render/GLResources.h"
 
 #include <QList>
 #include <QLocale>
@@ -146,13 +153,21 @@ public:
     // FormPaint without the swap: the finished frame stays in the back buffer
     // (on Wayland the framebuffer), where it can be read. Needs a context.
     void RenderFrame();
-    void RenderFrame(const FrameInputs& inputs);
+    void RenderFrame(const FrameSnapshot& frame);
     // The selection pass a press at `at` runs (device pixels of the last
     // frame, y down), with the scene of the lesson shown. Needs a context.
     SelectionResult RunSelectionPass(QPointF at);
-    // What the next frame would read, the spin edits' values copied first as
-    // a paint copies them.
-    FrameInputs NextFrameInputs();
+    // What the next frame would be drawn from, the spin edits' values copied
+    // into the model first as a paint copies them.
+    FrameSnapshot NextFrame();
+    // The user's model, which the handlers change.
+    DemoModel& Model() { return m_model; }
+    const DemoModel& Model() const { return m_model; }
+    // What the last frame measured, or the selection pass since: the
+    // viewport and ratio a press and a drag go through.
+    const FrameMeasure& LastFrame() const { return m_lastFrame; }
+    // The GL objects of RC; empty without a context.
+    GLResources& Resources() { return m_gl; }
     // The pick cursor: logical pixels of the view, y down. Shown while the
     // view has the keyboard and the keyboard was used there, so that a user
     // of the mouse alone sees the view as it always was.
@@ -194,15 +209,15 @@ private:
     void buildExplanationKey();
     void dropExplanation();
     void resetValueFields();
-    // FormPaint, with the inputs of the frame when they are known already.
-    void paintFrame(const std::optional<FrameInputs>& inputs);
+    // FormPaint, with the snapshot of the frame when it is known already.
+    void paintFrame(const std::optional<FrameSnapshot>& frame);
     // Panel4 in 10.2 and the listing box in 10.3; a frame hides them in the
     // other lessons.
     void showLessonControls();
     // Lesson 10.3's feedback buffer into the listing box.
     FeedbackWalk listFeedback();
 
-    // The paint's copy of the spin edits into DemoState.
+    // The paint's copy of the spin edits into the model.
     void copyValueFields();
 
     // What a press, a move and a release of the left button do at a place of
@@ -234,12 +249,15 @@ private:
     void listingChangedByUser(const QString& change);
 
     QLocale m_locale = QLocale::system();
+    DemoModel m_model;
+    GLResources m_gl;
+    FrameMeasure m_lastFrame;
     // The outer size the controls are laid out for.
     QSize m_laidOutFor;
     bool m_painting = false;
-    // The inputs of the frame on the screen, and of the one last rendered.
-    std::optional<FrameInputs> m_shownInputs;
-    FrameInputs m_renderedInputs;
+    // The snapshot of the frame on the screen, and of the one last rendered.
+    std::optional<FrameSnapshot> m_shownFrame;
+    FrameSnapshot m_renderedFrame;
     long m_framesShown = 0;
     long m_selectionPasses = 0;
     QPoint m_cursor;
@@ -266,6 +284,3 @@ private:
     bool m_resettingValues = false;
     bool m_destroyed = false;
 };
-
-// The one main window of the process.
-extern TForm1* Form1;

@@ -5,7 +5,6 @@
 
 #include "app/GLView.h"
 #include "app/ListingMemo.h"
-#include "logic/DemoState.h"
 #include "logic/Spoken.h"
 
 #include <QButtonGroup>
@@ -201,7 +200,7 @@ void TForm1::buildControls()
     RadioGroup2 = makeRadioGroup(
         View, "RadioGroup2", QStringLiteral("Projektionsart"),
         {QStringLiteral("Perspektivprojektion"), QStringLiteral("Parallelprojektion")},
-        RadioGroup2Items, Demo.PerspectiveOn ? 0 : 1);
+        RadioGroup2Items, m_model.PerspectiveOn ? 0 : 1);
 
     Panel1 = makePanel(View, "Panel1");
     CheckBox1 = place(new QCheckBox(QStringLiteral("Koordinatenachsen ein / aus"), Panel1),

@@ -4,7 +4,6 @@
 #include "app/MainWindow.h"
 
 #include "app/ExplanationWindow.h"
-#include "logic/DemoState.h"
 #include "logic/Explanation.h"
 
 #include <QAction>
@@ -52,7 +51,7 @@ void TForm1::explain()
     if (!window)
         return;
     ++m_explanationsMade;
-    window->setExplanation(ExplanationText(Demo, m_explained, m_locale));
+    window->setExplanation(ExplanationText(m_model, m_explained, m_locale));
 }
 
 void TForm1::dropExplanation()

@@ -8,7 +8,6 @@
 #include "app/GLView.h"
 #include "app/ListingMemo.h"
 #include "logic/ControlPointView.h"
-#include "logic/DemoState.h"
 #include "logic/Handlers.h"
 #include "logic/HitRecords.h"
 #include "logic/Readouts.h"
@@ -54,22 +53,23 @@ HitRecords TForm1::pressAt(QPointF at)
     if (!RC)
         return {};
     // In the device pixels of the last frame, which the viewport is in.
-    const QPointF device = at * Demo.PixelRatio;
+    const QPointF device = at * m_lastFrame.PixelRatio;
     const SelectionResult pass = RunSelectionPass(device);
     ++m_selectionPasses;
     const HitRecords hits = ParseHitRecords(pass.hits, pass.buffer.data(), pass.buffer.size());
     if (Explaining()) {
         const QSize client = ClientPixels();
         m_explained.press = PressAccount{
-            Demo.ExampleCase,
-            SelectionCallFor(Demo, device.x(), device.y(), client.width(), client.height(),
-                             GLsizei(pass.buffer.size()), PickRegionSide(Demo.PixelRatio)),
+            m_model.ExampleCase,
+            SelectionCallFor(m_model, m_lastFrame, device.x(), device.y(), client.width(),
+                             client.height(), GLsizei(pass.buffer.size()),
+                             PickRegionSide(m_lastFrame.PixelRatio)),
             hits};
         m_explained.drag.reset();
         // Before the hit report's box, which waits for the user.
         explain();
     }
-    if (Demo.ExampleCase == Example::Picking) {
+    if (m_model.ExampleCase == Example::Picking) {
         const QString report = HitReportText(hits, m_locale);
         // Titled with the program's name as the user knows it, the main
         // window's caption, not the executable's: the title is what the
@@ -80,11 +80,11 @@ HitRecords TForm1::pressAt(QPointF at)
         // when the box closes; the view had it and has it again.
         activateWindow();
     }
-    if (Demo.ExampleCase == Example::NurbsCurves) {
-        if (const auto text = PickControlPoint(Demo, hits)) {
+    if (m_model.ExampleCase == Example::NurbsCurves) {
+        if (const auto text = PickControlPoint(m_model, hits)) {
             Edit1->setText(*text);
-            if (IsControlPoint(Demo.PickedPoint))
-                m_cursorPoint = Demo.PickedPoint;
+            if (IsControlPoint(m_model.PickedPoint))
+                m_cursorPoint = m_model.PickedPoint;
         }
     }
     return hits;
@@ -92,11 +92,11 @@ HitRecords TForm1::pressAt(QPointF at)
 
 void TForm1::moveAt(QPointF at)
 {
-    const QPointF device = at * Demo.PixelRatio;
-    if (const auto text = DragTo(Demo, device.x(), device.y(), m_locale)) {
+    const QPointF device = at * m_lastFrame.PixelRatio;
+    if (const auto text = DragTo(m_model, m_lastFrame, device.x(), device.y(), m_locale)) {
         Edit2->setText(*text);
         if (Explaining()) {
-            m_explained.drag = DragAccountFor(Demo, device.x(), device.y());
+            m_explained.drag = DragAccountFor(m_model, m_lastFrame, device.x(), device.y());
             explain();
         }
     }
@@ -104,7 +104,7 @@ void TForm1::moveAt(QPointF at)
 
 void TForm1::releaseAt()
 {
-    Demo.Dragging = false;
+    m_model.Dragging = false;
 }
 
 void TForm1::followPointer(QPointF at)
@@ -151,7 +151,7 @@ bool TForm1::FormKeyDown(QKeyEvent* event)
             speakCarry();
         } else {
             m_cursorPoint.reset();
-            if (Demo.ExampleCase == Example::Picking)
+            if (m_model.ExampleCase == Example::Picking)
                 m_aimSpeech->start();
         }
         return true;
@@ -162,14 +162,14 @@ bool TForm1::FormKeyDown(QKeyEvent* event)
     switch (key) {
     case Qt::Key_PageDown:
     case Qt::Key_PageUp: {
-        if (Demo.ExampleCase != Example::NurbsCurves)
+        if (m_model.ExampleCase != Example::NurbsCurves)
             return false;
         m_keysUsed = true;
         if (m_keyDrag)
             return true;
         const std::uint32_t point = NextControlPoint(m_cursorPoint, key == Qt::Key_PageDown);
-        if (const auto at = ControlPointOnView(Demo, point)) {
-            cursorTo((*at / Demo.PixelRatio).toPoint());
+        if (const auto at = ControlPointOnView(m_model, m_lastFrame, point)) {
+            cursorTo((*at / m_lastFrame.PixelRatio).toPoint());
             m_cursorPoint = point;
             speakPoint(PointEvent::Reached, point);
         }
@@ -192,16 +192,16 @@ bool TForm1::FormKeyDown(QKeyEvent* event)
         }
         {
             const HitRecords hits = pressAt(m_cursor);
-            if (Demo.ExampleCase == Example::NurbsCurves && Demo.Dragging &&
-                IsControlPoint(Demo.PickedPoint)) {
+            if (m_model.ExampleCase == Example::NurbsCurves && m_model.Dragging &&
+                IsControlPoint(m_model.PickedPoint)) {
                 // Picked: the point stays on the keyboard until Space or Enter
                 // again, or Escape.
-                const float* p = Demo.EditCtrlPoints[Demo.PickedPoint];
-                m_keyDrag = KeyDrag{Demo.PickedPoint, p[0], p[1], Edit2->text(), m_cursor};
-                speakPoint(PointEvent::Picked, Demo.PickedPoint);
+                const float* p = m_model.EditCtrlPoints[m_model.PickedPoint];
+                m_keyDrag = KeyDrag{m_model.PickedPoint, p[0], p[1], Edit2->text(), m_cursor};
+                speakPoint(PointEvent::Picked, m_model.PickedPoint);
                 return true;
             }
-            if (Demo.ExampleCase == Example::NurbsCurves)
+            if (m_model.ExampleCase == Example::NurbsCurves)
                 Announce(View, NoPointSpoken(hits));
         }
         releaseAt();
@@ -231,7 +231,7 @@ void TForm1::speakPoint(PointEvent event, std::uint32_t point)
 {
     if (!IsControlPoint(point))
         return;
-    const float* p = Demo.EditCtrlPoints[point];
+    const float* p = m_model.EditCtrlPoints[point];
     Announce(View, PointSpoken(event, point, p[0], p[1], m_locale));
 }
 
@@ -251,9 +251,9 @@ void TForm1::speakCarry()
 
 void TForm1::speakUnderCrosshair()
 {
-    if (!RC || m_painting || Demo.ExampleCase != Example::Picking || !View->hasFocus())
+    if (!RC || m_painting || m_model.ExampleCase != Example::Picking || !View->hasFocus())
         return;
-    const SelectionResult pass = RunSelectionPass(QPointF(m_cursor) * Demo.PixelRatio);
+    const SelectionResult pass = RunSelectionPass(QPointF(m_cursor) * m_lastFrame.PixelRatio);
     Announce(
         View,
         UnderCrosshairSpoken(ParseHitRecords(pass.hits, pass.buffer.data(), pass.buffer.size())));
@@ -261,15 +261,15 @@ void TForm1::speakUnderCrosshair()
 
 void TForm1::listingChangedByUser(const QString& change)
 {
-    if (Demo.ExampleCase == Example::Feedback && !m_resettingValues)
+    if (m_model.ExampleCase == Example::Feedback && !m_resettingValues)
         m_listingChange = change;
 }
 
 void TForm1::cancelKeyDrag()
 {
     const KeyDrag drag = *m_keyDrag;
-    Demo.EditCtrlPoints[drag.point][0] = drag.x;
-    Demo.EditCtrlPoints[drag.point][1] = drag.y;
+    m_model.EditCtrlPoints[drag.point][0] = drag.x;
+    m_model.EditCtrlPoints[drag.point][1] = drag.y;
     Edit2->setText(drag.edit2);
     cursorTo(drag.cursor);
     m_cursorPoint = drag.point;
@@ -288,54 +288,54 @@ void TForm1::Timer1Timer()
     // No event comes when the window manager changes the window's frame
     // after its size; the tick looks whether the controls must follow.
     followOuterSize();
-    TimerStep(Demo);
+    TimerStep(m_model);
     // A frame that would show what is on the screen already is not drawn:
     // at rest the program costs next to nothing.
-    if (FrameInputs next = NextFrameInputs(); next != m_shownInputs)
+    if (FrameSnapshot next = NextFrame(); next != m_shownFrame)
         paintFrame(next);
 }
 
 void TForm1::RadioGroup1Click()
 {
-    RadioGroup1Select(Demo, RadioGroup1Items->checkedId());
+    RadioGroup1Select(m_model, RadioGroup1Items->checkedId());
 }
 
 void TForm1::RadioGroup2Click()
 {
-    RadioGroup2Select(Demo, RadioGroup2Items->checkedId());
+    RadioGroup2Select(m_model, RadioGroup2Items->checkedId());
     listingChangedByUser(RadioGroup2Items->checkedButton()->text());
 }
 
 void TForm1::RadioGroup3Click()
 {
-    RadioGroup3Select(Demo, RadioGroup3Items->checkedId());
+    RadioGroup3Select(m_model, RadioGroup3Items->checkedId());
     listingChangedByUser(RadioGroup3Items->checkedButton()->text());
 }
 
 void TForm1::CheckBox1Click()
 {
-    CheckBox1->setChecked(ToggleAxes(Demo));
+    CheckBox1->setChecked(ToggleAxes(m_model));
 }
 
 void TForm1::CheckBox2Click()
 {
-    ToggleMovement(Demo);
+    ToggleMovement(m_model);
 }
 
 void TForm1::Fall1Click(QObject* sender)
 {
     if (sender == Fall1)
-        ChooseExample(Demo, Example::Picking);
+        ChooseExample(m_model, Example::Picking);
     else if (sender == Fall11)
-        ChooseExample(Demo, Example::NurbsCurves);
+        ChooseExample(m_model, Example::NurbsCurves);
     else if (sender == Fall21)
-        ChooseExample(Demo, Example::Feedback);
-    View->setAccessibleDescription(ViewDescription(Demo.ExampleCase));
+        ChooseExample(m_model, Example::Feedback);
+    View->setAccessibleDescription(ViewDescription(m_model.ExampleCase));
     explain();
     // Said once the menu has closed and the keyboard is back where it was,
     // after what the screen reader says of that place.
     QTimer::singleShot(LessonSpeechDelayMs, this,
-                       [this] { Announce(View, LessonChosenSpoken(Demo.ExampleCase)); });
+                       [this] { Announce(View, LessonChosenSpoken(m_model.ExampleCase)); });
 }
 
 void TForm1::resetValueFields()

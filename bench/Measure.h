@@ -4,7 +4,7 @@
 // line the driver script reads.
 #pragma once
 
-#include "logic/DemoState.h"
+#include "logic/DemoModel.h"
 
 #include <algorithm>
 #include <cstdio>

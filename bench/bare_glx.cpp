@@ -22,9 +22,11 @@
 #include "bench/Measure.h"
 #include "lessons/Picking.h"
 #include "lessons/Scene.h"
-#include "logic/DemoState.h"
+#include "logic/DemoModel.h"
+#include "logic/FrameMeasure.h"
+#include "logic/FrameSnapshot.h"
 #include "logic/Handlers.h"
-#include "render/Frame.h"
+#include "render/GLResources.h"
 #include "render/GLSetup.h"
 
 #include <QGuiApplication>
@@ -55,16 +57,26 @@ namespace {
 GLXFBConfig chooseConfig(Display* dpy)
 {
     // clang-format off: one attribute and its value to a line.
-    const int attributes[] = {GLX_LEVEL, 0,
-                              GLX_RENDER_TYPE, GLX_RGBA_BIT,
-                              GLX_RED_SIZE, 8,
-                              GLX_GREEN_SIZE, 8,
-                              GLX_BLUE_SIZE, 8,
-                              GLX_ALPHA_SIZE, 0,
-                              GLX_DOUBLEBUFFER, True,
-                              GLX_DEPTH_SIZE, 24,
-                              GLX_STENCIL_SIZE, 0,
-                              GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT,
+    const int attributes[] = {GLX_LEVEL,
+                              0,
+                              GLX_RENDER_TYPE,
+                              GLX_RGBA_BIT,
+                              GLX_RED_SIZE,
+                              8,
+                              GLX_GREEN_SIZE,
+                              8,
+                              GLX_BLUE_SIZE,
+                              8,
+                              GLX_ALPHA_SIZE,
+                              0,
+                              GLX_DOUBLEBUFFER,
+                              True,
+                              GLX_DEPTH_SIZE,
+                              24,
+                              GLX_STENCIL_SIZE,
+                              0,
+                              GLX_DRAWABLE_TYPE,
+                              GLX_WINDOW_BIT,
                               None};
     // clang-format on
     int count = 0;
@@ -87,8 +99,15 @@ GLXFBConfig chooseConfig(Display* dpy)
     return chosen;
 }
 
+// The program's model, the GL objects of the context and what the last frame
+// measured, as the window holds them.
+DemoModel g_model;
+GLResources g_gl;
+FrameMeasure g_frame;
+
 // The fonts come from the program's own routine; QtGui is needed only for the
-// glyph bitmaps, so its application object lives just that long.
+// glyph bitmaps, so its application object lives just that long. The NURBS
+// renderers are made with them, as the window makes them with its context.
 double makeFonts()
 {
     const double begin = bench::monoNow();
@@ -99,7 +118,7 @@ double makeFonts()
     int argc = 3;
     {
         QGuiApplication glyphs(argc, argv);
-        MakeFonts(Demo, 1.0);
+        g_gl = MakeGLResources(1.0);
     }
     return (bench::monoNow() - begin) * 1000.0;
 }
@@ -153,10 +172,10 @@ void walkFeedback(const GLfloat* b, GLint count)
 // types into them during a run.
 void paintFrame(Display* dpy, Window window, int width, int height)
 {
-    BeginFrame(Demo, width, height);
-    Demo.Speed = 1;
-    Demo.Value1 = Demo.Value2 = Demo.Value3 = 0;
-    DrawFrame(Demo, width, height, walkFeedback);
+    g_model.Speed = 1;
+    g_model.Value1 = g_model.Value2 = g_model.Value3 = 0;
+    g_frame = DrawWholeFrame(g_gl, SnapshotOf(g_model, width, height, 1.0, 0, std::nullopt),
+                             g_frame, walkFeedback);
     glXSwapBuffers(dpy, window);
 }
 
@@ -210,16 +229,16 @@ int main(int argc, char** argv)
     // The program's start-up in the same order: fonts, start view, fixed
     // state, curve data.
     const double fontsMs = makeFonts();
-    SetStartView(Demo);
+    SetStartView(g_model);
     SetFixedGLState();
-    InitCurveData(Demo);
+    InitCurveData(g_model);
     // What the benchmark chooses in the program's window: the example, and
     // (but at rest) the rotation about x at the start speed 1. At rest this
     // program still draws every tick.
-    Demo.ExampleCase = bench::exampleCase(opt.example);
+    g_model.ExampleCase = bench::exampleCase(opt.example);
     if (!opt.rest)
-        RadioGroup1Select(Demo, 1);
-    Demo.Speed = 1;
+        RadioGroup1Select(g_model, 1);
+    g_model.Speed = 1;
 
     // The first frame answers the first expose, as the program's does.
     for (XEvent event; XNextEvent(dpy, &event) == 0;)
@@ -249,7 +268,7 @@ int main(int argc, char** argv)
             XEvent event;
             XNextEvent(dpy, &event);
         }
-        TimerStep(Demo);
+        TimerStep(g_model);
         paintFrame(dpy, window, opt.width, opt.height);
         if (stretch.afterFrame(++frames))
             break;
@@ -266,10 +285,10 @@ int main(int argc, char** argv)
             opt.picks,
             [&] {
                 // A frame between two presses, as in use.
-                TimerStep(Demo);
+                TimerStep(g_model);
                 paintFrame(dpy, window, opt.width, opt.height);
             },
-            [&] { SelectAt(Demo, x, y, opt.width, opt.height, walkFeedback); });
+            [&] { SelectAt(g_gl, g_model, g_frame, x, y, opt.width, opt.height, walkFeedback); });
     bench::printResult(r);
 
     glXMakeCurrent(dpy, None, nullptr);

@@ -17,7 +17,7 @@
 #include "app/Startup.h"
 #include "bench/Measure.h"
 #include "lessons/Picking.h"
-#include "logic/DemoState.h"
+#include "logic/DemoModel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -124,7 +124,9 @@ int main(int argc, char** argv)
                         form.Timer1Timer();
                         QCoreApplication::processEvents();
                     },
-                    [&] { form.RunSelectionPass({x, y}); });
+                    [&] {
+                        form.RunSelectionPass({x, y});
+                    });
         }
         bench::printResult(r);
         QCoreApplication::quit();

@@ -1,7 +1,8 @@
 #include "lessons/Feedback.h"
 
-#include "logic/DemoState.h"
+#include "logic/DemoModel.h"
 #include "render/DrawingAids.h"
+#include "render/GLResources.h"
 
 #include <algorithm>
 #include <array>
@@ -14,7 +15,7 @@ constexpr GLfloat kLine[2][3] = {{0.0f, 0.0f, 0.0f}, {-5.0f, 5.0f, 0.0f}};
 
 } // namespace
 
-void DrawFeedbackFigures(const DemoState& s, bool markers)
+void DrawFeedbackFigures(const DemoModel& s, double pixelRatio, bool markers)
 {
     // 32-bit product first, as the value field is an integer of that width.
     const auto turns = static_cast<std::int32_t>(10u * static_cast<std::uint32_t>(s.Value1));
@@ -26,13 +27,14 @@ void DrawFeedbackFigures(const DemoState& s, bool markers)
     if (markers)
         glPassThrough(2.0f);
     glColor3f(0.0f, 0.0f, 1.0f);
-    glLineWidth(DeviceSize(3.0f, s.PixelRatio));
+    glLineWidth(DeviceSize(3.0f, pixelRatio));
     DrawClientVertices(GL_LINES, 3, 0, &kLine[0][0], 2);
 }
 
-void DrawFeedbackScene(DemoState& s, const FeedbackWalk& walk)
+void DrawFeedbackScene(const GLResources& gl, const DemoModel& s, double pixelRatio,
+                       const FeedbackWalk& walk)
 {
-    PrintGLText(s.FontSmall, "Beispiel 10.3: Feedback-Modus", -4.0, -10.0);
+    PrintGLText(gl.FontSmall, "Beispiel 10.3: Feedback-Modus", -4.0, -10.0);
     glDisable(GL_LIGHTING);
     glRotatef(s.Angle, s.RotAxis[0], s.RotAxis[1], s.RotAxis[2]);
 
@@ -41,10 +43,9 @@ void DrawFeedbackScene(DemoState& s, const FeedbackWalk& walk)
     // Each pass turns the figure from the same matrix, so that the buffer
     // holds the window coordinates of the figure on the screen.
     for (GLenum mode : {GLenum(GL_RENDER), GLenum(GL_FEEDBACK)}) {
-        s.PassMode = mode;
-        glRenderMode(s.PassMode);
+        glRenderMode(mode);
         glPushMatrix();
-        DrawFeedbackFigures(s, s.PassMode == GL_FEEDBACK);
+        DrawFeedbackFigures(s, pixelRatio, mode == GL_FEEDBACK);
         glPopMatrix();
     }
     // The values written, or -1 when the buffer overflowed.

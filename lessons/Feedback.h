@@ -9,16 +9,19 @@
 #include <GL/gl.h>
 #include <cstddef>
 
-struct DemoState;
+struct DemoModel;
+struct GLResources;
 
 // The values the feedback buffer holds.
 inline constexpr std::size_t FeedbackBufferSize = 1024;
 
 // The red triangle and the blue line, turned by 10 x Value1 degrees about x;
-// each after its pass-through marker when `markers` is set.
-void DrawFeedbackFigures(const DemoState& state, bool markers);
+// each after its pass-through marker when `markers` is set; the line 3
+// logical pixels wide at `pixelRatio` device pixels to one.
+void DrawFeedbackFigures(const DemoModel& model, double pixelRatio, bool markers);
 
 // The scene: subtitle, the figures once to the screen and once into a
 // GL_3D_COLOR feedback buffer, which goes to `walk` when the pass wrote any
 // values.
-void DrawFeedbackScene(DemoState& state, const FeedbackWalk& walk);
+void DrawFeedbackScene(const GLResources& gl, const DemoModel& model, double pixelRatio,
+                       const FeedbackWalk& walk);

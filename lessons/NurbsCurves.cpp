@@ -1,7 +1,8 @@
 #include "lessons/NurbsCurves.h"
 
-#include "logic/DemoState.h"
+#include "logic/DemoModel.h"
 #include "render/DrawingAids.h"
+#include "render/GLResources.h"
 #include "render/GLSetup.h"
 #include "render/NurbsStrips.h"
 
@@ -17,14 +18,14 @@ void DrawControlPolygon(const GLfloat points[16][4], GLint coordinates, const GL
     DrawClientVertices(GL_LINE_STRIP, coordinates, sizeof points[0], &points[0][0], 16);
 }
 
-void DrawNurbsScene(DemoState& s)
+void DrawNurbsScene(const GLResources& gl, const DemoModel& s, double pixelRatio)
 {
-    PrintGLText(s.FontSmall,
+    PrintGLText(gl.FontSmall,
                 "Beispiel 10.2: NURBS-Kurve,Verschiebung der Kontrollpunkte nach Selektion", -9.5,
                 -10.0);
     glDisable(GL_LIGHTING);
     glColor4fv(Black);
-    glPointSize(DeviceSize(5.0f, s.PixelRatio));
+    glPointSize(DeviceSize(5.0f, pixelRatio));
     // The pickable points come before the rotation, so they stay where the
     // user drags them while the curves turn.
     for (GLuint i = 0; i < 16; ++i) {
@@ -34,30 +35,26 @@ void DrawNurbsScene(DemoState& s)
     glLoadName(NoControlPoint);
     glRotatef(s.Angle, s.RotAxis[0], s.RotAxis[1], s.RotAxis[2]);
     glEnable(GL_MAP1_VERTEX_4);
-    DrawControlPolygon(s.BaseCtrlPoints, 3, Red, s.PixelRatio);
+    DrawControlPolygon(s.BaseCtrlPoints, 3, Red, pixelRatio);
 
-    if (!s.Nurb1) {
-        s.Nurb1 = gluNewNurbsRenderer();
-        s.Nurb2 = gluNewNurbsRenderer();
-        CullCurvesOutsideView(s.Nurb1);
-        CullCurvesOutsideView(s.Nurb2);
-    }
-    gluNurbsProperty(s.Nurb1, GLU_SAMPLING_TOLERANCE, 5.0f);
-    gluNurbsProperty(s.Nurb2, GLU_SAMPLING_TOLERANCE, 5.0f);
-    // Cubic (order 4) over 16 homogeneous control points and 20 knots.
-    const auto curve = [&s](GLUnurbs* nurb, GLfloat points[16][4]) {
+    gluNurbsProperty(gl.Nurb1, GLU_SAMPLING_TOLERANCE, 5.0f);
+    gluNurbsProperty(gl.Nurb2, GLU_SAMPLING_TOLERANCE, 5.0f);
+    // Cubic (order 4) over 16 homogeneous control points and 20 knots. GLU's
+    // prototype takes the knots and points as writable; it only reads them.
+    const auto curve = [&s](GLUnurbs* nurb, const GLfloat points[16][4]) {
         const CurveStripsFromClientArrays strips(nurb);
         gluBeginCurve(nurb);
-        gluNurbsCurve(nurb, 20, s.Knots, 4, &points[0][0], 4, GL_MAP1_VERTEX_4);
+        gluNurbsCurve(nurb, 20, const_cast<GLfloat*>(s.Knots), 4,
+                      const_cast<GLfloat*>(&points[0][0]), 4, GL_MAP1_VERTEX_4);
         gluEndCurve(nurb);
     };
     glColor4fv(Red);
-    glLineWidth(DeviceSize(2.0f, s.PixelRatio));
-    curve(s.Nurb1, s.BaseCtrlPoints);
+    glLineWidth(DeviceSize(2.0f, pixelRatio));
+    curve(gl.Nurb1, s.BaseCtrlPoints);
 
     glColor4fv(Green);
-    glLineWidth(DeviceSize(4.0f, s.PixelRatio));
-    curve(s.Nurb2, s.EditCtrlPoints);
+    glLineWidth(DeviceSize(4.0f, pixelRatio));
+    curve(gl.Nurb2, s.EditCtrlPoints);
 
-    DrawControlPolygon(s.EditCtrlPoints, 4, Green, s.PixelRatio);
+    DrawControlPolygon(s.EditCtrlPoints, 4, Green, pixelRatio);
 }

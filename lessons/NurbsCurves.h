@@ -6,7 +6,8 @@
 
 #include <GL/gl.h>
 
-struct DemoState;
+struct DemoModel;
+struct GLResources;
 
 // The selection name of everything in the lesson that is no control point:
 // the curves, the polygons, and the title and subtitle, whose raster
@@ -22,6 +23,5 @@ void DrawControlPolygon(const GLfloat points[16][4], GLint coordinates, const GL
                         double pixelRatio);
 
 // The scene: the pickable points, the two control polygons and the two
-// curves. Makes the two NURBS renderers on its first call; they live for the
-// run.
-void DrawNurbsScene(DemoState& state);
+// curves, through the NURBS renderers made with the context.
+void DrawNurbsScene(const GLResources& gl, const DemoModel& model, double pixelRatio);

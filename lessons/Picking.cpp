@@ -1,17 +1,19 @@
 #include "lessons/Picking.h"
 
-#include "logic/DemoState.h"
+#include "logic/DemoModel.h"
+#include "logic/FrameMeasure.h"
 #include "render/DrawingAids.h"
 #include "render/Frame.h"
+#include "render/GLResources.h"
 #include "render/GLSetup.h"
 #include "render/Solids.h"
 
 #include <GL/glu.h>
 #include <algorithm>
 
-void DrawPickingScene(const DemoState& s)
+void DrawPickingScene(const GLResources& gl, const DemoModel& s)
 {
-    PrintGLText(s.FontSmall, "Beispiel 10.1: Picking-Mechanismus", -4.0, -10.0);
+    PrintGLText(gl.FontSmall, "Beispiel 10.1: Picking-Mechanismus", -4.0, -10.0);
     glRotatef(s.Angle, s.RotAxis[0], s.RotAxis[1], s.RotAxis[2]);
 
     // The translations accumulate: each solid is placed from the one before.
@@ -36,7 +38,8 @@ double PickRegionSide(double pixelRatio)
     return std::max(1, DevicePixels(4.0, pixelRatio));
 }
 
-SelectionResult SelectAt(DemoState& s, double x, double y, int clientWidth, int clientHeight,
+SelectionResult SelectAt(const GLResources& gl, const DemoModel& s, FrameMeasure& lastFrame,
+                         double x, double y, int clientWidth, int clientHeight,
                          const FeedbackWalk& walk)
 {
     SelectionResult result;
@@ -51,10 +54,11 @@ SelectionResult SelectAt(DemoState& s, double x, double y, int clientWidth, int 
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
-    const double side = PickRegionSide(s.PixelRatio);
-    gluPickMatrix(x, static_cast<double>(s.Viewport[3]) - y, side, side, s.Viewport);
-    MultiplyProjection(s, clientWidth, clientHeight);
-    DrawLessonScene(s, walk);
+    const double side = PickRegionSide(lastFrame.PixelRatio);
+    gluPickMatrix(x, static_cast<double>(lastFrame.Viewport[3]) - y, side, side,
+                  lastFrame.Viewport);
+    MultiplyProjection(s, lastFrame, clientWidth, clientHeight);
+    DrawLessonScene(gl, s, lastFrame.PixelRatio, walk);
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glPopName();

@@ -10,10 +10,12 @@
 #include <GL/gl.h>
 #include <array>
 
-struct DemoState;
+struct DemoModel;
+struct FrameMeasure;
+struct GLResources;
 
 // The scene: the three solids under their names.
-void DrawPickingScene(const DemoState& state);
+void DrawPickingScene(const GLResources& gl, const DemoModel& model);
 
 struct SelectionResult {
     // Hit records, or -1 when the buffer overflowed.
@@ -26,7 +28,10 @@ double PickRegionSide(double pixelRatio);
 
 // The selection pass of a press at (x, y): device pixels of the last frame's
 // viewport, y down. The scene is drawn as a frame of a client area of
-// `clientWidth` x `clientHeight` device pixels draws it. Leaves GL_PROJECTION
-// selected with the projection it found, and GL_RENDER.
-SelectionResult SelectAt(DemoState& state, double x, double y, int clientWidth, int clientHeight,
+// `clientWidth` x `clientHeight` device pixels draws it, at the last frame's
+// pixel ratio; the extent of that projection goes into `lastFrame`, where the
+// drag that follows a press reads it. Leaves GL_PROJECTION selected with the
+// projection it found, and GL_RENDER.
+SelectionResult SelectAt(const GLResources& gl, const DemoModel& model, FrameMeasure& lastFrame,
+                         double x, double y, int clientWidth, int clientHeight,
                          const FeedbackWalk& walk);

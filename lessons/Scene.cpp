@@ -3,10 +3,15 @@
 #include "lessons/Feedback.h"
 #include "lessons/NurbsCurves.h"
 #include "lessons/Picking.h"
-#include "logic/DemoState.h"
+#include "logic/DemoModel.h"
+#include "logic/FrameMeasure.h"
+#include "logic/FrameSnapshot.h"
 #include "render/Frame.h"
+#include "render/GLResources.h"
+#include "render/PickCursor.h"
 
-void DrawLessonScene(DemoState& s, const FeedbackWalk& walk)
+void DrawLessonScene(const GLResources& gl, const DemoModel& s, double pixelRatio,
+                     const FeedbackWalk& walk)
 {
     // The frame prints the title before the lesson draws. In 10.2 a name is
     // a control point's number, so the title goes under a name that is none;
@@ -15,17 +20,36 @@ void DrawLessonScene(DemoState& s, const FeedbackWalk& walk)
     // GL ignores the name.
     if (s.ExampleCase == Example::NurbsCurves)
         glLoadName(NoControlPoint);
-    const SceneFrame frame(s);
+    const SceneFrame frame(gl, s, pixelRatio);
     switch (s.ExampleCase) {
-    case Example::Picking: DrawPickingScene(s); break;
-    case Example::NurbsCurves: DrawNurbsScene(s); break;
-    case Example::Feedback: DrawFeedbackScene(s, walk); break;
+    case Example::Picking: DrawPickingScene(gl, s); break;
+    case Example::NurbsCurves: DrawNurbsScene(gl, s, pixelRatio); break;
+    case Example::Feedback: DrawFeedbackScene(gl, s, pixelRatio, walk); break;
     case Example::None: break;
     }
 }
 
-void DrawFrame(DemoState& s, int clientWidth, int clientHeight, const FeedbackWalk& walk)
+void DrawFrame(const GLResources& gl, const FrameSnapshot& snapshot, FrameMeasure& frame,
+               const FeedbackWalk& walk)
 {
-    MultiplyProjection(s, clientWidth, clientHeight);
-    DrawLessonScene(s, walk);
+    MultiplyProjection(snapshot.model, frame, snapshot.clientWidth, snapshot.clientHeight);
+    DrawLessonScene(gl, snapshot.model, snapshot.pixelRatio, walk);
+}
+
+FrameMeasure DrawWholeFrame(const GLResources& gl, const FrameSnapshot& snapshot,
+                            const FrameMeasure& last, const FeedbackWalk& walk)
+{
+    FrameMeasure frame = last;
+    frame.PixelRatio = snapshot.pixelRatio;
+    const int width = snapshot.clientWidth, height = snapshot.clientHeight;
+    BeginFrame(frame, width, height);
+    DrawFrame(gl, snapshot, frame, walk);
+    if (snapshot.pickRegion)
+        DrawPickRegionOutline(snapshot.pickRegion->x, snapshot.pickRegion->y, width, height,
+                              snapshot.pixelRatio, int(snapshot.pickRegion->side));
+    if (snapshot.cursorShown)
+        DrawPickCursor(snapshot.cursor.x() * snapshot.pixelRatio,
+                       snapshot.cursor.y() * snapshot.pixelRatio, width, height,
+                       snapshot.pixelRatio, int(PickRegionSide(snapshot.pixelRatio)));
+    return frame;
 }

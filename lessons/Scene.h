@@ -6,7 +6,10 @@
 #include <GL/gl.h>
 #include <functional>
 
-struct DemoState;
+struct DemoModel;
+struct FrameMeasure;
+struct FrameSnapshot;
+struct GLResources;
 
 // Takes the feedback buffer of lesson 10.3 (its first `count` values) after
 // each pass that filled it: the window lists it in its memo, the benchmark's
@@ -15,8 +18,20 @@ using FeedbackWalk = std::function<void(const GLfloat* buffer, GLint count)>;
 
 // The world of the lesson shown (camera, axes, title and the lesson's own
 // scene) under the projection the caller has set up: the frame's, or the
-// pick matrix times the frame's.
-void DrawLessonScene(DemoState& state, const FeedbackWalk& walk);
+// pick matrix times the frame's. `pixelRatio` is device pixels to a logical
+// pixel of the view.
+void DrawLessonScene(const GLResources& gl, const DemoModel& model, double pixelRatio,
+                     const FeedbackWalk& walk);
 
-// A frame's drawing after BeginFrame: the frame's projection, then the scene.
-void DrawFrame(DemoState& state, int clientWidth, int clientHeight, const FeedbackWalk& walk);
+// A frame's drawing after BeginFrame: the frame's projection, its extent
+// recorded in `frame`, then the scene of the snapshot's model.
+void DrawFrame(const GLResources& gl, const FrameSnapshot& snapshot, FrameMeasure& frame,
+               const FeedbackWalk& walk);
+
+// One frame of `snapshot`, whole, into the current context's back buffer:
+// BeginFrame, DrawFrame, and over the finished scene the pick region's outline
+// and the pick cursor, which no pass ever sees. Returns what it measured;
+// `last` is the frame before, whose parallel extent a frame in perspective
+// keeps for the drag.
+FrameMeasure DrawWholeFrame(const GLResources& gl, const FrameSnapshot& snapshot,
+                            const FrameMeasure& last, const FeedbackWalk& walk);

@@ -1,6 +1,7 @@
 #include "logic/ControlPointView.h"
 
-#include "logic/DemoState.h"
+#include "logic/DemoModel.h"
+#include "logic/FrameMeasure.h"
 #include "logic/Projection.h"
 
 #include <GL/glu.h>
@@ -80,7 +81,7 @@ Matrix lookAtOrigin(const float eye[3])
 } // namespace
 
 // The eye on the positive z axis, the plane z = 0 square to the line of sight.
-bool ParallelFromTheFront(const DemoState& s)
+bool ParallelFromTheFront(const DemoModel& s)
 {
     return !s.PerspectiveOn && s.Eye[0] == 0.0f && s.Eye[1] == 0.0f && s.Eye[2] > 0.0f;
 }
@@ -96,14 +97,14 @@ std::optional<PlanePoint> PointerToPlane(double X, double Y, const GLint viewpor
     return PlanePoint{static_cast<float>(x), static_cast<float>(y)};
 }
 
-std::optional<ViewMatrices> PickablePointsView(const DemoState& s)
+std::optional<ViewMatrices> PickablePointsView(const DemoModel& s, const FrameMeasure& frame)
 {
-    const GLint width = s.Viewport[2], height = s.Viewport[3];
+    const GLint width = frame.Viewport[2], height = frame.Viewport[3];
     if (width <= 0 || height <= 0)
         return std::nullopt;
     ViewMatrices view;
     for (int i = 0; i < 4; ++i)
-        view.viewport[std::size_t(i)] = s.Viewport[i];
+        view.viewport[std::size_t(i)] = frame.Viewport[i];
     // The frame's viewport covers the client area, so the client's size is
     // the viewport's.
     const auto call = FrameProjection(s.PerspectiveOn, width, height, width, height);
@@ -149,7 +150,8 @@ std::optional<PlanePoint> WindowPointOnPlane(const ViewMatrices& view, double wi
     return p;
 }
 
-std::optional<PlanePoint> PointerOnPlane(const DemoState& s, double X, double Y)
+std::optional<PlanePoint> PointerOnPlane(const DemoModel& s, const FrameMeasure& frame, double X,
+                                         double Y)
 {
     // Seen square from the front, the scale of the parallel projection undone
     // by hand is exact. Unprojecting gives the same Edit2 texts there, but
@@ -157,17 +159,18 @@ std::optional<PlanePoint> PointerOnPlane(const DemoState& s, double X, double Y)
     // pointer; the formula keeps the stored coordinates exactly those of the
     // scale.
     if (ParallelFromTheFront(s))
-        return PointerToPlane(X, Y, s.Viewport, s.ViewWidth, s.ViewHeight);
-    const auto view = PickablePointsView(s);
+        return PointerToPlane(X, Y, frame.Viewport, frame.ViewWidth, frame.ViewHeight);
+    const auto view = PickablePointsView(s, frame);
     if (!view)
         return std::nullopt;
     // The pointer counts rows from the top of the view, GL from the bottom.
-    return WindowPointOnPlane(*view, X, s.Viewport[1] + s.Viewport[3] - Y);
+    return WindowPointOnPlane(*view, X, frame.Viewport[1] + frame.Viewport[3] - Y);
 }
 
-std::optional<QPointF> ControlPointOnView(const DemoState& s, std::uint32_t index)
+std::optional<QPointF> ControlPointOnView(const DemoModel& s, const FrameMeasure& frame,
+                                          std::uint32_t index)
 {
-    const auto view = PickablePointsView(s);
+    const auto view = PickablePointsView(s, frame);
     if (!view || index >= 16)
         return std::nullopt;
     const GLfloat* p = s.EditCtrlPoints[index];

@@ -1,7 +1,7 @@
 #include "logic/Explanation.h"
 
-#include "logic/FrameInputs.h"
 #include "logic/NumberText.h"
+#include "logic/Projection.h"
 #include "logic/Readouts.h"
 
 #include <GL/glu.h>
@@ -81,8 +81,9 @@ const char* const kSolids[] = {"Kugel (rot)", "Quader (grün)", "Torus (blau)"};
 
 } // namespace
 
-SelectionCall SelectionCallFor(const DemoState& s, double pointerX, double pointerY,
-                               int clientWidth, int clientHeight, GLsizei bufferSize, double side)
+SelectionCall SelectionCallFor(const DemoModel& s, const FrameMeasure& frame, double pointerX,
+                               double pointerY, int clientWidth, int clientHeight,
+                               GLsizei bufferSize, double side)
 {
     SelectionCall call;
     call.pointerX = pointerX;
@@ -90,27 +91,28 @@ SelectionCall SelectionCallFor(const DemoState& s, double pointerX, double point
     call.bufferSize = bufferSize;
     call.pickX = pointerX;
     // GL counts rows from the bottom of the viewport of the last frame.
-    call.pickY = static_cast<double>(s.Viewport[3]) - pointerY;
+    call.pickY = static_cast<double>(frame.Viewport[3]) - pointerY;
     call.side = side;
-    std::copy_n(s.Viewport, 4, call.viewport.begin());
-    call.projection =
-        FrameProjection(s.PerspectiveOn, s.Viewport[2], s.Viewport[3], clientWidth, clientHeight);
+    std::copy_n(frame.Viewport, 4, call.viewport.begin());
+    call.projection = FrameProjection(s.PerspectiveOn, frame.Viewport[2], frame.Viewport[3],
+                                      clientWidth, clientHeight);
     std::copy_n(s.Eye, 3, call.eye.begin());
     call.captionName = s.ExampleCase == Example::NurbsCurves ? 1000 : 0;
     return call;
 }
 
-DragAccount DragAccountFor(const DemoState& s, double pointerX, double pointerY)
+DragAccount DragAccountFor(const DemoModel& s, const FrameMeasure& frame, double pointerX,
+                           double pointerY)
 {
     DragAccount d;
     d.point = s.PickedPoint;
     d.pointerX = pointerX;
     d.pointerY = pointerY;
     d.byScale = ParallelFromTheFront(s);
-    std::copy_n(s.Viewport, 4, d.viewport.begin());
-    d.viewWidth = s.ViewWidth;
-    d.viewHeight = s.ViewHeight;
-    d.view = PickablePointsView(s);
+    std::copy_n(frame.Viewport, 4, d.viewport.begin());
+    d.viewWidth = frame.ViewWidth;
+    d.viewHeight = frame.ViewHeight;
+    d.view = PickablePointsView(s, frame);
     if (IsControlPoint(s.PickedPoint))
         d.moved =
             PlanePoint{s.EditCtrlPoints[s.PickedPoint][0], s.EditCtrlPoints[s.PickedPoint][1]};
@@ -372,7 +374,7 @@ QStringList DragLines(const DragAccount& d, const QLocale& locale)
 
 namespace {
 
-QStringList pickingText(const DemoState&, const ExplanationRecord& record, const QLocale& locale)
+QStringList pickingText(const DemoModel&, const ExplanationRecord& record, const QLocale& locale)
 {
     QStringList lines;
     lines << QStringLiteral("Beispiel 10.1: Selektion (Picking)");
@@ -396,7 +398,7 @@ QStringList pickingText(const DemoState&, const ExplanationRecord& record, const
     return lines;
 }
 
-QStringList nurbsText(const DemoState& s, const ExplanationRecord& record, const QLocale& locale)
+QStringList nurbsText(const DemoModel& s, const ExplanationRecord& record, const QLocale& locale)
 {
     QStringList lines;
     lines << QStringLiteral("Beispiel 10.2: NURBS-Kurve mit verschiebbaren Kontrollpunkten");
@@ -495,7 +497,7 @@ QStringList feedbackText(const ExplanationRecord& record, const QLocale& locale)
 
 } // namespace
 
-QString ExplanationText(const DemoState& s, const ExplanationRecord& record, const QLocale& locale)
+QString ExplanationText(const DemoModel& s, const ExplanationRecord& record, const QLocale& locale)
 {
     QStringList lines;
     switch (s.ExampleCase) {
@@ -511,8 +513,9 @@ QString ExplanationText(const DemoState& s, const ExplanationRecord& record, con
     return lines.join(QLatin1Char('\n'));
 }
 
-std::optional<PickRegion> PickRegionToOutline(const DemoState& s, const ExplanationRecord& record,
-                                              int clientWidth, int clientHeight)
+std::optional<PickRegion> PickRegionToOutline(const DemoModel& s, const FrameMeasure& frame,
+                                              const ExplanationRecord& record, int clientWidth,
+                                              int clientHeight)
 {
     if (!record.press || record.press->example != s.ExampleCase ||
         (s.ExampleCase != Example::Picking && s.ExampleCase != Example::NurbsCurves))
@@ -523,7 +526,7 @@ std::optional<PickRegion> PickRegionToOutline(const DemoState& s, const Explanat
     // show something else, and an outline there would explain nothing.
     const bool sameView = call.viewport[2] == clientWidth && call.viewport[3] == clientHeight &&
         call.projection ==
-            FrameProjection(s.PerspectiveOn, s.Viewport[2], s.Viewport[3], clientWidth,
+            FrameProjection(s.PerspectiveOn, frame.Viewport[2], frame.Viewport[3], clientWidth,
                             clientHeight) &&
         std::equal(call.eye.begin(), call.eye.end(), s.Eye);
     if (!sameView)

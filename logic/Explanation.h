@@ -10,9 +10,10 @@
 #pragma once
 
 #include "logic/ControlPointView.h"
-#include "logic/DemoState.h"
+#include "logic/DemoModel.h"
 #include "logic/FeedbackTokens.h"
-#include "logic/FrameInputs.h"
+#include "logic/FrameMeasure.h"
+#include "logic/FrameSnapshot.h"
 #include "logic/HitRecords.h"
 #include "logic/Projection.h"
 
@@ -45,8 +46,9 @@ struct SelectionCall {
     // the curves' name, since a number there is a control point.
     GLuint captionName = 0;
 };
-SelectionCall SelectionCallFor(const DemoState& state, double pointerX, double pointerY,
-                               int clientWidth, int clientHeight, GLsizei bufferSize, double side);
+SelectionCall SelectionCallFor(const DemoModel& model, const FrameMeasure& lastFrame,
+                               double pointerX, double pointerY, int clientWidth, int clientHeight,
+                               GLsizei bufferSize, double side);
 
 // One press: the call, and the records GL left.
 struct PressAccount {
@@ -69,7 +71,8 @@ struct DragAccount {
     PlanePoint moved{};
 };
 // After DragTo moved the picked point for a pointer at (pointerX, pointerY).
-DragAccount DragAccountFor(const DemoState& state, double pointerX, double pointerY);
+DragAccount DragAccountFor(const DemoModel& model, const FrameMeasure& lastFrame, double pointerX,
+                           double pointerY);
 
 // The feedback pass of 10.3: its buffer's size and the tokens it wrote.
 struct FeedbackAccount {
@@ -104,12 +107,12 @@ QStringList FeedbackGroupLines(const FeedbackTokens& tokens, const QLocale& loca
 QStringList DragLines(const DragAccount& drag, const QLocale& locale);
 
 // The whole text for the lesson shown.
-QString ExplanationText(const DemoState& state, const ExplanationRecord& record,
+QString ExplanationText(const DemoModel& model, const ExplanationRecord& record,
                         const QLocale& locale);
 
 // The pick region to outline on a view of the client size given: that of the
 // last press, in the lesson it was made in, for 10.1 and 10.2, as long as the
 // view is the one the press looked into.
-std::optional<PickRegion> PickRegionToOutline(const DemoState& state,
+std::optional<PickRegion> PickRegionToOutline(const DemoModel& model, const FrameMeasure& lastFrame,
                                               const ExplanationRecord& record, int clientWidth,
                                               int clientHeight);

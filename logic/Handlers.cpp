@@ -11,14 +11,14 @@ void setVec(float v[3], float x, float y, float z)
 }
 
 // A rotation about (x, y, z), from the angle where the scene stands.
-void turnAbout(DemoState& state, float x, float y, float z)
+void turnAbout(DemoModel& state, float x, float y, float z)
 {
     state.RotationChosen = true;
     setVec(state.RotAxis, x, y, z);
 }
 } // namespace
 
-void RadioGroup1Select(DemoState& state, int index)
+void RadioGroup1Select(DemoModel& state, int index)
 {
     switch (index) {
     case 0:
@@ -34,7 +34,7 @@ void RadioGroup1Select(DemoState& state, int index)
     }
 }
 
-void RadioGroup2Select(DemoState& state, int index)
+void RadioGroup2Select(DemoModel& state, int index)
 {
     if (index == 0)
         state.PerspectiveOn = true;
@@ -42,7 +42,7 @@ void RadioGroup2Select(DemoState& state, int index)
         state.PerspectiveOn = false;
 }
 
-void RadioGroup3Select(DemoState& state, int index)
+void RadioGroup3Select(DemoModel& state, int index)
 {
     switch (index) {
     case 0: setVec(state.Eye, 0, 0, 30); break;
@@ -53,18 +53,18 @@ void RadioGroup3Select(DemoState& state, int index)
     }
 }
 
-bool ToggleAxes(DemoState& state)
+bool ToggleAxes(DemoModel& state)
 {
     state.AxesOn = !state.AxesOn;
     return state.AxesOn;
 }
 
-void ToggleMovement(DemoState& state)
+void ToggleMovement(DemoModel& state)
 {
     state.MovementOn = !state.MovementOn;
 }
 
-void ChooseExample(DemoState& state, Example example)
+void ChooseExample(DemoModel& state, Example example)
 {
     state.ExampleCase = example;
 }
@@ -79,7 +79,7 @@ float AdvanceAngle(float angle, std::int32_t speed)
     return static_cast<float>(std::nearbyint(sum));
 }
 
-void TimerStep(DemoState& state)
+void TimerStep(DemoModel& state)
 {
     if (state.MovementOn && state.RotationChosen)
         state.Angle = AdvanceAngle(state.Angle, state.Speed);

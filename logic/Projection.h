@@ -1,11 +1,32 @@
-// The frame's projection as one value: what the frame multiplies onto the
+// The frame's projection: the figures of the two projections that the logic
+// needs too (the parallel projection's extent, by which a drag in 10.2 turns
+// pointer pixels into units of the plane; the perspective's frustum), and the
+// call a frame makes as one value: what the frame multiplies onto the
 // projection matrix, what the explanation prints, and what the pickable
-// points of 10.2 are unprojected through. Worked out in one place so that the
-// three cannot drift apart.
+// points of 10.2 are unprojected through. Worked out in one place so that
+// they cannot drift apart.
 #pragma once
 
 #include <array>
 #include <optional>
+
+struct ParallelBounds {
+    double left, right, bottom, top, nearPlane, farPlane;
+    float viewWidth, viewHeight;
+};
+
+// The parallel projection for a client area: 40 units wide, the height in the
+// client's aspect. None for an empty client area, whose extent would be
+// infinite or undefined.
+std::optional<ParallelBounds> ParallelProjectionFor(int clientWidth, int clientHeight);
+
+// The perspective projection: 50 degrees of view from bottom to top, the scene
+// between 1 and 100 units in front of the eye. The width follows the
+// viewport's aspect.
+struct PerspectiveFrustum {
+    double fovyDegrees, nearPlane, farPlane;
+};
+inline constexpr PerspectiveFrustum ScenePerspective{50.0, 1.0, 100.0};
 
 // gluPerspective(fovy, aspect, near, far) or glOrtho(left, right, bottom,
 // top, near, far); the parallel one also gives its extent, which the frame

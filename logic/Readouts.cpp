@@ -1,7 +1,7 @@
 #include "logic/Readouts.h"
 
 #include "logic/ControlPointView.h"
-#include "logic/DemoState.h"
+#include "logic/DemoModel.h"
 #include "logic/NumberText.h"
 
 #include <QLocale>
@@ -25,7 +25,7 @@ QString HitReportText(const HitRecords& hits, const QLocale& locale)
     return text;
 }
 
-std::optional<QString> PickControlPoint(DemoState& s, const HitRecords& hits)
+std::optional<QString> PickControlPoint(DemoModel& s, const HitRecords& hits)
 {
     const auto name = hits.firstName();
     if (s.ExampleCase != Example::NurbsCurves || hits.hits <= 0 || !name)
@@ -48,11 +48,12 @@ QString PositionText(float x, float y, const QLocale& locale)
         CoordinateText(y, locale);
 }
 
-std::optional<QString> DragTo(DemoState& s, double X, double Y, const QLocale& locale)
+std::optional<QString> DragTo(DemoModel& s, const FrameMeasure& lastFrame, double X, double Y,
+                              const QLocale& locale)
 {
     if (!s.Dragging || s.ExampleCase != Example::NurbsCurves || !IsControlPoint(s.PickedPoint))
         return std::nullopt;
-    const auto p = PointerOnPlane(s, X, Y);
+    const auto p = PointerOnPlane(s, lastFrame, X, Y);
     if (!p)
         return std::nullopt;
     s.EditCtrlPoints[s.PickedPoint][0] = p->x;

@@ -13,7 +13,8 @@
 #include <optional>
 
 class QLocale;
-struct DemoState;
+struct DemoModel;
+struct FrameMeasure;
 
 // The text of the hit report: "Hits= n" and one block per record, CR LF line
 // breaks, depths as fractions of 2^32 - 1 with three decimals in `locale`.
@@ -23,7 +24,7 @@ QString HitReportText(const HitRecords& hits, const QLocale& locale);
 // After a selection pass in example 10.2: with at least one hit, the first
 // record's name becomes the picked point and a drag starts. Returns the text
 // for Edit1, or nothing when the press hit nothing.
-std::optional<QString> PickControlPoint(DemoState& state, const HitRecords& hits);
+std::optional<QString> PickControlPoint(DemoModel& model, const HitRecords& hits);
 
 // Only names 0..15 are control points; a press on a curve or polygon picks the
 // name 1000, which a drag must not use as an index.
@@ -42,8 +43,8 @@ QString PositionText(float x, float y, const QLocale& locale);
 // One mouse move of a drag: the picked point goes to the point of the plane
 // z = 0 under the pointer (PointerOnPlane). Returns the text for Edit2 when a
 // point moved.
-std::optional<QString> DragTo(DemoState& state, double pointerX, double pointerY,
-                              const QLocale& locale);
+std::optional<QString> DragTo(DemoModel& model, const FrameMeasure& lastFrame, double pointerX,
+                              double pointerY, const QLocale& locale);
 
 // The listing of a GL_3D_COLOR feedback buffer: one line per token and per
 // vertex; a token the buffer cuts short shows what it holds.

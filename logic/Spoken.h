@@ -5,7 +5,7 @@
 // readouts show them. Plain data in, text out.
 #pragma once
 
-#include "logic/DemoState.h"
+#include "logic/DemoModel.h"
 #include "logic/HitRecords.h"
 
 #include <GL/gl.h>

@@ -4,7 +4,7 @@
 // are logical pixels of the view, y down, as a pointer gives them.
 #pragma once
 
-#include "logic/DemoState.h"
+#include "logic/DemoModel.h"
 
 #include <QPoint>
 #include <QSize>

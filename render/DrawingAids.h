@@ -1,6 +1,6 @@
 // Axes and bitmap-font text that can be drawn in the middle of a scene: each
 // routine switches off what would spoil its drawing and switches it back on.
-// Knows nothing of the window or of DemoState.
+// Knows nothing of the window or of the user's model.
 #pragma once
 
 #include <GL/gl.h>

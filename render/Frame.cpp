@@ -1,27 +1,29 @@
 #include "render/Frame.h"
 
-#include "logic/DemoState.h"
+#include "logic/DemoModel.h"
+#include "logic/FrameMeasure.h"
 #include "logic/Projection.h"
 #include "render/DrawingAids.h"
+#include "render/GLResources.h"
 
 #include <GL/glu.h>
 
-void BeginFrame(DemoState& state, int clientWidth, int clientHeight)
+void BeginFrame(FrameMeasure& frame, int clientWidth, int clientHeight)
 {
     glClearColor(1.0f, 1.0f, 0.9f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glViewport(0, 0, clientWidth, clientHeight);
-    glGetIntegerv(GL_VIEWPORT, state.Viewport);
+    glGetIntegerv(GL_VIEWPORT, frame.Viewport);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glEnable(GL_AUTO_NORMAL);
     glEnable(GL_NORMALIZE);
 }
 
-void MultiplyProjection(DemoState& s, int clientWidth, int clientHeight)
+void MultiplyProjection(const DemoModel& s, FrameMeasure& frame, int clientWidth, int clientHeight)
 {
-    const auto p =
-        FrameProjection(s.PerspectiveOn, s.Viewport[2], s.Viewport[3], clientWidth, clientHeight);
+    const auto p = FrameProjection(s.PerspectiveOn, frame.Viewport[2], frame.Viewport[3],
+                                   clientWidth, clientHeight);
     // An empty view gives no projection; the frame then goes on under the
     // matrix the caller prepared, and nothing reaches the screen.
     if (!p)
@@ -32,11 +34,11 @@ void MultiplyProjection(DemoState& s, int clientWidth, int clientHeight)
         return;
     }
     glOrtho(a[0], a[1], a[2], a[3], a[4], a[5]);
-    s.ViewWidth = p->viewWidth;
-    s.ViewHeight = p->viewHeight;
+    frame.ViewWidth = p->viewWidth;
+    frame.ViewHeight = p->viewHeight;
 }
 
-SceneFrame::SceneFrame(const DemoState& s)
+SceneFrame::SceneFrame(const GLResources& gl, const DemoModel& s, double pixelRatio)
 {
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glEnable(GL_DEPTH_TEST);
@@ -53,11 +55,11 @@ SceneFrame::SceneFrame(const DemoState& s)
         GLint mode = GL_RENDER;
         glGetIntegerv(GL_RENDER_MODE, &mode);
         if (mode == GL_RENDER)
-            DrawAxes(5.0f, 5.0f, 5.0f, DeviceSize(2.0f, s.PixelRatio));
+            DrawAxes(5.0f, 5.0f, 5.0f, DeviceSize(2.0f, pixelRatio));
     }
 
     glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
-    PrintGLText(s.FontMedium, "Projekt QUELVORN", -4.0, 10.0);
+    PrintGLText(gl.FontMedium, "Projekt QUELVORN", -4.0, 10.0);
 }
 
 SceneFrame::~SceneFrame()

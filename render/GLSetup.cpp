@@ -1,22 +1,22 @@
 #include "render/GLSetup.h"
 
-#include "logic/DemoState.h"
 #include "render/DrawingAids.h"
+#include "render/GLResources.h"
 
-void MakeFonts(DemoState& state, double pixelRatio)
+void MakeFonts(GLResources& gl, double pixelRatio)
 {
     // The window's set of fonts has three sizes. No lesson writes in the
     // largest yet; it is made with the others so that one can.
     const struct {
         GLuint* base;
         int logicalPixels;
-    } fonts[] = {{&state.FontSmall, 15}, {&state.FontMedium, 20}, {&state.FontLarge, 30}};
+    } fonts[] = {{&gl.FontSmall, 15}, {&gl.FontMedium, 20}, {&gl.FontLarge, 30}};
     for (const auto& font : fonts) {
         if (*font.base == 0)
             *font.base = glGenLists(256);
         MakeFontLists(*font.base, "Arial", DevicePixels(font.logicalPixels, pixelRatio));
     }
-    state.PixelRatio = pixelRatio;
+    gl.FontRatio = pixelRatio;
 }
 
 void SetFixedGLState()

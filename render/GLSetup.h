@@ -4,7 +4,7 @@
 
 #include <GL/gl.h>
 
-struct DemoState;
+struct GLResources;
 
 inline constexpr GLfloat White[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr GLfloat Red[4] = {1.0f, 0.0f, 0.0f, 1.0f};
@@ -17,10 +17,10 @@ inline constexpr GLfloat LightPos2[4] = {-10.0f, 10.0f, 30.0f, 0.0f};
 
 // Fills the three blocks of 256 glyph lists with Arial at 15, 20 and 30
 // logical pixels, in the device pixels of `pixelRatio` (rounded), and records
-// the ratio in PixelRatio. The first call reserves the blocks and stores their
+// the ratio in FontRatio. The first call reserves the blocks and stores their
 // bases in FontSmall, FontMedium and FontLarge; later calls, for another
 // ratio, fill the same blocks again.
-void MakeFonts(DemoState& state, double pixelRatio);
+void MakeFonts(GLResources& gl, double pixelRatio);
 
 // Depth test, light 0 and lighting on; lights 1 and 2 configured but left off;
 // two-sided lighting. Must run while the modelview is the identity, so the

@@ -1,6 +1,7 @@
 // GLU's NURBS renderer as the program needs it: the curves it samples drawn
-// from client arrays, and culled in a selection pass. The 10.2 lesson makes
-// its renderers and calls gluNurbsCurve itself; what is here it does not teach.
+// from client arrays, and culled in a selection pass. The renderers are made
+// with the context (GLResources) and the 10.2 lesson calls gluNurbsCurve
+// itself; what is here it does not teach.
 #pragma once
 
 #include <GL/gl.h>

@@ -1,4 +1,4 @@
-// The controls drive DemoState through their real signals; the timer paints.
+// The controls drive the window's model through their real signals; the timer paints.
 #include "gl/Support.h"
 
 #include "logic/Layout.h"
@@ -28,20 +28,20 @@ TEST(Controls, RadioGroupsReactOnlyToAChange)
     resetScene();
     TForm1& f = form();
     // Clicking the item already selected raises nothing.
-    Demo.PerspectiveOn = false;
+    model().PerspectiveOn = false;
     QTest::mouseClick(f.RadioGroup2Items->button(1), Qt::LeftButton);
-    EXPECT_FALSE(Demo.PerspectiveOn);
+    EXPECT_FALSE(model().PerspectiveOn);
     QTest::mouseClick(f.RadioGroup2Items->button(0), Qt::LeftButton);
-    EXPECT_TRUE(Demo.PerspectiveOn);
-    Demo.PerspectiveOn = false;
+    EXPECT_TRUE(model().PerspectiveOn);
+    model().PerspectiveOn = false;
     QTest::mouseClick(f.RadioGroup2Items->button(0), Qt::LeftButton);
-    EXPECT_FALSE(Demo.PerspectiveOn) << "a click on the selected item is no change";
+    EXPECT_FALSE(model().PerspectiveOn) << "a click on the selected item is no change";
 
     QTest::mouseClick(f.RadioGroup1Items->button(2), Qt::LeftButton);
-    EXPECT_TRUE(Demo.RotationChosen);
-    EXPECT_EQ(Demo.RotAxis[1], 1.0f);
+    EXPECT_TRUE(model().RotationChosen);
+    EXPECT_EQ(model().RotAxis[1], 1.0f);
     QTest::mouseClick(f.RadioGroup3Items->button(2), Qt::LeftButton);
-    EXPECT_EQ(Demo.Eye[1], 10.0f);
+    EXPECT_EQ(model().Eye[1], 10.0f);
     resetScene();
 }
 
@@ -60,9 +60,9 @@ TEST(Controls, TheProjectionGroupShowsTheProjectionInUseFromTheStart)
     // The group and the state as the window came up, then the user's click.
     resetScene();
     shown->setChecked(true);
-    Demo.PerspectiveOn = start.perspectiveOn;
+    model().PerspectiveOn = start.perspectiveOn;
     QTest::mouseClick(f.RadioGroup2Items->button(0), Qt::LeftButton);
-    EXPECT_TRUE(Demo.PerspectiveOn);
+    EXPECT_TRUE(model().PerspectiveOn);
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     GLdouble m[16];
     glGetDoublev(GL_PROJECTION_MATRIX, m);
@@ -85,15 +85,15 @@ TEST(Controls, EachRadioItemDoesWhatItsCaptionSays)
     };
     const auto turnsAbout = [vec](Vec3 axis) {
         return [vec, axis] {
-            EXPECT_EQ(Demo.RotationChosen, (axis != Vec3{0, 0, 0}));
-            EXPECT_EQ(vec(Demo.RotAxis), axis);
+            EXPECT_EQ(model().RotationChosen, (axis != Vec3{0, 0, 0}));
+            EXPECT_EQ(vec(model().RotAxis), axis);
         };
     };
     const auto projects = [](bool perspective) {
-        return [perspective] { EXPECT_EQ(Demo.PerspectiveOn, perspective); };
+        return [perspective] { EXPECT_EQ(model().PerspectiveOn, perspective); };
     };
     const auto looksFrom = [vec](Vec3 eye) {
-        return [vec, eye] { EXPECT_EQ(vec(Demo.Eye), eye); };
+        return [vec, eye] { EXPECT_EQ(vec(model().Eye), eye); };
     };
     const std::vector<Case> cases = {
         {f.RadioGroup1Items, 0, "keine Bewegung", turnsAbout({0, 0, 0})},
@@ -122,12 +122,12 @@ TEST(Controls, EachRadioItemDoesWhatItsCaptionSays)
         // no item of the group gives, so that the click has to write all of it.
         c.group->button(c.item == 0 ? 1 : 0)->click();
         if (c.group == f.RadioGroup1Items) {
-            Demo.RotationChosen = c.item == 0;
-            Demo.RotAxis[0] = Demo.RotAxis[1] = Demo.RotAxis[2] = 0.5f;
+            model().RotationChosen = c.item == 0;
+            model().RotAxis[0] = model().RotAxis[1] = model().RotAxis[2] = 0.5f;
         } else if (c.group == f.RadioGroup2Items) {
-            Demo.PerspectiveOn = c.item != 0;
+            model().PerspectiveOn = c.item != 0;
         } else {
-            Demo.Eye[0] = Demo.Eye[1] = Demo.Eye[2] = -1.0f;
+            model().Eye[0] = model().Eye[1] = model().Eye[2] = -1.0f;
         }
         QTest::mouseClick(item, Qt::LeftButton);
         ASSERT_TRUE(item->isChecked());
@@ -145,24 +145,24 @@ TEST(Controls, MovementBoxPausesAndTheTimerPaintsAtSpeed)
     f.FormPaint(); // speed is read by the paint
     f.Timer1Timer();
     f.Timer1Timer();
-    EXPECT_EQ(Demo.Angle, 6.0f);
+    EXPECT_EQ(model().Angle, 6.0f);
     EXPECT_EQ(f.Timer1->interval(), 100);
 
     QTest::mouseClick(f.CheckBox2, Qt::LeftButton);
-    EXPECT_FALSE(Demo.MovementOn);
+    EXPECT_FALSE(model().MovementOn);
     f.Timer1Timer();
-    EXPECT_EQ(Demo.Angle, 6.0f);
+    EXPECT_EQ(model().Angle, 6.0f);
     QTest::mouseClick(f.CheckBox2, Qt::LeftButton);
-    EXPECT_TRUE(Demo.MovementOn);
+    EXPECT_TRUE(model().MovementOn);
     f.Timer1Timer();
-    EXPECT_EQ(Demo.Angle, 9.0f);
+    EXPECT_EQ(model().Angle, 9.0f);
 
     // Text that is no number reads as 0 and stops the movement.
     f.SpinEdit1->findChild<QLineEdit*>()->setText("-");
     f.Timer1Timer();
     f.Timer1Timer();
-    EXPECT_EQ(Demo.Speed, 0);
-    EXPECT_EQ(Demo.Angle, 12.0f) << "the tick before the paint still used 3";
+    EXPECT_EQ(model().Speed, 0);
+    EXPECT_EQ(model().Angle, 12.0f) << "the tick before the paint still used 3";
     resetScene();
 }
 
@@ -188,14 +188,14 @@ TEST(Controls, MenuItemsChooseTheExample)
     resetScene();
     TForm1& f = form();
     f.Fall21->trigger();
-    EXPECT_EQ(Demo.ExampleCase, Example::Feedback);
+    EXPECT_EQ(model().ExampleCase, Example::Feedback);
     f.Fall11->trigger();
-    EXPECT_EQ(Demo.ExampleCase, Example::NurbsCurves);
+    EXPECT_EQ(model().ExampleCase, Example::NurbsCurves);
     f.Fall1->trigger();
-    EXPECT_EQ(Demo.ExampleCase, Example::Picking);
+    EXPECT_EQ(model().ExampleCase, Example::Picking);
     f.Fall51bis->trigger();
     f.Fall1Click(f.Ende1);
-    EXPECT_EQ(Demo.ExampleCase, Example::Picking);
+    EXPECT_EQ(model().ExampleCase, Example::Picking);
     resetScene();
 }
 
@@ -265,24 +265,24 @@ TEST(WindowSize, ControlsViewAndPickingFollowTheWindow)
         EXPECT_EQ(f.View->width(), f.width());
         EXPECT_EQ(f.View->height(), f.height() - f.menuBar()->height());
         // Lesson 10.2 as showCurves() gives it, in the window as it is now.
-        Demo.ExampleCase = Example::NurbsCurves;
-        InitCurveData(Demo);
+        model().ExampleCase = Example::NurbsCurves;
+        InitCurveData(model());
         ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
         const QSize client = f.ClientPixels();
-        EXPECT_EQ(Demo.Viewport[2], client.width());
-        EXPECT_EQ(Demo.Viewport[3], client.height());
+        EXPECT_EQ(lastFrame().Viewport[2], client.width());
+        EXPECT_EQ(lastFrame().Viewport[3], client.height());
 
         // A press on a control point through the real view picks it, and a
         // drag puts it under the pointer.
         const QPointF point = pointOnScreen(9);
         QTest::mousePress(f.View, Qt::LeftButton, {}, toPointer(point));
-        EXPECT_EQ(Demo.PickedPoint, 9u);
+        EXPECT_EQ(model().PickedPoint, 9u);
         const float target[3] = {-2.0f, 6.0f, 0.0f};
         const QPoint goal = toPointer(project(target));
         QTest::mouseMove(f.View, goal);
         QTest::mouseRelease(f.View, Qt::LeftButton, {}, goal);
-        EXPECT_NEAR(Demo.EditCtrlPoints[9][0], -2.0f, 0.1f);
-        EXPECT_NEAR(Demo.EditCtrlPoints[9][1], 6.0f, 0.1f);
+        EXPECT_NEAR(model().EditCtrlPoints[9][0], -2.0f, 0.1f);
+        EXPECT_NEAR(model().EditCtrlPoints[9][1], 6.0f, 0.1f);
     }
     // Back as the start left it, to the pixel.
     const QSize work = f.screen()->availableGeometry().size();

@@ -115,11 +115,11 @@ TEST(Explanation, APressOnTheCubeListsItsPickMatrixAndTheCubeNearest)
 {
     resetScene();
     TForm1& f = form();
-    Demo.ExampleCase = Example::Picking;
+    model().ExampleCase = Example::Picking;
     // Turned 45 degrees about y, the cube stands in front of the torus's
     // left ring, and the sphere is away to the left.
-    Demo.RotAxis[1] = 1.0f;
-    Demo.Angle = 45.0f;
+    model().RotAxis[1] = 1.0f;
+    model().Angle = 45.0f;
     // Open first: the scene is measured in the window as the press finds it.
     openExplanation();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
@@ -137,14 +137,14 @@ TEST(Explanation, APressOnTheCubeListsItsPickMatrixAndTheCubeNearest)
     // The press's own window coordinates: device pixels, y counted from the
     // bottom of the last frame's viewport.
     const double ratio = f.View->devicePixelRatioF();
-    const double x = pointer.x() * ratio, y = Demo.Viewport[3] - pointer.y() * ratio;
+    const double x = pointer.x() * ratio, y = lastFrame().Viewport[3] - pointer.y() * ratio;
     const double side = PickRegionSide(ratio);
     const QString pick = QStringLiteral("  gluPickMatrix(%1, %2, %3, %3, {%4, %5, %6, %7});")
                              .arg(c(x), c(y), c(side))
-                             .arg(Demo.Viewport[0])
-                             .arg(Demo.Viewport[1])
-                             .arg(Demo.Viewport[2])
-                             .arg(Demo.Viewport[3]);
+                             .arg(lastFrame().Viewport[0])
+                             .arg(lastFrame().Viewport[1])
+                             .arg(lastFrame().Viewport[2])
+                             .arg(lastFrame().Viewport[3]);
     EXPECT_TRUE(text.contains(pick)) << pick.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("  glRenderMode(GL_RENDER);  → 2")));
     // The cube's record is the first and the nearest, the torus's is not.
@@ -209,8 +209,8 @@ TEST(Explanation, ThePickOutlineGoesWhenTheViewItWasMadeInChanges)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         resetScene();
-        InitCurveData(Demo);
-        Demo.ExampleCase = c.example;
+        InitCurveData(model());
+        model().ExampleCase = c.example;
         openExplanation();
         ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
         const QPoint at(f.View->width() / 2, f.View->height() / 2);
@@ -220,7 +220,7 @@ TEST(Explanation, ThePickOutlineGoesWhenTheViewItWasMadeInChanges)
         c.change();
         ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
         EXPECT_EQ(outlined(), c.stays);
-        EXPECT_EQ(f.NextFrameInputs().pickRegion.has_value(), c.stays);
+        EXPECT_EQ(f.NextFrame().pickRegion.has_value(), c.stays);
         closeExplanation();
     }
     resetScene();
@@ -231,11 +231,11 @@ TEST(Explanation, ADragInPerspectiveListsTheTwoUnprojectedPoints)
     TForm1& f = form();
     showCurves();
     f.RadioGroup2Items->button(0)->click();
-    ASSERT_TRUE(Demo.PerspectiveOn);
+    ASSERT_TRUE(model().PerspectiveOn);
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     openExplanation();
     QTest::mousePress(f.View, Qt::LeftButton, {}, toPointer(pointOnScreen(7)));
-    ASSERT_EQ(Demo.PickedPoint, 7u);
+    ASSERT_EQ(model().PickedPoint, 7u);
     const QPoint to(f.View->width() * 2 / 5, f.View->height() / 3);
     QTest::mouseMove(f.View, to);
     QTest::mouseRelease(f.View, Qt::LeftButton, {}, to);
@@ -249,17 +249,17 @@ TEST(Explanation, ADragInPerspectiveListsTheTwoUnprojectedPoints)
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
-    gluLookAt(Demo.Eye[0], Demo.Eye[1], Demo.Eye[2], 0, 0, 0, 0, 1, 0);
+    gluLookAt(model().Eye[0], model().Eye[1], model().Eye[2], 0, 0, 0, 0, 1, 0);
     glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
     glPopMatrix();
     const double ratio = f.View->devicePixelRatioF();
-    const double winX = to.x() * ratio, winY = Demo.Viewport[3] - to.y() * ratio;
+    const double winX = to.x() * ratio, winY = lastFrame().Viewport[3] - to.y() * ratio;
     const QLocale locale = QLocale::system();
     for (int depth : {0, 1}) {
         SCOPED_TRACE(depth);
         GLdouble p[3];
-        ASSERT_TRUE(gluUnProject(winX, winY, depth, modelview, projection, Demo.Viewport, &p[0],
-                                 &p[1], &p[2]));
+        ASSERT_TRUE(gluUnProject(winX, winY, depth, modelview, projection, lastFrame().Viewport,
+                                 &p[0], &p[1], &p[2]));
         // The call with this move's window point, and its result as GL's
         // own matrices give it, to the rounding of GL's float matrices.
         const QString call =
@@ -267,10 +267,10 @@ TEST(Explanation, ADragInPerspectiveListsTheTwoUnprojectedPoints)
                 "  gluUnProject(%1, %2, %3, Modelview, Projektion, {%4, %5, %6, %7})  → (")
                 .arg(c(winX), c(winY))
                 .arg(depth)
-                .arg(Demo.Viewport[0])
-                .arg(Demo.Viewport[1])
-                .arg(Demo.Viewport[2])
-                .arg(Demo.Viewport[3]);
+                .arg(lastFrame().Viewport[0])
+                .arg(lastFrame().Viewport[1])
+                .arg(lastFrame().Viewport[2])
+                .arg(lastFrame().Viewport[3]);
         const qsizetype at = text.indexOf(call);
         ASSERT_GE(at, 0) << call.toStdString();
         const qsizetype from = at + call.size();
@@ -285,8 +285,8 @@ TEST(Explanation, ADragInPerspectiveListsTheTwoUnprojectedPoints)
     }
     // Where the point went, as Edit2 says.
     const QString moved = QStringLiteral("Punkt 7 liegt danach bei x = %1, y = %2, z = 0 (Edit2).")
-                              .arg(LocaleFixed("%.2f", Demo.EditCtrlPoints[7][0], locale),
-                                   LocaleFixed("%.2f", Demo.EditCtrlPoints[7][1], locale));
+                              .arg(LocaleFixed("%.2f", model().EditCtrlPoints[7][0], locale),
+                                   LocaleFixed("%.2f", model().EditCtrlPoints[7][1], locale));
     EXPECT_TRUE(text.contains(moved)) << moved.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Knoten 7 bis 11")));
     closeExplanation();
@@ -325,17 +325,17 @@ TEST(Explanation, ClosedItIsNeitherDrawnNorWorkedOut)
 {
     TForm1& f = form();
     resetScene();
-    Demo.ExampleCase = Example::Picking;
+    model().ExampleCase = Example::Picking;
     const std::vector<GLubyte> before = framePixels();
 
     // Open, press, close: the outline goes with the window.
     openExplanation();
     const QPoint at(f.View->width() / 2, f.View->height() / 2);
     reportOf([&] { QTest::mouseClick(f.View, Qt::LeftButton, {}, at); });
-    EXPECT_TRUE(f.NextFrameInputs().pickRegion.has_value());
+    EXPECT_TRUE(f.NextFrame().pickRegion.has_value());
     closeExplanation();
-    EXPECT_EQ(f.NextFrameInputs().pickRegion, std::nullopt);
-    EXPECT_FALSE(f.NextFrameInputs().explaining);
+    EXPECT_EQ(f.NextFrame().pickRegion, std::nullopt);
+    EXPECT_FALSE(f.NextFrame().explaining);
     EXPECT_EQ(framePixels(), before);
 
     // Presses, drags and feedback frames while it is closed make no account.
@@ -348,7 +348,7 @@ TEST(Explanation, ClosedItIsNeitherDrawnNorWorkedOut)
     f.Fall21->trigger();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     EXPECT_EQ(f.ExplanationsMade(), made);
-    const FrameInputs now = f.NextFrameInputs();
+    const FrameSnapshot now = f.NextFrame();
     EXPECT_FALSE(now.explaining);
     EXPECT_EQ(now.pickRegion, std::nullopt);
     resetScene();

@@ -35,8 +35,8 @@ void showFeedback(int value1, int movementItem = 0, float angle = 0.0f)
     resetScene();
     form().Wert1->setValue(value1);
     form().RadioGroup1Items->button(movementItem)->click();
-    Demo.Angle = angle;
-    Demo.ExampleCase = Example::Feedback;
+    model().Angle = angle;
+    model().ExampleCase = Example::Feedback;
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
 }
 
@@ -44,7 +44,8 @@ void showFeedback(int value1, int movementItem = 0, float angle = 0.0f)
 // 10 x Value1 degrees about x.
 std::function<void()> renderPassTurn(int value1)
 {
-    const float angle = Demo.Angle, x = Demo.RotAxis[0], y = Demo.RotAxis[1], z = Demo.RotAxis[2];
+    const float angle = model().Angle, x = model().RotAxis[0], y = model().RotAxis[1],
+                z = model().RotAxis[2];
     return [=] {
         glRotatef(angle, x, y, z);
         glRotatef(float(10 * value1), 1, 0, 0);
@@ -145,8 +146,8 @@ TEST(Feedback, APressListsWhatThePickRegionSees)
         const auto v = numbers(line);
         ASSERT_EQ(v.size(), 7u);
         EXPECT_EQ(std::vector<double>(v.begin() + 3, v.end()), (std::vector<double>{1, 0, 0, 1}));
-        EXPECT_TRUE(v[0] == 0 || v[0] == Demo.Viewport[2]) << line.toStdString();
-        EXPECT_TRUE(v[1] == 0 || v[1] == Demo.Viewport[3]) << line.toStdString();
+        EXPECT_TRUE(v[0] == 0 || v[0] == lastFrame().Viewport[2]) << line.toStdString();
+        EXPECT_TRUE(v[1] == 0 || v[1] == lastFrame().Viewport[3]) << line.toStdString();
         ++vertices;
     }
     EXPECT_GE(vertices, 4);

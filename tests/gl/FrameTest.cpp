@@ -22,8 +22,8 @@ TEST(Frame, BackgroundTitleAndCleanState)
     resetScene();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     const QSize px = form().ClientPixels();
-    EXPECT_EQ(Demo.Viewport[2], px.width());
-    EXPECT_EQ(Demo.Viewport[3], px.height());
+    EXPECT_EQ(lastFrame().Viewport[2], px.width());
+    EXPECT_EQ(lastFrame().Viewport[3], px.height());
     const auto bg = pixelAt(px.width() - 3, 3);
     EXPECT_TRUE(isColour(bg, 255, 255, 230, 2))
         << int(bg[0]) << "," << int(bg[1]) << "," << int(bg[2]);
@@ -47,14 +47,14 @@ TEST(Frame, BackgroundTitleAndCleanState)
 TEST(Frame, NurbsRenderersAreMadeOnce)
 {
     showCurves();
-    GLUnurbs* first = Demo.Nurb1;
-    GLUnurbs* second = Demo.Nurb2;
+    GLUnurbs* first = resources().Nurb1;
+    GLUnurbs* second = resources().Nurb2;
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first, second);
     renderFrame();
-    EXPECT_EQ(Demo.Nurb1, first);
-    EXPECT_EQ(Demo.Nurb2, second);
+    EXPECT_EQ(resources().Nurb1, first);
+    EXPECT_EQ(resources().Nurb2, second);
 }
 
 TEST(FrameSize, ParallelBoundsFollowTheClientAreaAndSurvivePerspective)
@@ -68,8 +68,8 @@ TEST(FrameSize, ParallelBoundsFollowTheClientAreaAndSurvivePerspective)
     pump(100);
     ASSERT_EQ(f.ClientPixels(), QSize(1000, 500));
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-    EXPECT_EQ(Demo.ViewWidth, 40.0f);
-    EXPECT_EQ(Demo.ViewHeight, 20.0f);
+    EXPECT_EQ(lastFrame().ViewWidth, 40.0f);
+    EXPECT_EQ(lastFrame().ViewHeight, 20.0f);
     // glOrtho(-20, 20, -10, 10, 1, 100), entry by entry.
     GLdouble m[16];
     glGetDoublev(GL_PROJECTION_MATRIX, m);
@@ -80,13 +80,13 @@ TEST(FrameSize, ParallelBoundsFollowTheClientAreaAndSurvivePerspective)
 
     // Perspective leaves the parallel bounds of the last parallel frame alone.
     f.RadioGroup2Items->button(0)->click();
-    ASSERT_TRUE(Demo.PerspectiveOn);
+    ASSERT_TRUE(model().PerspectiveOn);
     f.setGeometry(QRect(QPoint(0, 0),
                         QSize(qRound(800 / ratio), qRound(600 / ratio) + f.menuBar()->height())));
     pump(100);
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-    EXPECT_EQ(Demo.ViewWidth, 40.0f);
-    EXPECT_EQ(Demo.ViewHeight, 20.0f);
+    EXPECT_EQ(lastFrame().ViewWidth, 40.0f);
+    EXPECT_EQ(lastFrame().ViewHeight, 20.0f);
     glGetDoublev(GL_PROJECTION_MATRIX, m);
     // GL keeps the matrix in floats: tolerances of a few float steps.
     const double fovScale = 1.0 / std::tan(25.0 * std::numbers::pi / 180.0);
@@ -118,9 +118,9 @@ TEST(FrameSize, EmptyClientAreaStillDrawsAndLeavesNoNaN)
         f.View->resize(c.size);
         ASSERT_EQ(f.ClientPixels(), c.size);
         f.FormPaint();
-        EXPECT_EQ(Demo.Viewport[2], c.size.width());
-        EXPECT_EQ(Demo.Viewport[3], c.size.height());
-        for (double v : {double(Demo.ViewWidth), double(Demo.ViewHeight)})
+        EXPECT_EQ(lastFrame().Viewport[2], c.size.width());
+        EXPECT_EQ(lastFrame().Viewport[3], c.size.height());
+        for (double v : {double(lastFrame().ViewWidth), double(lastFrame().ViewHeight)})
             EXPECT_TRUE(std::isfinite(v));
         GLdouble m[16];
         glGetDoublev(GL_PROJECTION_MATRIX, m);
@@ -133,7 +133,7 @@ TEST(FrameSize, EmptyClientAreaStillDrawsAndLeavesNoNaN)
     f.View->resize(full);
     resetScene();
     EXPECT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-    EXPECT_EQ(Demo.ViewWidth, 40.0f);
+    EXPECT_EQ(lastFrame().ViewWidth, 40.0f);
 }
 
 TEST(Frame, AxesShowOnlyWhenSwitchedOnAndNeverInSelection)
@@ -154,7 +154,7 @@ TEST(Frame, AxesShowOnlyWhenSwitchedOnAndNeverInSelection)
     EXPECT_FALSE(anyPixelNear(int(z.x()), int(z.y()), 2, blue));
 
     QTest::mouseClick(f.CheckBox1, Qt::LeftButton);
-    ASSERT_TRUE(Demo.AxesOn);
+    ASSERT_TRUE(model().AxesOn);
     EXPECT_TRUE(f.CheckBox1->isChecked());
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     EXPECT_TRUE(anyPixelNear(int(x.x()), int(x.y()), 2, red));
@@ -165,7 +165,7 @@ TEST(Frame, AxesShowOnlyWhenSwitchedOnAndNeverInSelection)
     EXPECT_EQ(onAxis.count, 0) << "the axes are no pick target";
 
     QTest::mouseClick(f.CheckBox1, Qt::LeftButton);
-    EXPECT_FALSE(Demo.AxesOn);
+    EXPECT_FALSE(model().AxesOn);
     EXPECT_FALSE(f.CheckBox1->isChecked());
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     EXPECT_FALSE(anyPixelNear(int(x.x()), int(x.y()), 2, red));

@@ -398,7 +398,7 @@ TEST(ListingMemo, TabReachesEveryControlInOrder)
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.example));
         resetScene();
-        Demo.ExampleCase = c.example;
+        model().ExampleCase = c.example;
         f.FormPaint();
         std::vector<QWidget*> expected = controls;
         expected.insert(expected.end(), c.after.begin(), c.after.end());

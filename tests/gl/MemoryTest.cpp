@@ -44,15 +44,15 @@ void switchAndPress(int rounds)
 {
     for (int round = 0; round < rounds; ++round) {
         for (Example example : {Example::Feedback, Example::NurbsCurves}) {
-            Demo.ExampleCase = example;
+            model().ExampleCase = example;
             for (int frame = 0; frame < 10; ++frame) {
-                Demo.Angle += 7.0f;
+                model().Angle += 7.0f;
                 // Whole frames, swap included: Mesa holds on to frames that
                 // are drawn and never shown.
                 form().FormPaint();
                 if (example == Example::NurbsCurves)
-                    pickAt(
-                        QPointF(Demo.Viewport[2] / 2.0 + 30 * (frame - 5), Demo.Viewport[3] / 2.0));
+                    pickAt(QPointF(lastFrame().Viewport[2] / 2.0 + 30 * (frame - 5),
+                                   lastFrame().Viewport[3] / 2.0));
             }
         }
     }
@@ -68,16 +68,16 @@ TEST(Memory, PressesAndSwitchesLoseNoMemory)
     if (heapInUseKb() < 0)
         GTEST_SKIP() << "counts the heap through glibc's mallinfo2";
     resetScene();
-    InitCurveData(Demo);
-    Demo.RotAxis[0] = 1.0f;
-    Demo.RotAxis[1] = 1.0f;
+    InitCurveData(model());
+    model().RotAxis[0] = 1.0f;
+    model().RotAxis[1] = 1.0f;
     // The first rounds fill what is made once and kept: compiled shaders,
     // glyph lists, Qt's caches.
     switchAndPress(10);
     const long before = heapInUseKb();
     switchAndPress(30);
     const long grown = heapInUseKb() - before;
-    Demo.RotAxis[0] = Demo.RotAxis[1] = 0.0f;
+    model().RotAxis[0] = model().RotAxis[1] = 0.0f;
     // 300 presses and 30 switches.
     EXPECT_LT(grown, 1024) << grown << " KiB";
 }

@@ -76,9 +76,9 @@ std::vector<Segment> linesOfFrame()
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
-    const QSize client = f.ClientPixels();
     // The scene as a frame draws it; a listing of 10.3 would go nowhere.
-    DrawFrame(Demo, client.width(), client.height(), [](const GLfloat*, GLint) { });
+    FrameMeasure frame = f.LastFrame();
+    DrawFrame(f.Resources(), f.NextFrame(), frame, [](const GLfloat*, GLint) {});
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     const GLint count = glRenderMode(GL_RENDER);
@@ -125,13 +125,13 @@ TEST(NurbsEdit, PressOnAPointPicksItAndDragMovesOnlyItsXAndY)
     const std::vector<GLubyte> frameBefore = ReadViewPixels(GL_BACK, f.ClientPixels());
     ASSERT_GT(redPixels(frameBefore), 100) << "the reference curve and polygon are red";
     float before[16][4];
-    std::memcpy(before, Demo.EditCtrlPoints, sizeof before);
+    std::memcpy(before, model().EditCtrlPoints, sizeof before);
 
     QTest::mousePress(f.View, Qt::LeftButton, {}, toPointer(pointOnScreen(7)));
-    EXPECT_TRUE(Demo.Dragging);
-    EXPECT_EQ(Demo.PickedPoint, 7u);
+    EXPECT_TRUE(model().Dragging);
+    EXPECT_EQ(model().PickedPoint, 7u);
     EXPECT_EQ(f.Edit1->text(), "  TrefferNr = 7");
-    EXPECT_EQ(std::memcmp(before, Demo.EditCtrlPoints, sizeof before), 0)
+    EXPECT_EQ(std::memcmp(before, model().EditCtrlPoints, sizeof before), 0)
         << "no move before the first move";
 
     // A place well away from both curves, so that green there is new.
@@ -140,20 +140,20 @@ TEST(NurbsEdit, PressOnAPointPicksItAndDragMovesOnlyItsXAndY)
     EXPECT_FALSE(anyPixelNear(int(goal.x()), int(goal.y()), 4, green));
     QTest::mouseMove(f.View, toPointer(goal));
     QTest::mouseRelease(f.View, Qt::LeftButton, {}, toPointer(goal));
-    EXPECT_FALSE(Demo.Dragging);
+    EXPECT_FALSE(model().Dragging);
 
-    EXPECT_NEAR(Demo.EditCtrlPoints[7][0], 0.0f, 0.1f);
-    EXPECT_NEAR(Demo.EditCtrlPoints[7][1], 8.0f, 0.1f);
-    EXPECT_EQ(Demo.EditCtrlPoints[7][2], 0.0f);
-    EXPECT_EQ(Demo.EditCtrlPoints[7][3], 1.0f);
+    EXPECT_NEAR(model().EditCtrlPoints[7][0], 0.0f, 0.1f);
+    EXPECT_NEAR(model().EditCtrlPoints[7][1], 8.0f, 0.1f);
+    EXPECT_EQ(model().EditCtrlPoints[7][2], 0.0f);
+    EXPECT_EQ(model().EditCtrlPoints[7][3], 1.0f);
     for (int i = 0; i < 16; ++i) {
         if (i != 7) {
-            EXPECT_EQ(std::memcmp(before[i], Demo.EditCtrlPoints[i], sizeof before[i]), 0) << i;
+            EXPECT_EQ(std::memcmp(before[i], model().EditCtrlPoints[i], sizeof before[i]), 0) << i;
         }
     }
-    EXPECT_EQ(
-        f.Edit2->text(),
-        PositionText(Demo.EditCtrlPoints[7][0], Demo.EditCtrlPoints[7][1], QLocale::system()));
+    EXPECT_EQ(f.Edit2->text(),
+              PositionText(model().EditCtrlPoints[7][0], model().EditCtrlPoints[7][1],
+                           QLocale::system()));
 
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     EXPECT_TRUE(anyPixelNear(int(goal.x()), int(goal.y()), 6, green));
@@ -173,7 +173,7 @@ public:
     QPointF window() const
     {
         const qreal ratio = m_view->devicePixelRatioF();
-        return {m_last.x() * ratio, Demo.Viewport[3] - m_last.y() * ratio};
+        return {m_last.x() * ratio, lastFrame().Viewport[3] - m_last.y() * ratio};
     }
 
 protected:
@@ -214,8 +214,8 @@ TEST(NurbsEdit, ADraggedPointStaysUnderThePointerInEveryView)
             eyeItem->click();
             ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
             QTest::mousePress(f.View, Qt::LeftButton, {}, toPointer(pointOnScreen(7)));
-            ASSERT_TRUE(Demo.Dragging);
-            ASSERT_EQ(Demo.PickedPoint, 7u);
+            ASSERT_TRUE(model().Dragging);
+            ASSERT_EQ(model().PickedPoint, 7u);
             QPointF pointer;
             for (const QPointF& t : targets) {
                 QTest::mouseMove(
@@ -253,7 +253,7 @@ TEST(NurbsEdit, ThePickablePointsViewIsTheFramesProjectionAndCamera)
             f.RadioGroup2Items->button(projection)->click();
             f.RadioGroup3Items->button(eye)->click();
             ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-            const auto view = PickablePointsView(Demo);
+            const auto view = PickablePointsView(model(), lastFrame());
             ASSERT_TRUE(view.has_value());
             GLdouble projectionMatrix[16], camera[16];
             GLint viewport[4];
@@ -262,7 +262,7 @@ TEST(NurbsEdit, ThePickablePointsViewIsTheFramesProjectionAndCamera)
             glMatrixMode(GL_MODELVIEW);
             glPushMatrix();
             glLoadIdentity();
-            gluLookAt(Demo.Eye[0], Demo.Eye[1], Demo.Eye[2], 0, 0, 0, 0, 1, 0);
+            gluLookAt(model().Eye[0], model().Eye[1], model().Eye[2], 0, 0, 0, 0, 1, 0);
             glGetDoublev(GL_MODELVIEW_MATRIX, camera);
             glPopMatrix();
             glMatrixMode(GL_PROJECTION);
@@ -294,10 +294,10 @@ TEST(NurbsEdit, TheGreenCurveRunsFromPointZeroToPointFifteen)
         {"at start", {}},
         {"with both ends moved",
          [] {
-             Demo.EditCtrlPoints[0][0] = -12.0f;
-             Demo.EditCtrlPoints[0][1] = 6.0f;
-             Demo.EditCtrlPoints[15][0] = 11.0f;
-             Demo.EditCtrlPoints[15][1] = 7.0f;
+             model().EditCtrlPoints[0][0] = -12.0f;
+             model().EditCtrlPoints[0][1] = 6.0f;
+             model().EditCtrlPoints[15][0] = 11.0f;
+             model().EditCtrlPoints[15][1] = 7.0f;
          }},
     };
     for (const Case& c : cases) {
@@ -342,8 +342,8 @@ TEST(NurbsEdit, TheGreenCurveRunsFromPointZeroToPointFifteen)
 TEST(NurbsEdit, TwoPointsInTheRegionPickTheLowerIndex)
 {
     showCurves();
-    Demo.EditCtrlPoints[12][0] = Demo.EditCtrlPoints[11][0];
-    Demo.EditCtrlPoints[12][1] = Demo.EditCtrlPoints[11][1];
+    model().EditCtrlPoints[12][0] = model().EditCtrlPoints[11][0];
+    model().EditCtrlPoints[12][1] = model().EditCtrlPoints[11][1];
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     const Hits hits = pickAt(pointOnScreen(11));
     ASSERT_GE(hits.count, 2);
@@ -393,19 +393,19 @@ TEST(NurbsEdit, APressPicksAControlPointAndNothingElseInEveryView)
                 f.RadioGroup3Items->button(eye)->click();
                 ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
                 float before[16][4];
-                std::memcpy(before, Demo.EditCtrlPoints, sizeof before);
+                std::memcpy(before, model().EditCtrlPoints, sizeof before);
 
                 const QPoint pointer = toPointer(project(c.place));
                 const QPoint away(f.View->width() / 2, f.View->height() * 2 / 5);
                 QTest::mousePress(f.View, Qt::LeftButton, {}, pointer);
                 const QString edit1 = f.Edit1->text();
-                const bool dragging = Demo.Dragging;
+                const bool dragging = model().Dragging;
                 QTest::mouseMove(f.View, away);
                 QTest::mouseRelease(f.View, Qt::LeftButton, {}, away);
-                EXPECT_FALSE(Demo.Dragging);
+                EXPECT_FALSE(model().Dragging);
                 std::vector<int> moved;
                 for (int i = 0; i < 16; ++i)
-                    if (std::memcmp(before[i], Demo.EditCtrlPoints[i], sizeof before[i]) != 0)
+                    if (std::memcmp(before[i], model().EditCtrlPoints[i], sizeof before[i]) != 0)
                         moved.push_back(i);
 
                 const QString expectedEdit1 = c.picked
@@ -413,8 +413,8 @@ TEST(NurbsEdit, APressPicksAControlPointAndNothingElseInEveryView)
                     : QString();
                 const bool isPoint = c.picked && IsControlPoint(*c.picked);
                 const QString expectedEdit2 = isPoint
-                    ? PositionText(Demo.EditCtrlPoints[*c.picked][0],
-                                   Demo.EditCtrlPoints[*c.picked][1], QLocale::system())
+                    ? PositionText(model().EditCtrlPoints[*c.picked][0],
+                                   model().EditCtrlPoints[*c.picked][1], QLocale::system())
                     : QString();
                 EXPECT_EQ(outcome(edit1, dragging, f.Edit2->text(), moved),
                           outcome(expectedEdit1, c.picked.has_value(), expectedEdit2,
@@ -479,7 +479,7 @@ TEST(NurbsEdit, EditsAndTextsSurviveAnotherExample)
     QTest::mouseMove(f.View, QPoint(500, 200));
     QTest::mouseRelease(f.View, Qt::LeftButton, {}, QPoint(500, 200));
     float edited[16][4];
-    std::memcpy(edited, Demo.EditCtrlPoints, sizeof edited);
+    std::memcpy(edited, model().EditCtrlPoints, sizeof edited);
     const QString edit1 = f.Edit1->text(), edit2 = f.Edit2->text();
     ASSERT_FALSE(edit2.isEmpty());
 
@@ -489,7 +489,7 @@ TEST(NurbsEdit, EditsAndTextsSurviveAnotherExample)
     f.Fall11->trigger();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     EXPECT_TRUE(f.Panel4->isVisible());
-    EXPECT_EQ(std::memcmp(edited, Demo.EditCtrlPoints, sizeof edited), 0);
+    EXPECT_EQ(std::memcmp(edited, model().EditCtrlPoints, sizeof edited), 0);
     EXPECT_EQ(f.Edit1->text(), edit1);
     EXPECT_EQ(f.Edit2->text(), edit2);
 }
@@ -513,25 +513,25 @@ TEST(NurbsEdit, TheHitReportEndsTheLeftCaptureAndARightDragStopsAtThePanels)
 
     showCurves();
     QTest::mousePress(f.View, Qt::RightButton, {}, toPointer(pointOnScreen(7)));
-    ASSERT_TRUE(Demo.Dragging);
-    ASSERT_EQ(Demo.PickedPoint, 7u);
+    ASSERT_TRUE(model().Dragging);
+    ASSERT_EQ(model().PickedPoint, 7u);
     // Up to the panel's left edge the point follows ...
     const QRect panel = f.Panel2->geometry();
     const QPoint beside(panel.left() - 10, panel.center().y());
     QTest::mouseMove(f.View, beside);
-    const float reached[2] = {Demo.EditCtrlPoints[7][0], Demo.EditCtrlPoints[7][1]};
+    const float reached[2] = {model().EditCtrlPoints[7][0], model().EditCtrlPoints[7][1]};
     const QString edit2 = f.Edit2->text();
     // ... and over the panel, on its caption and on a label, it does not.
     for (QWidget* over : {static_cast<QWidget*>(f.Panel2), static_cast<QWidget*>(f.Panel),
                           static_cast<QWidget*>(f.Label3)}) {
         SCOPED_TRACE(over->objectName().toStdString());
         QTest::mouseMove(f.View, over->mapTo(f.View, over->rect().center()));
-        EXPECT_EQ(Demo.EditCtrlPoints[7][0], reached[0]);
-        EXPECT_EQ(Demo.EditCtrlPoints[7][1], reached[1]);
+        EXPECT_EQ(model().EditCtrlPoints[7][0], reached[0]);
+        EXPECT_EQ(model().EditCtrlPoints[7][1], reached[1]);
         EXPECT_EQ(f.Edit2->text(), edit2);
     }
     QTest::mouseRelease(f.View, Qt::RightButton, {}, beside);
-    EXPECT_FALSE(Demo.Dragging);
+    EXPECT_FALSE(model().Dragging);
 }
 
 // The renderers cull the pieces of a curve outside the view volume, which
@@ -540,7 +540,7 @@ TEST(NurbsEdit, CullingChangesNoHitRecordAndNoPixel)
 {
     showCurves();
     const auto setCulling = [](bool on) {
-        for (GLUnurbs* nurb : {Demo.Nurb1, Demo.Nurb2})
+        for (GLUnurbs* nurb : {resources().Nurb1, resources().Nurb2})
             gluNurbsProperty(nurb, GLU_CULLING, on ? GL_TRUE : GL_FALSE);
     };
     // Every control point, and the middle of each polygon edge, where the
@@ -549,9 +549,9 @@ TEST(NurbsEdit, CullingChangesNoHitRecordAndNoPixel)
     for (int i = 0; i < 16; ++i) {
         places.push_back(pointOnScreen(i));
         if (i < 15) {
-            const float mid[3] = {(Demo.EditCtrlPoints[i][0] + Demo.EditCtrlPoints[i + 1][0]) / 2,
-                                  (Demo.EditCtrlPoints[i][1] + Demo.EditCtrlPoints[i + 1][1]) / 2,
-                                  0.0f};
+            const float mid[3] = {
+                (model().EditCtrlPoints[i][0] + model().EditCtrlPoints[i + 1][0]) / 2,
+                (model().EditCtrlPoints[i][1] + model().EditCtrlPoints[i + 1][1]) / 2, 0.0f};
             places.push_back(project(mid));
         }
     }

@@ -22,14 +22,15 @@ const float kTorusRing[3] = {7, 3, 6}; // on the ring, right of the hole
 
 QPointF onScreen(const float centre[3])
 {
-    return project(
-        centre, [] { glRotatef(Demo.Angle, Demo.RotAxis[0], Demo.RotAxis[1], Demo.RotAxis[2]); });
+    return project(centre, [] {
+        glRotatef(model().Angle, model().RotAxis[0], model().RotAxis[1], model().RotAxis[2]);
+    });
 }
 
 void showPicking()
 {
     resetScene();
-    Demo.ExampleCase = Example::Picking;
+    model().ExampleCase = Example::Picking;
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
 }
 
@@ -111,8 +112,8 @@ TEST(Picking, OverlappingSolidsAreAllReportedInDrawingOrder)
     showPicking();
     // Turned a quarter about y, the three solids line up along the view axis
     // at the screen point of (6, 3): the sphere in front, the torus at the back.
-    Demo.RotAxis[1] = 1.0f;
-    Demo.Angle = 90.0f;
+    model().RotAxis[1] = 1.0f;
+    model().Angle = 90.0f;
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     const float lineOfSight[3] = {6, 3, 0};
     const Hits hits = pickAt(project(lineOfSight));

@@ -87,11 +87,11 @@ TEST(Redraw, EveryChangeReachesTheScreenWithTheNextTick)
              QTest::mouseClick(f.CheckBox2, Qt::LeftButton);
          },
          [&f] {
-             ASSERT_FALSE(Demo.MovementOn);
-             ASSERT_NE(Demo.Angle, 0.0f);
-             const float angle = Demo.Angle;
+             ASSERT_FALSE(model().MovementOn);
+             ASSERT_NE(model().Angle, 0.0f);
+             const float angle = model().Angle;
              f.RadioGroup1Items->button(2)->click();
-             ASSERT_EQ(Demo.Angle, angle);
+             ASSERT_EQ(model().Angle, angle);
          }},
         {"speed",
          [&f, rotating] {
@@ -109,7 +109,7 @@ TEST(Redraw, EveryChangeReachesTheScreenWithTheNextTick)
         {"a drag step in 10.2",
          [&f] {
              f.Fall11->trigger();
-             InitCurveData(Demo);
+             InitCurveData(model());
          },
          [&f] {
              QTest::mousePress(f.View, Qt::LeftButton, {}, toPointer(pointOnScreen(7)));

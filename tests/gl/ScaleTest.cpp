@@ -109,14 +109,15 @@ TEST(Scale, GlyphsAreAsHighAsAtRatioOneInLogicalPixels)
         const int atRatioOne = inkOfText(c.pixels, c.text).box.height();
         ASSERT_GT(atRatioOne, c.pixels / 2);
         const Ink expected = inkOfText(DevicePixels(c.pixels, ratio()), c.text);
-        Demo.ExampleCase = c.example;
+        model().ExampleCase = c.example;
         ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
         // Only the texts are black; this one is alone in its half of the view.
         const float start[3] = {-4.0f, c.worldY, 0.0f};
         const QPointF at = project(start);
-        const int half = Demo.Viewport[3] / 2;
-        const QRect area = c.worldY > 0 ? QRect(0, half, Demo.Viewport[2], Demo.Viewport[3] - half)
-                                        : QRect(0, 0, Demo.Viewport[2], half);
+        const int half = lastFrame().Viewport[3] / 2;
+        const QRect area = c.worldY > 0
+            ? QRect(0, half, lastFrame().Viewport[2], lastFrame().Viewport[3] - half)
+            : QRect(0, 0, lastFrame().Viewport[2], half);
         const Ink shown = inkIn(area);
         const QRect ink = shown.box;
         ASSERT_FALSE(ink.isEmpty());
@@ -210,10 +211,10 @@ TEST(Scale, ThePolygonsAndCurvesOf102HaveTheirWidthsInLogicalPixels)
         double logicalWidth;
     };
     const Case cases[] = {
-        {"red reference polygon", Demo.BaseCtrlPoints, Demo.EditCtrlPoints, false, red, 1.0},
-        {"green polygon", Demo.EditCtrlPoints, Demo.BaseCtrlPoints, false, green, 1.0},
-        {"red reference curve", Demo.BaseCtrlPoints, Demo.EditCtrlPoints, true, red, 2.0},
-        {"green curve", Demo.EditCtrlPoints, Demo.BaseCtrlPoints, true, green, 4.0},
+        {"red reference polygon", model().BaseCtrlPoints, model().EditCtrlPoints, false, red, 1.0},
+        {"green polygon", model().EditCtrlPoints, model().BaseCtrlPoints, false, green, 1.0},
+        {"red reference curve", model().BaseCtrlPoints, model().EditCtrlPoints, true, red, 2.0},
+        {"green curve", model().EditCtrlPoints, model().BaseCtrlPoints, true, green, 4.0},
     };
     int polygonWidths[2] = {0, 0};
     for (const Case& c : cases) {
@@ -232,18 +233,18 @@ TEST(Scale, ThePolygonsAndCurvesOf102HaveTheirWidthsInLogicalPixels)
             narrowest = std::min(narrowest, width);
         }
         if (!c.curve)
-            polygonWidths[c.shown == Demo.EditCtrlPoints] = narrowest;
+            polygonWidths[c.shown == model().EditCtrlPoints] = narrowest;
         EXPECT_NEAR(narrowest, c.logicalWidth * ratio(), 0.75);
     }
     EXPECT_EQ(polygonWidths[0], polygonWidths[1]);
     resetScene();
-    InitCurveData(Demo);
+    InitCurveData(model());
 }
 
 TEST(Scale, APressOnEachSolidPicksIt)
 {
     resetScene();
-    Demo.ExampleCase = Example::Picking;
+    model().ExampleCase = Example::Picking;
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     struct Case {
         const char* what;
@@ -279,7 +280,7 @@ TEST(Scale, ThePickRegionIsFourLogicalPixelsSquare)
         showCurves();
         pressAt(logicalAt(pointOnScreen(7)) - QPointF(0, c.above));
         EXPECT_EQ(form().Edit1->text(), c.edit1);
-        EXPECT_FALSE(Demo.Dragging) << "the release ends the drag";
+        EXPECT_FALSE(model().Dragging) << "the release ends the drag";
     }
     resetScene();
 }
@@ -338,30 +339,32 @@ TEST(Scale, TheListingsRowsAreWholeAndInsideTheBox)
 TEST(Scale, TheFontsAreMadeAgainOnceForAnotherRatio)
 {
     showCurves();
-    GLUnurbs* const nurb = Demo.Nurb1;
+    GLUnurbs* const nurb = resources().Nurb1;
     ASSERT_NE(nurb, nullptr);
     resetScene();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-    const QRect top(0, Demo.Viewport[3] / 2, Demo.Viewport[2], Demo.Viewport[3] / 2);
+    const QRect top(0, lastFrame().Viewport[3] / 2, lastFrame().Viewport[2],
+                    lastFrame().Viewport[3] / 2);
     const QRect title = inkBox(top, black);
-    const GLuint small = Demo.FontSmall, medium = Demo.FontMedium, large = Demo.FontLarge;
+    const GLuint small = resources().FontSmall, medium = resources().FontMedium,
+                 large = resources().FontLarge;
 
-    MakeFonts(Demo, 2.0 * ratio());
+    MakeFonts(resources(), 2.0 * ratio());
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-    EXPECT_EQ(Demo.PixelRatio, ratio());
+    EXPECT_EQ(resources().FontRatio, ratio());
     EXPECT_EQ(inkBox(top, black), title);
-    EXPECT_EQ(Demo.FontSmall, small);
-    EXPECT_EQ(Demo.FontMedium, medium);
-    EXPECT_EQ(Demo.FontLarge, large);
-    EXPECT_EQ(Demo.Nurb1, nurb);
+    EXPECT_EQ(resources().FontSmall, small);
+    EXPECT_EQ(resources().FontMedium, medium);
+    EXPECT_EQ(resources().FontLarge, large);
+    EXPECT_EQ(resources().Nurb1, nurb);
 
     // A glyph spoilt behind the frame's back stays spoilt: frames at an
     // unchanged ratio do not make the fonts again.
-    glNewList(Demo.FontMedium + 'P', GL_COMPILE);
+    glNewList(resources().FontMedium + 'P', GL_COMPILE);
     glEndList();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     EXPECT_NE(inkBox(top, black), title);
-    MakeFonts(Demo, ratio());
+    MakeFonts(resources(), ratio());
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     EXPECT_EQ(inkBox(top, black), title);
     resetScene();

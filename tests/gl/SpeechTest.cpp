@@ -117,7 +117,7 @@ protected:
 
 QString pointSaid(PointEvent event, int point)
 {
-    const float* p = Demo.EditCtrlPoints[point];
+    const float* p = model().EditCtrlPoints[point];
     return PointSpoken(event, std::uint32_t(point), p[0], p[1], QLocale::system());
 }
 
@@ -172,7 +172,7 @@ TEST_F(Speech, PageDownPickCarryAndEscapeSayThePointAndWhereItIs)
     EXPECT_EQ(LastAnnounced(f.View), pointSaid(PointEvent::Reached, 0));
     key(Qt::Key_PageDown);
     EXPECT_EQ(LastAnnounced(f.View), pointSaid(PointEvent::Reached, 1));
-    const float startX = Demo.EditCtrlPoints[1][0], startY = Demo.EditCtrlPoints[1][1];
+    const float startX = model().EditCtrlPoints[1][0], startY = model().EditCtrlPoints[1][1];
     key(Qt::Key_Space);
     ASSERT_TRUE(f.KeyboardDragging());
     EXPECT_EQ(LastAnnounced(f.View), pointSaid(PointEvent::Picked, 1));
@@ -181,7 +181,7 @@ TEST_F(Speech, PageDownPickCarryAndEscapeSayThePointAndWhereItIs)
     // interval is over, and none of those between.
     const std::size_t before = listening.spoken().size();
     key(Qt::Key_Right, Qt::NoModifier, 5);
-    ASSERT_NE(Demo.EditCtrlPoints[1][0], startX);
+    ASSERT_NE(model().EditCtrlPoints[1][0], startX);
     EXPECT_EQ(listening.spoken().size(), before + 1);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return LastAnnounced(f.View) == pointSaid(PointEvent::Carried, 1); }, 2000))
@@ -189,8 +189,8 @@ TEST_F(Speech, PageDownPickCarryAndEscapeSayThePointAndWhereItIs)
     EXPECT_EQ(listening.spoken().size(), before + 2);
 
     key(Qt::Key_Escape);
-    EXPECT_EQ(Demo.EditCtrlPoints[1][0], startX);
-    EXPECT_EQ(Demo.EditCtrlPoints[1][1], startY);
+    EXPECT_EQ(model().EditCtrlPoints[1][0], startX);
+    EXPECT_EQ(model().EditCtrlPoints[1][1], startY);
     EXPECT_EQ(LastAnnounced(f.View), pointSaid(PointEvent::PutBack, 1));
     // A carry put back says nothing more afterwards.
     QTest::qWait(2 * CarrySpeechIntervalMs);
@@ -209,7 +209,7 @@ TEST_F(Speech, TheCrosshairSaysWhatLiesUnderItWithoutAPressOrAFrame)
     QTest::mouseMove(f.View->windowHandle(), onCube + QPoint(0, 8));
     pump(50);
     const long frames = f.FramesShown();
-    const FrameInputs inputs = f.NextFrameInputs();
+    const FrameSnapshot inputs = f.NextFrame();
     key(Qt::Key_Up);
     ASSERT_EQ(f.PickCursor(), onCube);
     ASSERT_TRUE(QTest::qWaitFor(
@@ -218,7 +218,7 @@ TEST_F(Speech, TheCrosshairSaysWhatLiesUnderItWithoutAPressOrAFrame)
     // No box opened, no press counted, no frame drawn for it: the next frame
     // reads what it read before, but for the cursor.
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(f.NextFrameInputs().selectionPasses, inputs.selectionPasses);
+    EXPECT_EQ(f.NextFrame().selectionPasses, inputs.selectionPasses);
     EXPECT_LE(f.FramesShown(), frames + 1);
 
     key(Qt::Key_Up, Qt::NoModifier, 40);

@@ -212,7 +212,8 @@ TEST(Startup, FontBlocksDrawGlyphsAndAdvance)
         GLuint base;
         int pixels;
     };
-    const Case fonts[] = {{Demo.FontSmall, 15}, {Demo.FontMedium, 20}, {Demo.FontLarge, 30}};
+    const Case fonts[] = {
+        {resources().FontSmall, 15}, {resources().FontMedium, 20}, {resources().FontLarge, 30}};
     for (const Case& c : fonts) {
         SCOPED_TRACE(c.pixels);
         ASSERT_NE(c.base, 0u);
@@ -229,7 +230,8 @@ TEST(Startup, FontBlocksDrawGlyphsAndAdvance)
         EXPECT_TRUE(glIsList(c.base + 255));
     }
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-    EXPECT_LT(drawText(Demo.FontSmall, "A").first, drawText(Demo.FontLarge, "A").first);
+    EXPECT_LT(drawText(resources().FontSmall, "A").first,
+              drawText(resources().FontLarge, "A").first);
 }
 
 // One context, Qt's, current on the view's window for the whole run, and

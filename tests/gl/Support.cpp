@@ -34,6 +34,21 @@ TForm1& form()
     return *g_form;
 }
 
+DemoModel& model()
+{
+    return form().Model();
+}
+
+const FrameMeasure& lastFrame()
+{
+    return form().LastFrame();
+}
+
+GLResources& resources()
+{
+    return form().Resources();
+}
+
 const StartState& atStart()
 {
     return g_start;
@@ -88,15 +103,15 @@ void resetScene()
     f.Wert1->setValue(0);
     f.Wert2->setValue(0);
     f.Wert3->setValue(0);
-    Demo.ExampleCase = Example::None;
-    Demo.AxesOn = false;
+    model().ExampleCase = Example::None;
+    model().AxesOn = false;
     f.CheckBox1->setChecked(false);
     // The pause switch on, as at start: a test that paused must not leave
     // every later one paused.
-    Demo.MovementOn = true;
+    model().MovementOn = true;
     f.CheckBox2->setChecked(true);
-    Demo.Dragging = false;
-    Demo.Angle = 0.0f;
+    model().Dragging = false;
+    model().Angle = 0.0f;
     // On Wayland the compositor chooses the maximised size: no work area.
     const bool placedByCompositor = QGuiApplication::platformName() == QLatin1String("wayland");
     if (!f.isMaximized() ||
@@ -118,7 +133,7 @@ void resetScene()
 ListingMemo& showListing()
 {
     resetScene();
-    Demo.ExampleCase = Example::Feedback;
+    model().ExampleCase = Example::Feedback;
     form().FormPaint();
     pump(50);
     return *form().FBText;
@@ -209,7 +224,8 @@ QPointF project(const float world[3], const std::function<void()>& model)
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
-    gluLookAt(Demo.Eye[0], Demo.Eye[1], Demo.Eye[2], 0, 0, 0, 0, 1, 0);
+    const float* eye = form().Model().Eye;
+    gluLookAt(eye[0], eye[1], eye[2], 0, 0, 0, 0, 1, 0);
     if (model)
         model();
     glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
@@ -223,7 +239,7 @@ QPointF project(const float world[3], const std::function<void()>& model)
 QPointF logicalAt(QPointF window)
 {
     const qreal ratio = form().View->devicePixelRatioF();
-    return {window.x() / ratio, (Demo.Viewport[3] - window.y()) / ratio};
+    return {window.x() / ratio, (lastFrame().Viewport[3] - window.y()) / ratio};
 }
 
 QPoint toPointer(QPointF window)
@@ -234,16 +250,16 @@ QPoint toPointer(QPointF window)
 void showCurves()
 {
     resetScene();
-    InitCurveData(Demo);
+    InitCurveData(model());
     form().Edit1->clear();
     form().Edit2->clear();
-    Demo.ExampleCase = Example::NurbsCurves;
+    model().ExampleCase = Example::NurbsCurves;
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
 }
 
 QPointF pointOnScreen(int index)
 {
-    return project(Demo.EditCtrlPoints[index]);
+    return project(model().EditCtrlPoints[index]);
 }
 
 std::optional<QString> reportOf(const std::function<void()>& press,
@@ -271,7 +287,8 @@ std::optional<QString> reportOf(const std::function<void()>& press,
 Hits pickAt(QPointF window)
 {
     TForm1& f = form();
-    const SelectionResult pass = f.RunSelectionPass({window.x(), Demo.Viewport[3] - window.y()});
+    const SelectionResult pass =
+        f.RunSelectionPass({window.x(), lastFrame().Viewport[3] - window.y()});
     Hits hits;
     hits.count = pass.hits;
     size_t at = 0;
@@ -301,7 +318,7 @@ int main(int argc, char** argv)
         fprintf(stderr, "no GL context: %s\n", qPrintable(window.ContextError));
         return 1;
     }
-    g_start = {window.RadioGroup2Items->checkedId(), Demo.PerspectiveOn};
+    g_start = {window.RadioGroup2Items->checkedId(), window.Model().PerspectiveOn};
     const int result = RUN_ALL_TESTS();
     CheckLeaksWhileDriverIsLoaded();
     return result;

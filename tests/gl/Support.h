@@ -6,8 +6,10 @@
 #include "app/GLView.h"
 #include "app/ListingMemo.h"
 #include "app/MainWindow.h"
-#include "logic/DemoState.h"
+#include "logic/DemoModel.h"
+#include "logic/FrameMeasure.h"
 #include "logic/Layout.h"
+#include "render/GLResources.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -26,6 +28,10 @@
 class QMessageBox;
 
 TForm1& form();
+// The window's model, what its last frame measured, and its GL objects.
+DemoModel& model();
+const FrameMeasure& lastFrame();
+GLResources& resources();
 
 // What the window showed and the state held when it came up, taken before
 // the first test touches either.
@@ -53,7 +59,7 @@ void showNormalWindow();
 // gives it.
 std::vector<std::pair<QWidget*, QRect>> controlPlaces(const ControlLayout& layout);
 
-// Puts DemoState and the controls back to a known, quiet state: no example,
+// Puts the model and the controls back to a known, quiet state: no example,
 // no movement and the pause switch on, parallel projection, front view, axes
 // off, window maximised.
 void resetScene();

@@ -181,25 +181,25 @@ TEST_F(ViewKeys, PageDownSpaceAndArrowsCarryAControlPointAsAMouseDragWould)
     EXPECT_NEAR(moved.x(), 80.0, 0.5 + 1e-3);
     EXPECT_NEAR(moved.y(), 0.0, 0.5 + 1e-3);
     const QString byKeys = f.Edit2->text();
-    const float x = Demo.EditCtrlPoints[7][0], y = Demo.EditCtrlPoints[7][1];
+    const float x = model().EditCtrlPoints[7][0], y = model().EditCtrlPoints[7][1];
     // Mouse moves while the keyboard carries the point leave it alone.
     pointerTo(QPoint(30, 40));
-    EXPECT_EQ(Demo.EditCtrlPoints[7][0], x);
+    EXPECT_EQ(model().EditCtrlPoints[7][0], x);
     key(Qt::Key_Space);
     EXPECT_FALSE(f.KeyboardDragging());
-    EXPECT_FALSE(Demo.Dragging);
+    EXPECT_FALSE(model().Dragging);
 
     // A second drag, called off: the point and Edit2 go back.
     key(Qt::Key_Return);
     ASSERT_TRUE(f.KeyboardDragging());
     key(Qt::Key_Down, Qt::ShiftModifier, 3);
     key(Qt::Key_Left, Qt::NoModifier, 2);
-    EXPECT_NE(Demo.EditCtrlPoints[7][0], x);
+    EXPECT_NE(model().EditCtrlPoints[7][0], x);
     EXPECT_NE(f.Edit2->text(), byKeys);
     key(Qt::Key_Escape);
     EXPECT_FALSE(f.KeyboardDragging());
-    EXPECT_EQ(Demo.EditCtrlPoints[7][0], x);
-    EXPECT_EQ(Demo.EditCtrlPoints[7][1], y);
+    EXPECT_EQ(model().EditCtrlPoints[7][0], x);
+    EXPECT_EQ(model().EditCtrlPoints[7][1], y);
     EXPECT_EQ(f.Edit2->text(), byKeys);
 
     // A mouse press while the keyboard carries the point drops it first: the
@@ -207,23 +207,23 @@ TEST_F(ViewKeys, PageDownSpaceAndArrowsCarryAControlPointAsAMouseDragWould)
     key(Qt::Key_Space);
     ASSERT_TRUE(f.KeyboardDragging());
     key(Qt::Key_Up);
-    const float carriedY = Demo.EditCtrlPoints[7][1];
+    const float carriedY = model().EditCtrlPoints[7][1];
     QTest::mousePress(f.View, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(f.KeyboardDragging());
     QTest::mouseMove(f.View, QPoint(60, 70));
     QTest::mouseRelease(f.View, Qt::LeftButton, {}, QPoint(60, 70));
-    EXPECT_EQ(Demo.EditCtrlPoints[7][1], carriedY);
+    EXPECT_EQ(model().EditCtrlPoints[7][1], carriedY);
 
     // The mouse drags the point from the start to where the keys took it:
     // the same place and the same Edit2.
-    InitCurveData(Demo);
+    InitCurveData(model());
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     QTest::mousePress(f.View, Qt::LeftButton, {}, onSeven);
     QTest::mouseMove(f.View, onSeven + QPoint(80, 0));
     QTest::mouseRelease(f.View, Qt::LeftButton, {}, onSeven + QPoint(80, 0));
     EXPECT_EQ(f.Edit2->text(), byKeys);
-    EXPECT_EQ(Demo.EditCtrlPoints[7][0], x);
-    EXPECT_EQ(Demo.EditCtrlPoints[7][1], y);
+    EXPECT_EQ(model().EditCtrlPoints[7][0], x);
+    EXPECT_EQ(model().EditCtrlPoints[7][1], y);
 
     // The jumps land on the points in every projection and from every
     // viewpoint.

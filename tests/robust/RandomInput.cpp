@@ -13,7 +13,7 @@
 #include "bench/Measure.h"
 #include "gl/ReadBack.h"
 #include "logic/ControlPointView.h"
-#include "logic/DemoState.h"
+#include "logic/DemoModel.h"
 #include "logic/Readouts.h"
 
 #include <GL/gl.h>
@@ -62,7 +62,7 @@ class RandomUser {
 public:
     RandomUser(TForm1& form, unsigned seed) : m_form(form), m_random(seed)
     {
-        std::memcpy(m_points, Demo.EditCtrlPoints, sizeof m_points);
+        std::memcpy(m_points, m_form.Model().EditCtrlPoints, sizeof m_points);
     }
 
     void step(int index)
@@ -202,9 +202,10 @@ private:
     // takes the point, it lies under the pointer.
     void dragControlPoint()
     {
-        if (Demo.ExampleCase != Example::NurbsCurves)
+        if (m_form.Model().ExampleCase != Example::NurbsCurves)
             return;
-        const auto aim = ControlPointOnView(Demo, std::uint32_t(pick(16)));
+        const auto aim =
+            ControlPointOnView(m_form.Model(), m_form.LastFrame(), std::uint32_t(pick(16)));
         if (!aim)
             return;
         const double ratio = m_form.View->devicePixelRatioF();
@@ -213,13 +214,15 @@ private:
         QTest::mousePress(m_form.View, b, {}, at);
         for (int i = pick(5); i >= 0; --i) {
             const QPoint to = point();
-            const float before[2] = {Demo.EditCtrlPoints[Demo.PickedPoint % 16][0],
-                                     Demo.EditCtrlPoints[Demo.PickedPoint % 16][1]};
+            const float before[2] = {
+                m_form.Model().EditCtrlPoints[m_form.Model().PickedPoint % 16][0],
+                m_form.Model().EditCtrlPoints[m_form.Model().PickedPoint % 16][1]};
             QTest::mouseMove(m_form.View, to);
-            const float* now = Demo.EditCtrlPoints[Demo.PickedPoint % 16];
-            if (Demo.Dragging && IsControlPoint(Demo.PickedPoint) &&
+            const float* now = m_form.Model().EditCtrlPoints[m_form.Model().PickedPoint % 16];
+            if (m_form.Model().Dragging && IsControlPoint(m_form.Model().PickedPoint) &&
                 (now[0] != before[0] || now[1] != before[1])) {
-                const auto shown = ControlPointOnView(Demo, Demo.PickedPoint);
+                const auto shown = ControlPointOnView(m_form.Model(), m_form.LastFrame(),
+                                                      m_form.Model().PickedPoint);
                 if (!shown)
                     fail("a dragged point has no place on the view");
                 const double off =
@@ -240,11 +243,11 @@ private:
         if (!control->isVisible())
             return;
         const QPoint at(pick(std::max(1, control->width())), pick(std::max(1, control->height())));
-        const bool wasDragging = Demo.Dragging;
+        const bool wasDragging = m_form.Model().Dragging;
         const auto hitsBefore = m_form.Edit1->text();
         QTest::mouseClick(control, button(), {}, at);
         // A press on a control never reaches the view.
-        if (Demo.Dragging != wasDragging || m_form.Edit1->text() != hitsBefore)
+        if (m_form.Model().Dragging != wasDragging || m_form.Edit1->text() != hitsBefore)
             throw Failure{"a press on " + control->objectName().toStdString() +
                           " reached the view"};
     }
@@ -326,27 +329,27 @@ private:
         if (mode != GL_RENDER)
             fail("render mode left at " + std::to_string(mode));
 
-        if (!(std::fabs(double(Demo.Angle)) <= 1e10))
-            fail("angle " + std::to_string(Demo.Angle));
-        if (m_form.Panel4->isVisible() != (Demo.ExampleCase == Example::NurbsCurves))
+        if (!(std::fabs(double(m_form.Model().Angle)) <= 1e10))
+            fail("angle " + std::to_string(m_form.Model().Angle));
+        if (m_form.Panel4->isVisible() != (m_form.Model().ExampleCase == Example::NurbsCurves))
             fail("Panel4 shown out of its example");
-        if (m_form.FBText->isVisible() != (Demo.ExampleCase == Example::Feedback))
+        if (m_form.FBText->isVisible() != (m_form.Model().ExampleCase == Example::Feedback))
             fail("FBText shown out of its example");
 
         for (int i = 0; i < 16; ++i) {
-            const float* now = Demo.EditCtrlPoints[i];
+            const float* now = m_form.Model().EditCtrlPoints[i];
             if (now[2] != 0.0f || now[3] != 1.0f)
                 fail("point " + std::to_string(i) + " left the plane z = 0 or w = 1");
             if (std::memcmp(now, m_points[i], 2 * sizeof(float)) != 0) {
-                if (unsigned(i) != Demo.PickedPoint)
+                if (unsigned(i) != m_form.Model().PickedPoint)
                     fail("point " + std::to_string(i) + " moved though " +
-                         std::to_string(Demo.PickedPoint) + " was picked");
+                         std::to_string(m_form.Model().PickedPoint) + " was picked");
                 if (!std::isfinite(now[0]) || !std::isfinite(now[1]))
                     fail("point " + std::to_string(i) + " is not finite");
                 ++Seen.pointMoves;
             }
         }
-        std::memcpy(m_points, Demo.EditCtrlPoints, sizeof m_points);
+        std::memcpy(m_points, m_form.Model().EditCtrlPoints, sizeof m_points);
     }
 
     TForm1& m_form;

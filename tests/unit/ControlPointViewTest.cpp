@@ -3,9 +3,11 @@
 // every view gives the pointer back through its own projection, and lines of
 // sight that miss the plane in front of the eye move nothing.
 #include "logic/ControlPointView.h"
-#include "logic/DemoState.h"
-#include "logic/FrameInputs.h"
+#include "States.h"
+#include "logic/DemoModel.h"
+#include "logic/FrameMeasure.h"
 #include "logic/Handlers.h"
+#include "logic/Projection.h"
 #include "logic/Readouts.h"
 
 #include <GL/glu.h>
@@ -17,17 +19,17 @@
 
 namespace {
 
-DemoState viewOf(int width, int height, bool perspective, int eyeItem)
+ModelOnView viewOf(int width, int height, bool perspective, int eyeItem)
 {
-    DemoState s;
-    SetStartView(s);
-    RadioGroup2Select(s, perspective ? 0 : 1);
-    RadioGroup3Select(s, eyeItem);
-    s.Viewport[2] = width;
-    s.Viewport[3] = height;
+    ModelOnView s;
+    SetStartView(s.model);
+    RadioGroup2Select(s.model, perspective ? 0 : 1);
+    RadioGroup3Select(s.model, eyeItem);
+    s.frame.Viewport[2] = width;
+    s.frame.Viewport[3] = height;
     if (const auto b = ParallelProjectionFor(width, height)) {
-        s.ViewWidth = b->viewWidth;
-        s.ViewHeight = b->viewHeight;
+        s.frame.ViewWidth = b->viewWidth;
+        s.frame.ViewHeight = b->viewHeight;
     }
     return s;
 }
@@ -54,13 +56,13 @@ TEST(PointerOnPlane, KeepsTheFormulaOfTheParallelFrontViewOverTheWholeView)
     for (const Size& size :
          {Size{1280, 1004}, Size{2560, 2008}, Size{1600, 1256}, Size{1366, 705}}) {
         SCOPED_TRACE(name(size.width, size.height, false, 0));
-        const DemoState s = viewOf(size.width, size.height, false, 0);
+        const auto [s, frame] = viewOf(size.width, size.height, false, 0);
         const double W = size.width, H = size.height;
         const double viewWidth = 40.0f, viewHeight = static_cast<float>(40.0 * H / W);
         long differing = 0;
         for (int Y = 0; Y <= size.height; ++Y) {
             for (int X = 0; X <= size.width; ++X) {
-                const auto p = PointerOnPlane(s, X, Y);
+                const auto p = PointerOnPlane(s, frame, X, Y);
                 const float x = static_cast<float>((X - W / 2.0) * viewWidth / W);
                 const float y = static_cast<float>((Y - H / 2.0) * -viewHeight / H);
                 differing += !p || p->x != x || p->y != y;
@@ -81,12 +83,12 @@ TEST(PointerOnPlane, BringsThePointerBackInEveryView)
         for (bool perspective : {false, true}) {
             for (int eyeItem = 0; eyeItem < 4; ++eyeItem) {
                 SCOPED_TRACE(name(size.width, size.height, perspective, eyeItem));
-                const DemoState s = viewOf(size.width, size.height, perspective, eyeItem);
-                const auto view = PickablePointsView(s);
+                const auto [s, frame] = viewOf(size.width, size.height, perspective, eyeItem);
+                const auto view = PickablePointsView(s, frame);
                 ASSERT_TRUE(view.has_value());
                 for (int Y = 0; Y <= size.height; Y += 37) {
                     for (int X = 0; X <= size.width; X += 41) {
-                        const auto p = PointerOnPlane(s, X, Y + 0.5);
+                        const auto p = PointerOnPlane(s, frame, X, Y + 0.5);
                         ASSERT_TRUE(p.has_value()) << X << "," << Y;
                         GLdouble wx = 0, wy = 0, wz = 0;
                         ASSERT_TRUE(gluProject(p->x, p->y, 0.0, view->modelview.data(),
@@ -108,7 +110,8 @@ TEST(PointerOnPlane, TheCentreOfEveryViewIsTheOrigin)
     for (bool perspective : {false, true}) {
         for (int eyeItem = 0; eyeItem < 4; ++eyeItem) {
             SCOPED_TRACE(name(800, 600, perspective, eyeItem));
-            const auto p = PointerOnPlane(viewOf(800, 600, perspective, eyeItem), 400, 300);
+            const auto [s, frame] = viewOf(800, 600, perspective, eyeItem);
+            const auto p = PointerOnPlane(s, frame, 400, 300);
             ASSERT_TRUE(p.has_value());
             EXPECT_NEAR(p->x, 0.0f, 1e-5f);
             EXPECT_NEAR(p->y, 0.0f, 1e-5f);
@@ -137,12 +140,12 @@ TEST(PointerOnPlane, ALineMeetingThePlaneBehindTheEyePutsNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(name(800, 600, c.perspective, c.eyeItem) + " at " + std::to_string(c.x) + "," +
                      std::to_string(c.y));
-        const DemoState s = viewOf(800, 600, c.perspective, c.eyeItem);
-        const auto p = PointerOnPlane(s, c.x, c.y);
+        const auto [s, frame] = viewOf(800, 600, c.perspective, c.eyeItem);
+        const auto p = PointerOnPlane(s, frame, c.x, c.y);
         EXPECT_EQ(p.has_value(), c.meets);
         if (p) {
             // Ahead of the eye: the camera's z of the point is negative.
-            const auto view = PickablePointsView(s);
+            const auto view = PickablePointsView(s, frame);
             const auto& m = view->modelview;
             EXPECT_LT(m[2] * p->x + m[6] * p->y + m[14], 0.0);
         }
@@ -192,9 +195,9 @@ TEST(PickablePointsView, NoneForAnEmptyViewport)
     for (bool perspective : {false, true}) {
         for (const auto& [w, h] : std::vector<std::pair<int, int>>{{0, 600}, {800, 0}, {0, 0}}) {
             SCOPED_TRACE(name(w, h, perspective, 0));
-            const DemoState s = viewOf(w, h, perspective, 0);
-            EXPECT_FALSE(PickablePointsView(s).has_value());
-            EXPECT_FALSE(PointerOnPlane(s, 10, 10).has_value());
+            const auto [s, frame] = viewOf(w, h, perspective, 0);
+            EXPECT_FALSE(PickablePointsView(s, frame).has_value());
+            EXPECT_FALSE(PointerOnPlane(s, frame, 10, 10).has_value());
         }
     }
 }

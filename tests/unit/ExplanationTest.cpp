@@ -284,11 +284,11 @@ TEST(Explanation, FeedbackValuesTakeTheLocalesSeparator)
 // unprojected line of sight must agree with.
 TEST(Explanation, TheDragFromTheFrontUndoesTheScaleAndAgreesWithTheLineOfSight)
 {
-    DemoState s = NurbsOn800x600();
+    auto [s, frame] = NurbsOn800x600();
     s.PickedPoint = 7;
     s.EditCtrlPoints[7][0] = 10.0f;
     s.EditCtrlPoints[7][1] = 7.5f;
-    const Lines lines = toLines(DragLines(DragAccountFor(s, 600.0, 150.0), german));
+    const Lines lines = toLines(DragLines(DragAccountFor(s, frame, 600.0, 150.0), german));
     EXPECT_TRUE(inOrder(
         lines,
         {"  Die Sichtlinie durch beide Punkte trifft z = 0 bei t = −z₀ / (z₁ − z₀) = 0,2929: "
@@ -298,7 +298,7 @@ TEST(Explanation, TheDragFromTheFrontUndoesTheScaleAndAgreesWithTheLineOfSight)
          "Punkt 7 liegt danach bei x = 10,00, y = 7,50, z = 0 (Edit2)."}));
     // In perspective the drag unprojects alone.
     s.PerspectiveOn = true;
-    const Lines perspective = toLines(DragLines(DragAccountFor(s, 600.0, 150.0), german));
+    const Lines perspective = toLines(DragLines(DragAccountFor(s, frame, 600.0, 150.0), german));
     EXPECT_EQ(countContaining(perspective, "gluUnProject("), 2);
     EXPECT_EQ(countContaining(perspective, "ViewWidth"), 0);
 }

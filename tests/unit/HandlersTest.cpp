@@ -21,9 +21,9 @@ Vec3 vec(const float v[3])
 
 // A state well away from the start values, so that a handler that resets more
 // than it should shows up.
-DemoState busyState()
+DemoModel busyState()
 {
-    DemoState s;
+    DemoModel s;
     s.ExampleCase = Example::NurbsCurves;
     s.MovementOn = false;
     s.RotationChosen = true;
@@ -58,7 +58,7 @@ TEST(RadioGroup1, ChoosingAnAxisKeepsTheAngleAndNoMovementResetsIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("index " + std::to_string(c.index));
-        DemoState s = busyState();
+        DemoModel s = busyState();
         s.RotationChosen = !c.rotationChosen;
         RadioGroup1Select(s, c.index);
         EXPECT_EQ(s.RotationChosen, c.rotationChosen);
@@ -72,7 +72,7 @@ TEST(RadioGroup1, IndexOutsideTheItemsChangesNothing)
 {
     for (int index : {-1, 5, 100}) {
         SCOPED_TRACE("index " + std::to_string(index));
-        DemoState s = busyState();
+        DemoModel s = busyState();
         RadioGroup1Select(s, index);
         EXPECT_TRUE(s.RotationChosen);
         EXPECT_EQ(vec(s.RotAxis), (Vec3{0.5f, 0.25f, 2.0f}));
@@ -93,7 +93,7 @@ TEST(RadioGroup2, SwitchesProjectionAndIgnoresOtherIndices)
     for (const Case& c : cases) {
         SCOPED_TRACE("index " + std::to_string(c.index) + " from " +
                      (c.before ? "perspective" : "parallel"));
-        DemoState s;
+        DemoModel s;
         s.PerspectiveOn = c.before;
         RadioGroup2Select(s, c.index);
         EXPECT_EQ(s.PerspectiveOn, c.after);
@@ -113,7 +113,7 @@ TEST(RadioGroup3, SetsTheEyeOfEachViewpoint)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("index " + std::to_string(c.index));
-        DemoState s;
+        DemoModel s;
         s.Eye[0] = unchanged[0];
         s.Eye[1] = unchanged[1];
         s.Eye[2] = unchanged[2];
@@ -124,7 +124,7 @@ TEST(RadioGroup3, SetsTheEyeOfEachViewpoint)
 
 TEST(CheckBoxes, EachClickTogglesItsOwnSwitchOnly)
 {
-    DemoState s;
+    DemoModel s;
     // The check box is set to what ToggleAxes returns, so the two must agree.
     EXPECT_TRUE(ToggleAxes(s));
     EXPECT_TRUE(s.AxesOn);
@@ -150,7 +150,7 @@ TEST(ExampleMenu, ChoosingAnExampleSetsOnlyTheCase)
         {Example::Picking, 1}, {Example::NurbsCurves, 11}, {Example::Feedback, 21}};
     for (const Case& c : cases) {
         SCOPED_TRACE("case " + std::to_string(c.exampleCase));
-        DemoState s = busyState();
+        DemoModel s = busyState();
         ChooseExample(s, c.item);
         EXPECT_EQ(int(s.ExampleCase), c.exampleCase);
         // Angle, axis, viewpoint and the edited curve stay as the user left them.

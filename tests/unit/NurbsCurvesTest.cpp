@@ -2,7 +2,7 @@
 // point from the selection buffer, and the drag that moves it in z = 0.
 #include "States.h"
 #include "logic/ControlPointView.h"
-#include "logic/DemoState.h"
+#include "logic/DemoModel.h"
 #include "logic/Readouts.h"
 
 #include <QLocale>
@@ -39,7 +39,7 @@ bool samePoints(const float a[16][4], const float b[16][4])
 
 TEST(CurveData, ControlPointsAtStart)
 {
-    DemoState s;
+    DemoModel s;
     InitCurveData(s);
 
     struct Spot {
@@ -66,7 +66,7 @@ TEST(CurveData, ControlPointsAtStart)
 
 TEST(CurveData, KnotVectors)
 {
-    DemoState s;
+    DemoModel s;
     InitCurveData(s);
     // Clamped: with 16 points and order 4 both curves start at point 0 and end
     // at point 15.
@@ -156,12 +156,12 @@ TEST(PickControlPoint, FirstRecordsNameStartsADrag)
 {
     // Two records: point 7 first, then the curve under name 1000.
     const GLuint buffer[8] = {1, 100, 200, 7, 1, 50, 60, 1000};
-    DemoState s = NurbsOn800x600();
+    auto [s, frame] = NurbsOn800x600();
     EXPECT_EQ(text(PickControlPoint(s, ParseHitRecords(2, buffer, 8))), "  TrefferNr = 7");
     EXPECT_TRUE(s.Dragging);
     EXPECT_EQ(s.PickedPoint, 7u);
     // The pick alone moves nothing.
-    DemoState fresh;
+    DemoModel fresh;
     InitCurveData(fresh);
     EXPECT_TRUE(samePoints(s.EditCtrlPoints, fresh.EditCtrlPoints));
 }
@@ -180,7 +180,7 @@ TEST(PickControlPoint, NoHitOrAnotherExampleChangesNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DemoState s = NurbsOn800x600();
+        auto [s, frame] = NurbsOn800x600();
         s.ExampleCase = static_cast<Example>(c.exampleCase);
         s.PickedPoint = 3;
         EXPECT_FALSE(PickControlPoint(s, ParseHitRecords(c.hits, buffer, 4)).has_value());
@@ -206,7 +206,7 @@ TEST(DragTo, MovesOnlyXAndYOfThePickedPoint)
         SCOPED_TRACE(c.inEnglish);
         for (GLuint picked : {0u, 7u, 15u}) {
             SCOPED_TRACE("point " + std::to_string(picked));
-            DemoState s = NurbsOn800x600();
+            auto [s, frame] = NurbsOn800x600();
             s.Dragging = true;
             s.PickedPoint = picked;
             float expected[16][4];
@@ -214,15 +214,15 @@ TEST(DragTo, MovesOnlyXAndYOfThePickedPoint)
             expected[picked][0] = c.planeX;
             expected[picked][1] = c.planeY;
 
-            EXPECT_EQ(text(DragTo(s, c.x, c.y, english)), c.inEnglish);
+            EXPECT_EQ(text(DragTo(s, frame, c.x, c.y, english)), c.inEnglish);
             EXPECT_TRUE(samePoints(s.EditCtrlPoints, expected));
             // The reference curve never moves.
-            DemoState fresh;
+            DemoModel fresh;
             InitCurveData(fresh);
             EXPECT_TRUE(samePoints(s.BaseCtrlPoints, fresh.BaseCtrlPoints));
             EXPECT_TRUE(s.Dragging);
 
-            EXPECT_EQ(text(DragTo(s, c.x, c.y, german)), c.inGerman);
+            EXPECT_EQ(text(DragTo(s, frame, c.x, c.y, german)), c.inGerman);
         }
     }
 }
@@ -246,13 +246,13 @@ TEST(DragTo, DoesNothingWithoutADragOfAControlPoint)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DemoState s = NurbsOn800x600();
+        auto [s, frame] = NurbsOn800x600();
         s.Dragging = c.dragging;
         s.ExampleCase = static_cast<Example>(c.exampleCase);
         s.PickedPoint = c.picked;
-        s.Viewport[2] = c.viewportWidth;
-        DemoState before = s;
-        EXPECT_FALSE(DragTo(s, 600, 150, english).has_value());
+        frame.Viewport[2] = c.viewportWidth;
+        DemoModel before = s;
+        EXPECT_FALSE(DragTo(s, frame, 600, 150, english).has_value());
         EXPECT_TRUE(samePoints(s.EditCtrlPoints, before.EditCtrlPoints));
         EXPECT_TRUE(samePoints(s.BaseCtrlPoints, before.BaseCtrlPoints));
     }

@@ -1,6 +1,6 @@
 // The parallel projection of a frame: 40 units wide, as high as the client
 // area's aspect asks.
-#include "logic/FrameInputs.h"
+#include "logic/Projection.h"
 
 #include <gtest/gtest.h>
 

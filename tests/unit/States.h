@@ -2,19 +2,27 @@
 // situation from different sides.
 #pragma once
 
-#include "logic/DemoState.h"
+#include "logic/DemoModel.h"
+#include "logic/FrameMeasure.h"
+
+// A model and what the last frame drawn of it measured, which a press and a
+// drag go through.
+struct ModelOnView {
+    DemoModel model;
+    FrameMeasure frame;
+};
 
 // Example 10.2 after start-up, its last frame parallel from the front on an
 // 800 x 600 view.
-inline DemoState NurbsOn800x600()
+inline ModelOnView NurbsOn800x600()
 {
-    DemoState s;
-    SetStartView(s);
-    InitCurveData(s);
-    s.ExampleCase = Example::NurbsCurves;
-    s.Viewport[2] = 800;
-    s.Viewport[3] = 600;
-    s.ViewWidth = 40.0f;
-    s.ViewHeight = 30.0f;
+    ModelOnView s;
+    SetStartView(s.model);
+    InitCurveData(s.model);
+    s.model.ExampleCase = Example::NurbsCurves;
+    s.frame.Viewport[2] = 800;
+    s.frame.Viewport[3] = 600;
+    s.frame.ViewWidth = 40.0f;
+    s.frame.ViewHeight = 30.0f;
     return s;
 }

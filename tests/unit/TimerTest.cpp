@@ -16,9 +16,9 @@ constexpr double kLimit = 1e10;
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
-DemoState turning(std::int32_t speed, float angle)
+DemoModel turning(std::int32_t speed, float angle)
 {
-    DemoState s;
+    DemoModel s;
     s.MovementOn = true;
     s.RotationChosen = true;
     s.Speed = speed;
@@ -68,7 +68,7 @@ TEST(TimerTick, AngleSequences)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DemoState s = turning(c.speed, c.start);
+        DemoModel s = turning(c.speed, c.start);
         for (std::size_t tick = 0; tick < c.angles.size(); ++tick) {
             SCOPED_TRACE("tick " + std::to_string(tick + 1));
             TimerStep(s);
@@ -87,7 +87,7 @@ TEST(TimerTick, SmallSpeedsStallAtAPowerOfTwo)
         for (int sign : {1, -1}) {
             const std::int32_t speed = sign * magnitude;
             SCOPED_TRACE("speed " + std::to_string(speed));
-            DemoState s = turning(speed, static_cast<float>(sign * (plateau - 64 * stepBelow)));
+            DemoModel s = turning(speed, static_cast<float>(sign * (plateau - 64 * stepBelow)));
             for (int tick = 0; tick < 100; ++tick) {
                 TimerStep(s);
                 ASSERT_LE(std::fabs(s.Angle), plateau) << "after tick " << tick + 1;
@@ -105,7 +105,7 @@ TEST(TimerTick, LargerSpeedsWrapToZeroPastTheLimit)
         for (int sign : {1, -1}) {
             const std::int32_t speed = sign * magnitude;
             SCOPED_TRACE("speed " + std::to_string(speed));
-            DemoState s = turning(speed, static_cast<float>(sign * (kLimit - 16 * 1024)));
+            DemoModel s = turning(speed, static_cast<float>(sign * (kLimit - 16 * 1024)));
             bool wrapped = false;
             for (int tick = 0; tick < 40 && !wrapped; ++tick) {
                 TimerStep(s);
@@ -135,7 +135,7 @@ TEST(TimerTick, MovementNeedsAnAxisAndTheSwitchOn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DemoState s;
+        DemoModel s;
         s.RotationChosen = c.rotationChosen;
         s.MovementOn = c.movementOn;
         s.Speed = 5;
@@ -147,7 +147,7 @@ TEST(TimerTick, MovementNeedsAnAxisAndTheSwitchOn)
 
 TEST(TimerTick, PauseAndResumeGoOnFromTheAngleReached)
 {
-    DemoState s = turning(10, 0.0f);
+    DemoModel s = turning(10, 0.0f);
     TimerStep(s);
     TimerStep(s);
     ASSERT_EQ(s.Angle, 20.0f);

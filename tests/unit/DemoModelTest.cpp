@@ -1,12 +1,12 @@
 // The state the program starts with: what the handlers and the first frames
 // find before the user has touched anything.
-#include "logic/DemoState.h"
+#include "logic/DemoModel.h"
 
 #include <gtest/gtest.h>
 
-TEST(DemoState, StartsWithNoExampleAndNoMovementButMovementSwitchedOn)
+TEST(DemoModel, StartsWithNoExampleAndNoMovementButMovementSwitchedOn)
 {
-    DemoState s;
+    DemoModel s;
     SetStartView(s);
 
     EXPECT_EQ(s.ExampleCase, Example::None);
@@ -19,9 +19,9 @@ TEST(DemoState, StartsWithNoExampleAndNoMovementButMovementSwitchedOn)
     EXPECT_FALSE(s.Dragging);
 }
 
-TEST(DemoState, StartViewLooksFromTheFrontUnturned)
+TEST(DemoModel, StartViewLooksFromTheFrontUnturned)
 {
-    DemoState s;
+    DemoModel s;
     // Whatever a previous run of the handlers left, the start view replaces it.
     s.Angle = 77.0f;
     s.RotAxis[0] = s.RotAxis[1] = s.RotAxis[2] = 1.0f;

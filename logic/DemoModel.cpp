@@ -1,8 +1,6 @@
-#include "logic/DemoState.h"
+#include "logic/DemoModel.h"
 
-DemoState Demo;
-
-void SetStartView(DemoState& state)
+void SetStartView(DemoModel& state)
 {
     state.Angle = 0.0f;
     state.RotAxis[0] = state.RotAxis[1] = state.RotAxis[2] = 0.0f;
@@ -11,7 +9,7 @@ void SetStartView(DemoState& state)
     state.Eye[2] = 30.0f;
 }
 
-void InitCurveData(DemoState& s)
+void InitCurveData(DemoModel& s)
 {
     static constexpr float start[16][2] = {
         {-9.0f, 0.0f}, {-8.0f, -2.0f}, {-7.0f, -3.0f}, {-6.5f, 0.0f}, {-6.0f, 7.0f}, {-5.0f, 6.0f},

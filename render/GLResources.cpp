@@ -1,0 +1,26 @@
+#include "render/GLResources.h"
+
+#include "render/GLSetup.h"
+#include "render/NurbsStrips.h"
+
+GLResources MakeGLResources(double pixelRatio)
+{
+    GLResources gl;
+    MakeFonts(gl, pixelRatio);
+    gl.Nurb1 = gluNewNurbsRenderer();
+    gl.Nurb2 = gluNewNurbsRenderer();
+    CullCurvesOutsideView(gl.Nurb1);
+    CullCurvesOutsideView(gl.Nurb2);
+    return gl;
+}
+
+void FreeGLResources(GLResources& gl)
+{
+    for (GLuint base : {gl.FontSmall, gl.FontMedium, gl.FontLarge})
+        if (base != 0)
+            glDeleteLists(base, 256);
+    for (GLUnurbs* nurb : {gl.Nurb1, gl.Nurb2})
+        if (nurb)
+            gluDeleteNurbsRenderer(nurb);
+    gl = {};
+}
