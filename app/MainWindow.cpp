@@ -76,7 +76,11 @@ TForm1::TForm1()
     m_aimSpeech->setInterval(AimSpeechDelayMs);
     connect(m_aimSpeech, &QTimer::timeout, this, &TForm1::speakUnderCrosshair);
 
-    View->onPaint = [this] { FormPaint(); };
+    View->onRender = [this] { RenderFrame(); };
+    connect(View, &GLView::frameShown, this, [this] {
+        m_shownInputs = m_renderedInputs;
+        ++m_framesShown;
+    });
     View->onPress = [this](QMouseEvent* e) { FormMouseDown(e); };
     View->onMove = [this](QMouseEvent* e) { FormMouseMove(e); };
     View->onRelease = [this](QMouseEvent* e) { FormMouseUp(e); };
@@ -194,6 +198,7 @@ void TForm1::FormCreate()
     } catch (const GLContextError& error) {
         ContextError = QString::fromUtf8(error.what());
     }
+    View->setContext(RC.get());
     if (RC) {
         MakeFonts(Demo, DevicePixelRatio());
         SetStartView(Demo);
@@ -223,6 +228,7 @@ void TForm1::FormDestroy()
     m_destroyed = true;
     ++g_formDestroyRuns;
     Timer1->stop();
+    View->setContext(nullptr);
     if (RC && RC->makeCurrent(DC))
         View->releaseFrame();
     DeleteGLContext(RC);
@@ -230,23 +236,7 @@ void TForm1::FormDestroy()
 
 void TForm1::FormPaint()
 {
-    paintFrame(std::nullopt);
-}
-
-void TForm1::paintFrame(const std::optional<FrameInputs>& inputs)
-{
-    // A paint never runs inside another: nothing below yields to the event
-    // loop, and this guard keeps it so.
-    // A window the window system has not shown yet, or has hidden, has no
-    // pixels to swap to.
-    if (!RC || m_painting || !View->exposed())
-        return;
-    m_painting = true;
-    RenderFrame(inputs ? *inputs : NextFrameInputs());
-    View->endFrame(*RC);
-    m_shownInputs = m_renderedInputs;
-    ++m_framesShown;
-    m_painting = false;
+    View->renderNow();
 }
 
 void TForm1::copyValueFields()

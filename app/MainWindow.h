@@ -104,7 +104,7 @@ public:
 
     // The rendering context and the surface it draws on: the view's native
     // window, or on Wayland an off-screen surface whose frames the view
-    // paints (app/GLView.h). RC is empty when no context could be made; no
+    // paints (app/FramePresenter.h). RC is empty when no context could be made; no
     // frame then calls GL.
     std::unique_ptr<GLContext> RC;
     QSurface* DC = nullptr;
@@ -193,8 +193,6 @@ private:
     void buildExplanationKey();
     void dropExplanation();
     void resetValueFields();
-    // FormPaint, with the inputs of the frame when they are known already.
-    void paintFrame(const std::optional<FrameInputs>& inputs);
     // Panel4 in 10.2 and the listing box in 10.3; a frame hides them in the
     // other lessons.
     void showLessonControls();
@@ -235,7 +233,6 @@ private:
     QLocale m_locale = QLocale::system();
     // The outer size the controls are laid out for.
     QSize m_laidOutFor;
-    bool m_painting = false;
     // The inputs of the frame on the screen, and of the one last rendered.
     std::optional<FrameInputs> m_shownInputs;
     FrameInputs m_renderedInputs;

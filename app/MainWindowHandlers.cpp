@@ -251,7 +251,7 @@ void TForm1::speakCarry()
 
 void TForm1::speakUnderCrosshair()
 {
-    if (!RC || m_painting || Demo.ExampleCase != Example::Picking || !View->hasFocus())
+    if (!RC || Demo.ExampleCase != Example::Picking || !View->hasFocus())
         return;
     const SelectionResult pass = RunSelectionPass(QPointF(m_cursor) * Demo.PixelRatio);
     Announce(View, UnderCrosshairSpoken(pass.hits, pass.buffer.data(), pass.buffer.size()));
@@ -290,7 +290,7 @@ void TForm1::Timer1Timer()
     // A frame that would show what is on the screen already is not drawn:
     // at rest the program costs next to nothing.
     if (FrameInputs next = NextFrameInputs(); next != m_shownInputs)
-        paintFrame(next);
+        View->renderNow([this, &next] { RenderFrame(next); });
 }
 
 void TForm1::RadioGroup1Click()
