@@ -77,6 +77,8 @@ TForm1::TForm1()
     connect(m_aimSpeech, &QTimer::timeout, this, &TForm1::speakUnderCrosshair);
 
     View->onRender = [this] { RenderFrame(); };
+    // What the screen shows now: a tick that would show it again draws
+    // nothing.
     connect(View, &GLView::frameShown, this, [this] {
         m_shownInputs = m_renderedInputs;
         ++m_framesShown;

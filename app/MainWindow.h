@@ -104,8 +104,8 @@ public:
 
     // The rendering context and the surface it draws on: the view's native
     // window, or on Wayland an off-screen surface whose frames the view
-    // paints (app/FramePresenter.h). RC is empty when no context could be made; no
-    // frame then calls GL.
+    // paints (app/FramePresenter.h). RC is empty when no context could be
+    // made; no frame then calls GL.
     std::unique_ptr<GLContext> RC;
     QSurface* DC = nullptr;
 
