@@ -2,7 +2,8 @@
 // made current once and ending every frame explicitly. On X11 it is current on
 // the view's native window and a frame ends with a buffer swap; on Wayland it
 // is current on an off-screen surface, draws into a framebuffer object, and a
-// frame ends with the read-back of that framebuffer (app/GLView.h says why).
+// frame ends with the read-back of that framebuffer (app/FramePresenter.h
+// says why).
 #pragma once
 
 #include <QSurfaceFormat>
@@ -33,7 +34,7 @@ public:
     // Makes the context current on `surface`; nothing to do when it already is.
     bool makeCurrent(QSurface* surface);
     // Ends a frame on a window surface; an off-screen surface has no buffers
-    // to swap, and its frame ends with the read-back (GLView::endFrame).
+    // to swap, and its frame ends with the read-back (app/ImagePresenter.h).
     void swapBuffers(QSurface* surface);
     void doneCurrent();
 

@@ -1,28 +1,23 @@
-// The GL view, with two ways to show the frame the context draws.
+// The GL view: the widget the context's frames are shown in, and where a
+// press, a move, a key and the keyboard's focus reach the program.
 //
-// On X11 (and wherever else a native child window works) the view is a native
-// child window that the context draws into directly, ending each frame with a
-// buffer swap. The panels lying over it are native children of it, so the
-// window system clips the GL drawing around them. This is the cheap way: no
-// pixel of the frame is copied by the program.
+// How a frame reaches the screen is its presenter's (app/FramePresenter.h):
+// on the view's native window with a swap on X11, painted by Qt as an image
+// elsewhere. Either way a press reaches the view only where no control lies.
 //
-// On Wayland every native child becomes a subsurface, and Qt's shm backing
-// store does not give native controls over a native GL view buffers of their
-// own (Qt 6.4: never shown; Qt 6.8: shown a title bar and menu bar too low,
-// with black bands). So there the view is a plain widget: the same context
-// draws, current on an off-screen surface, into a framebuffer object the size
-// of the view in device pixels, and the frame ends with the view painted at
-// once: the frame is read from the framebuffer straight into the window's
-// buffer, only where no control lies (into an image of its own first where
-// the window's buffer is no plain image); the controls are plain widgets
-// over it, painted by Qt into the same window. A QOpenGLWidget would copy the
-// frame twice more, through a texture, at 5 to 20 times the CPU on a software
-// renderer.
-//
-// Either way a press reaches the view only where no control lies.
+// When a frame is drawn is the view's, as in Qt's own OpenGL window example:
+// renderNow() draws a frame and shows it at once, where one would reach the
+// screen; renderLater() asks for one from the event loop, and every request
+// made before it comes, during a frame as well, is that one frame. A frame
+// is drawn only from the event loop's handlers (the timer's tick, Qt's paint
+// of the view, the later frame) and never yields to the event loop itself, so
+// no frame ever starts inside another: the timer keeps firing inside modal
+// loops (the hit report's box, an open menu), which run between frames.
 #pragma once
 
-#include <QImage>
+#include "app/FramePresenter.h"
+
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -31,45 +26,47 @@ class GLContext;
 class QFocusEvent;
 class QKeyEvent;
 class QMouseEvent;
-class QOffscreenSurface;
-class QPainter;
 class QSurface;
 
 class GLView : public QWidget {
     Q_OBJECT
 public:
-    enum class Shown {
-        // GL draws on the view's native window, which shows the frame.
-        OnNativeWindow,
-        // GL draws off the screen; the view paints the frame as an image.
-        AsImage,
-    };
-    // OnNativeWindow on X11, AsImage everywhere else (Wayland, Windows).
-    static Shown ShownOnThisPlatform();
-
-    explicit GLView(QWidget* parent = nullptr, Shown shown = ShownOnThisPlatform());
+    explicit GLView(QWidget* parent = nullptr,
+                    FramePresenter::Kind kind = FramePresenter::KindOnThisPlatform());
     ~GLView() override;
 
-    Shown shown() const { return m_shown; }
+    FramePresenter::Kind presentedAs() const { return m_presenter->kind(); }
 
     // The surface the context draws on: the native window, created here with
     // the whole native hierarchy, or the off-screen surface. Null when there
     // is none (no OpenGL).
-    QSurface* surface();
+    QSurface* surface() { return m_presenter->surface(); }
     // Whether a frame would reach the screen now: the window is shown and
     // not hidden by the window system.
-    bool exposed() const;
+    bool exposed() const { return m_presenter->exposed(); }
+    // The context frames are drawn with, the owner's; none until it is made
+    // and after it is gone, and no frame is drawn then.
+    void setContext(GLContext* context) { m_context = context; }
 
-    // With the context current, before a frame or a selection pass: off the
-    // screen, makes the framebuffer `devicePixels` large (at least one pixel)
-    // and binds it, so that everything GL draws goes there.
-    void beginFrame(QSize devicePixels);
-    // Ends a frame: swaps the native window's buffers, or has the view
-    // painted at once from the framebuffer.
-    void endFrame(GLContext& context);
-    // The framebuffer belongs to the context: let it go while the context is
-    // still current, before the context is deleted.
-    void releaseFrame();
+    // With the context current, before a frame or a selection pass: makes
+    // sure everything GL draws goes where the frame is shown from (off the
+    // screen, a framebuffer `devicePixels` large).
+    void beginFrame(QSize devicePixels) { m_presenter->begin(devicePixels); }
+    // GL resources of the view belong to the context: let them go while the
+    // context is still current, before it is deleted.
+    void releaseFrame() { m_presenter->release(); }
+
+    // Draws the frame the owner's state shows now, with the context current
+    // on surface() (through beginFrame): the drawing alone, never its showing.
+    std::function<void()> onRender;
+    // Draws a frame and shows it now, when there is a context and a frame
+    // would reach the screen: with `render` in place of onRender, for an
+    // owner that has read the frame's inputs already. True when one was.
+    bool renderNow();
+    bool renderNow(const std::function<void()>& render);
+    // A frame from the event loop, soon; one for every request made before
+    // it comes. A frame drawn meanwhile answers them.
+    void renderLater();
 
 signals:
     // A frame has been handed to the window system: swapped, or painted and
@@ -80,7 +77,6 @@ public:
     // Qt must not paint a native view: GL owns every pixel of it.
     QPaintEngine* paintEngine() const override;
 
-    std::function<void()> onPaint;
     std::function<void(QMouseEvent*)> onPress;
     std::function<void(QMouseEvent*)> onMove;
     std::function<void(QMouseEvent*)> onRelease;
@@ -105,7 +101,7 @@ public:
     bool isRepeat(const QKeyEvent* event) const;
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -113,40 +109,25 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    // The frame drawn with `render` and ended, not yet shown; false when none
+    // could be drawn.
+    bool drawFrame(const std::function<void()>& render);
+    // The view's size in device pixels, as a frame is drawn for it.
+    QSize devicePixels() const;
     // Qt grabs the pointer for every button it sees pressed on a widget. Only
     // the left button captures here: outside a left press, moves and releases
     // count only over the uncovered part of the view.
     bool reachesView(const QPoint& pos) const;
-    // Off the screen: whether the framebuffer holds a frame that can be read
-    // now; the frame read into m_frame; the frame read straight into the
-    // buffer the painter paints the window in, false where it cannot be.
-    bool frameReadable() const;
-    void readFrame();
-    bool readFrameInto(QPainter& painter);
 
-    const Shown m_shown;
-    std::unique_ptr<QOffscreenSurface> m_offscreen;
-    // The framebuffer object, its colour texture and its depth
-    // renderbuffer. Zero when there is none.
-    unsigned m_framebuffer = 0, m_colour = 0, m_depth = 0;
-    QSize m_framebufferSize;
-    // The last frame read into an image of its own, for a paint that cannot
-    // read into the window's buffer; m_frameRead when it is the frame held.
-    QImage m_frame;
-    bool m_frameRead = false;
-    // The size asked of the frame being drawn off the screen, and of the last
-    // one ended, which the framebuffer holds; the framebuffer has at least one
-    // pixel, the frame none for an empty view.
-    QSize m_frameSize, m_heldSize;
-    bool m_inPaint = false;
-    bool m_frameDuringPaint = false;
+    std::unique_ptr<FramePresenter> m_presenter;
+    GLContext* m_context = nullptr;
+    // Fires once for the requests made since a frame was last drawn.
+    QTimer m_later;
 
     bool m_leftCaptured = false;
     int m_releasedKey = 0;
     quint64 m_releasedAt = 0;
-    bool m_watchingForWindow = false;
 };

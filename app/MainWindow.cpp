@@ -72,7 +72,13 @@ TForm1::TForm1()
     m_aimSpeech->setInterval(AimSpeechDelayMs);
     connect(m_aimSpeech, &QTimer::timeout, this, &TForm1::speakUnderCrosshair);
 
-    View->onPaint = [this] { FormPaint(); };
+    View->onRender = [this] { RenderFrame(); };
+    // What the screen shows now: a tick that would show it again draws
+    // nothing.
+    connect(View, &GLView::frameShown, this, [this] {
+        m_shownFrame = m_renderedFrame;
+        ++m_framesShown;
+    });
     View->onPress = [this](QMouseEvent* e) { FormMouseDown(e); };
     View->onMove = [this](QMouseEvent* e) { FormMouseMove(e); };
     View->onRelease = [this](QMouseEvent* e) { FormMouseUp(e); };
@@ -188,6 +194,7 @@ void TForm1::FormCreate()
     } catch (const GLContextError& error) {
         ContextError = QString::fromUtf8(error.what());
     }
+    View->setContext(RC.get());
     if (RC) {
         m_gl = MakeGLResources(DevicePixelRatio());
         // Until the first frame, a press meets the view at the ratio the
@@ -220,6 +227,7 @@ void TForm1::FormDestroy()
     m_destroyed = true;
     ++g_formDestroyRuns;
     Timer1->stop();
+    View->setContext(nullptr);
     if (RC && RC->makeCurrent(DC)) {
         View->releaseFrame();
         FreeGLResources(m_gl);
@@ -229,23 +237,7 @@ void TForm1::FormDestroy()
 
 void TForm1::FormPaint()
 {
-    paintFrame(std::nullopt);
-}
-
-void TForm1::paintFrame(const std::optional<FrameSnapshot>& frame)
-{
-    // A paint never runs inside another: nothing below yields to the event
-    // loop, and this guard keeps it so.
-    // A window the window system has not shown yet, or has hidden, has no
-    // pixels to swap to.
-    if (!RC || m_painting || !View->exposed())
-        return;
-    m_painting = true;
-    RenderFrame(frame ? *frame : NextFrame());
-    View->endFrame(*RC);
-    m_shownFrame = m_renderedFrame;
-    ++m_framesShown;
-    m_painting = false;
+    View->renderNow();
 }
 
 void TForm1::copyValueFields()

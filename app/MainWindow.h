@@ -112,8 +112,8 @@ public:
 
     // The rendering context and the surface it draws on: the view's native
     // window, or on Wayland an off-screen surface whose frames the view
-    // paints (app/GLView.h). RC is empty when no context could be made; no
-    // frame then calls GL.
+    // paints (app/FramePresenter.h). RC is empty when no context could be
+    // made; no frame then calls GL.
     std::unique_ptr<GLContext> RC;
     QSurface* DC = nullptr;
 
@@ -209,8 +209,6 @@ private:
     void buildExplanationKey();
     void dropExplanation();
     void resetValueFields();
-    // FormPaint, with the snapshot of the frame when it is known already.
-    void paintFrame(const std::optional<FrameSnapshot>& frame);
     // Panel4 in 10.2 and the listing box in 10.3; a frame hides them in the
     // other lessons.
     void showLessonControls();
@@ -254,7 +252,6 @@ private:
     FrameMeasure m_lastFrame;
     // The outer size the controls are laid out for.
     QSize m_laidOutFor;
-    bool m_painting = false;
     // The snapshot of the frame on the screen, and of the one last rendered.
     std::optional<FrameSnapshot> m_shownFrame;
     FrameSnapshot m_renderedFrame;

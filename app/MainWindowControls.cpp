@@ -63,11 +63,11 @@ private:
 // Controls over a native view are native windows of their own, so that the
 // window system clips the GL drawing around them; over a view that paints its
 // frame as an image they are plain widgets, painted over it by Qt (see
-// app/GLView.h). Opaque either way, as the scene never shows through.
+// app/FramePresenter.h). Opaque either way, as the scene never shows through.
 void lieOverView(QWidget* control)
 {
     const auto* view = qobject_cast<const GLView*>(control->parentWidget());
-    if (!view || view->shown() == GLView::Shown::OnNativeWindow)
+    if (!view || view->presentedAs() == FramePresenter::Kind::NativeWindow)
         control->setAttribute(Qt::WA_NativeWindow);
     control->setAutoFillBackground(true);
     control->setAttribute(Qt::WA_NoMousePropagation);

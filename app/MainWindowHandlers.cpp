@@ -251,7 +251,7 @@ void TForm1::speakCarry()
 
 void TForm1::speakUnderCrosshair()
 {
-    if (!RC || m_painting || m_model.ExampleCase != Example::Picking || !View->hasFocus())
+    if (!RC || m_model.ExampleCase != Example::Picking || !View->hasFocus())
         return;
     const SelectionResult pass = RunSelectionPass(QPointF(m_cursor) * m_lastFrame.PixelRatio);
     Announce(
@@ -292,7 +292,7 @@ void TForm1::Timer1Timer()
     // A frame that would show what is on the screen already is not drawn:
     // at rest the program costs next to nothing.
     if (FrameSnapshot next = NextFrame(); next != m_shownFrame)
-        paintFrame(next);
+        View->renderNow([this, &next] { RenderFrame(next); });
 }
 
 void TForm1::RadioGroup1Click()

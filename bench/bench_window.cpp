@@ -83,7 +83,7 @@ int main(int argc, char** argv)
     const auto app = StartApplication("bench_window", qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("quelvorn"));
     TForm1 form;
-    if (form.View->shown() == GLView::Shown::AsImage)
+    if (form.View->presentedAs() == FramePresenter::Kind::Image)
         QObject::connect(form.View, &GLView::frameShown, &form, frameHandedOn);
     form.ShowMaximisedOnWorkArea();
 

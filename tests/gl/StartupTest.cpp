@@ -27,7 +27,7 @@ TEST(Startup, WindowIsMaximisedWithItsCaptionAndMenu)
     TForm1& f = form();
     EXPECT_EQ(f.windowTitle(), "Projekt QUELVORN");
     EXPECT_TRUE(f.isMaximized());
-    if (f.View->shown() == GLView::Shown::OnNativeWindow) {
+    if (f.View->presentedAs() == FramePresenter::Kind::NativeWindow) {
         EXPECT_EQ(f.frameGeometry().size(), f.screen()->availableGeometry().size());
     } else {
         // A Wayland compositor has no work area to tell: it gives the
@@ -55,7 +55,7 @@ TEST(Startup, ControlsLieWhereTheLayoutPutsThemAndShowAsTheyShould)
     TForm1& f = form();
     // On X11 the start's own size, the work area; a Wayland compositor tells
     // the size once the window is shown, and the window follows it.
-    const bool native = f.View->shown() == GLView::Shown::OnNativeWindow;
+    const bool native = f.View->presentedAs() == FramePresenter::Kind::NativeWindow;
     const QSize outer = native ? f.screen()->availableGeometry().size() : f.frameGeometry().size();
     const ControlLayout l = LayoutForOuterSize(outer.width(), outer.height());
     for (const auto& [widget, rect] : controlPlaces(l)) {
@@ -164,7 +164,8 @@ TEST(Startup, FixedLightingState)
     // goes to a framebuffer object, which has no second buffer.
     GLboolean doubleBuffered = GL_FALSE;
     glGetBooleanv(GL_DOUBLEBUFFER, &doubleBuffered);
-    EXPECT_EQ(bool(doubleBuffered), form().View->shown() == GLView::Shown::OnNativeWindow);
+    EXPECT_EQ(bool(doubleBuffered),
+              form().View->presentedAs() == FramePresenter::Kind::NativeWindow);
     // The config is the one made for the window's visual: at least the depth
     // asked for, and no stencil.
     GLint depthBits = 0, stencilBits = -1;

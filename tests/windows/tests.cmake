@@ -62,13 +62,14 @@ target_include_directories(gl_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 #   under wine), so its outer size is not the work area these compare with;
 #   the controls come out 4 px higher than the rule's 70 px above the outer
 #   bottom. Open: which outer size the rule means there.
-# - Redraw.NothingChangedDrawsNothing: it compares pictures of the screen
-#   taken with QScreen::grabWindow, which under wine does not show the frame
-#   the view painted last.
+# - Redraw.NothingChangedDrawsNothing, ViewPacing.TheFrameShownIsTheOneJustDrawn:
+#   they read pictures of the screen taken with QScreen::grabWindow, which
+#   under wine does not show the frame the view painted last.
 set(WINE_LEFT_OUT ViewKeys.*:Startup.WindowIsMaximisedWithItsCaptionAndMenu)
 string(APPEND WINE_LEFT_OUT :Startup.ControlsLieWhereTheLayoutPutsThemAndShowAsTheyShould)
 string(APPEND WINE_LEFT_OUT :WindowSize.ControlsViewAndPickingFollowTheWindow)
 string(APPEND WINE_LEFT_OUT :Redraw.NothingChangedDrawsNothing)
+string(APPEND WINE_LEFT_OUT :ViewPacing.TheFrameShownIsTheOneJustDrawn)
 add_test(NAME gl COMMAND ${WITH_WINE} ${WINE_DIR}/prefix-1 1 wine $<TARGET_FILE:gl_tests>
          --gtest_filter=-${WINE_LEFT_OUT})
 add_test(NAME gl_scale2 COMMAND ${WITH_WINE} ${WINE_DIR}/prefix-2 2 wine $<TARGET_FILE:gl_tests>
