@@ -9,8 +9,8 @@
 //
 // On Wayland every native child becomes a subsurface, and Qt's shm backing
 // store does not give native controls over a native GL view buffers of their
-// own (Qt 6.4: never shown; Qt 6.8: shown a title bar and menu bar too low,
-// with black bands); on Windows (tested under wine) the child's frames never
+// own: they are not shown, or shown out of place (README, "Two ways to show a
+// frame"); on Windows (tested under wine) the child's frames never
 // reach the screen. So there the view is a plain widget: the same context
 // draws off the screen, and Qt paints the frame as an image with the window
 // (app/ImagePresenter.h).

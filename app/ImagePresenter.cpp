@@ -46,8 +46,8 @@ void ImagePresenter::begin(QSize devicePixels)
         // The colour buffer is a texture whose unsized format comes with a
         // BGRA hint, so that Mesa stores it in the very layout the read-back
         // asks for, and the read is a copy of rows: a buffer stored as RGBA
-        // and read as BGRA cost llvmpipe four times as long (0.25 against
-        // 1.0 ms at 1274 x 971), converting every pixel. A 24-bit depth
+        // and read as BGRA makes a software renderer convert every pixel,
+        // several times the cost of the copy. A 24-bit depth
         // buffer and no stencil, as the native window's format.
         glGenTextures(1, &m_colour);
         glBindTexture(GL_TEXTURE_2D, m_colour);
@@ -132,8 +132,9 @@ void ImagePresenter::readFrame()
         return;
     }
     // BGRA read as 32-bit words is QImage's 0xffRRGGBB, the layout Qt paints
-    // without conversion. The image is kept from frame to frame: a new one of
-    // 5 MB each frame would come fresh from the kernel, page by page. Nothing
+    // without conversion. The image is kept from frame to frame: a new one, the
+    // size of the view, would come fresh from the kernel each frame, page by
+    // page. Nothing
     // blends, so alpha is 1 everywhere, as RGB32 wants it.
     if (m_frame.size() != m_heldSize)
         m_frame = QImage(m_heldSize, QImage::Format_RGB32);

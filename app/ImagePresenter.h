@@ -5,8 +5,8 @@
 // into the window's buffer, only where no control lies (into an image of its
 // own first where the window's buffer is no plain image); the controls are
 // plain widgets over it, painted by Qt into the same window. A QOpenGLWidget
-// would copy the frame twice more, through a texture, at 5 to 20 times the
-// CPU on a software renderer.
+// would copy the frame twice more, through a texture, at several times the
+// CPU on a software renderer (README, "Measured facts behind the code").
 #pragma once
 
 #include "app/FramePresenter.h"

@@ -22,9 +22,9 @@ void PrepareProcess()
     // In a Wayland session the program runs on Wayland itself, sharp at any
     // scale (through XWayland a scaling desktop blurs it), and falls back to
     // X11 where the Wayland platform cannot start; the view shows its frames
-    // the way each platform allows (app/FramePresenter.h). Qt 6.4 would
-    // otherwise take X11 in some Wayland sessions (GNOME), so the order is
-    // said here, for every release alike. A platform the user names is taken
+    // the way each platform allows (app/FramePresenter.h). Older Qt releases
+    // take X11 in some Wayland sessions (GNOME), so the order is said here,
+    // for every release alike. A platform the user names is taken
     // as named: QT_QPA_PLATFORM=xcb goes through XWayland. Wayland is tried
     // only where a compositor is named: libwayland reports a failed
     // connection on stderr by itself, past Qt.

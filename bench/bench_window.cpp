@@ -124,9 +124,7 @@ int main(int argc, char** argv)
                         form.Timer1Timer();
                         QCoreApplication::processEvents();
                     },
-                    [&] {
-                        form.RunSelectionPass({x, y});
-                    });
+                    [&] { form.RunSelectionPass({x, y}); });
         }
         bench::printResult(r);
         QCoreApplication::quit();

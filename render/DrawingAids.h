@@ -19,11 +19,11 @@ int DevicePixels(double logicalPixels, double pixelRatio);
 // only for the call.
 //
 // Whatever a selection or feedback pass draws goes through here, not through
-// glBegin/glEnd: Mesa 22.3 keeps an extra reference to the immediate-mode
-// vertex buffer that such a pass drew from, so when immediate-mode drawing
-// later fills that buffer and Mesa replaces it, the old one (64 KiB and more)
-// is never freed. Client arrays are copied into buffers of their own, which
-// are freed as they should be.
+// glBegin/glEnd: Mesa keeps an extra reference to the immediate-mode vertex
+// buffer that such a pass drew from, so when immediate-mode drawing later
+// fills that buffer and Mesa replaces it, the old one is never freed, a
+// leak with every press (README, "Measured facts behind the code"). Client arrays are copied into
+// buffers of their own, which are freed as they should be.
 void DrawClientVertices(GLenum mode, GLint size, GLsizei stride, const GLfloat* vertices,
                         GLsizei count);
 

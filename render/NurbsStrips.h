@@ -10,9 +10,9 @@
 
 // GLU samples a curve under the matrices in force. In a selection pass they
 // include the pick matrix, which blows the 4 x 4 pixel pick region up to the
-// whole viewport, and each curve would be sampled some 300 times finer than
-// on the screen: 3.2 ms a press in 10.2 against 0.09 ms with culling (median
-// of 50 presses). Culling drops only the pieces whose control points lie
+// whole viewport, and each curve would be sampled hundreds of times finer
+// than on the screen, which makes a press in 10.2 slow to answer (README,
+// "Measured facts behind the code"). Culling drops only the pieces whose control points lie
 // wholly outside the view volume, which neither a frame nor the pick region
 // shows. Set once, when the renderer is made.
 void CullCurvesOutsideView(GLUnurbs* nurb);
