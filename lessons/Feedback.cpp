@@ -1,6 +1,7 @@
 #include "lessons/Feedback.h"
 
 #include "logic/DemoModel.h"
+#include "logic/LessonFacts.h"
 #include "render/DrawingAids.h"
 #include "render/GLResources.h"
 
@@ -8,27 +9,21 @@
 #include <array>
 #include <cstdint>
 
-namespace {
-
-constexpr GLfloat kTriangle[3][3] = {{-2.5f, -2.5f, 0.0f}, {2.5f, -2.5f, 0.0f}, {2.5f, 2.5f, 0.0f}};
-constexpr GLfloat kLine[2][3] = {{0.0f, 0.0f, 0.0f}, {-5.0f, 5.0f, 0.0f}};
-
-} // namespace
-
 void DrawFeedbackFigures(const DemoModel& s, double pixelRatio, bool markers)
 {
     // 32-bit product first, as the value field is an integer of that width.
-    const auto turns = static_cast<std::int32_t>(10u * static_cast<std::uint32_t>(s.Value1));
+    const auto turns =
+        static_cast<std::int32_t>(FeedbackTurnPerValue * static_cast<std::uint32_t>(s.Value1));
     glRotatef(static_cast<GLfloat>(turns), 1.0f, 0.0f, 0.0f);
     if (markers)
-        glPassThrough(1.0f);
-    glColor3f(1.0f, 0.0f, 0.0f);
-    DrawClientVertices(GL_TRIANGLES, 3, 0, &kTriangle[0][0], 3);
+        glPassThrough(FeedbackTriangleMarker);
+    glColor3fv(FeedbackTriangleColour);
+    DrawClientVertices(GL_TRIANGLES, 3, 0, &FeedbackTriangle[0][0], 3);
     if (markers)
-        glPassThrough(2.0f);
-    glColor3f(0.0f, 0.0f, 1.0f);
-    glLineWidth(DeviceSize(3.0f, pixelRatio));
-    DrawClientVertices(GL_LINES, 3, 0, &kLine[0][0], 2);
+        glPassThrough(FeedbackLineMarker);
+    glColor3fv(FeedbackLineColour);
+    glLineWidth(DeviceSize(FeedbackLineWidth, pixelRatio));
+    DrawClientVertices(GL_LINES, 3, 0, &FeedbackLine[0][0], 2);
 }
 
 void DrawFeedbackScene(const GLResources& gl, const DemoModel& s, double pixelRatio,

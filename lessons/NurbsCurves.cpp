@@ -8,14 +8,15 @@
 
 #include <GL/glu.h>
 
-void DrawControlPolygon(const GLfloat points[16][4], GLint coordinates, const GLfloat colour[4],
-                        double pixelRatio)
+void DrawControlPolygon(const GLfloat points[ControlPointCount][4], GLint coordinates,
+                        const GLfloat colour[4], double pixelRatio)
 {
     glPointSize(DeviceSize(5.0f, pixelRatio));
     glLineWidth(DeviceSize(1.0f, pixelRatio));
     glColor4fv(colour);
-    DrawClientVertices(GL_POINTS, coordinates, sizeof points[0], &points[0][0], 16);
-    DrawClientVertices(GL_LINE_STRIP, coordinates, sizeof points[0], &points[0][0], 16);
+    DrawClientVertices(GL_POINTS, coordinates, sizeof points[0], &points[0][0], ControlPointCount);
+    DrawClientVertices(GL_LINE_STRIP, coordinates, sizeof points[0], &points[0][0],
+                       ControlPointCount);
 }
 
 void DrawNurbsScene(const GLResources& gl, const DemoModel& s, double pixelRatio)
@@ -28,7 +29,7 @@ void DrawNurbsScene(const GLResources& gl, const DemoModel& s, double pixelRatio
     glPointSize(DeviceSize(5.0f, pixelRatio));
     // The pickable points come before the rotation, so they stay where the
     // user drags them while the curves turn.
-    for (GLuint i = 0; i < 16; ++i) {
+    for (GLuint i = 0; i < ControlPointCount; ++i) {
         glLoadName(i);
         DrawClientVertices(GL_POINTS, 3, 0, s.EditCtrlPoints[i], 1);
     }
@@ -39,13 +40,14 @@ void DrawNurbsScene(const GLResources& gl, const DemoModel& s, double pixelRatio
 
     gluNurbsProperty(gl.Nurb1, GLU_SAMPLING_TOLERANCE, 5.0f);
     gluNurbsProperty(gl.Nurb2, GLU_SAMPLING_TOLERANCE, 5.0f);
-    // Cubic (order 4) over 16 homogeneous control points and 20 knots. GLU's
-    // prototype takes the knots and points as writable; it only reads them.
-    const auto curve = [&s](GLUnurbs* nurb, const GLfloat points[16][4]) {
+    // Cubic (order 4) over the homogeneous control points and their knots.
+    // GLU's prototype takes the knots and points as writable; it only reads
+    // them.
+    const auto curve = [&s](GLUnurbs* nurb, const GLfloat points[ControlPointCount][4]) {
         const CurveStripsFromClientArrays strips(nurb);
         gluBeginCurve(nurb);
-        gluNurbsCurve(nurb, 20, const_cast<GLfloat*>(s.Knots), 4,
-                      const_cast<GLfloat*>(&points[0][0]), 4, GL_MAP1_VERTEX_4);
+        gluNurbsCurve(nurb, KnotCount, const_cast<GLfloat*>(s.Knots), 4,
+                      const_cast<GLfloat*>(&points[0][0]), CurveOrder, GL_MAP1_VERTEX_4);
         gluEndCurve(nurb);
     };
     glColor4fv(Red);

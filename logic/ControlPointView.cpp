@@ -171,7 +171,7 @@ std::optional<QPointF> ControlPointOnView(const DemoModel& s, const FrameMeasure
                                           std::uint32_t index)
 {
     const auto view = PickablePointsView(s, frame);
-    if (!view || index >= 16)
+    if (!view || index >= ControlPointCount)
         return std::nullopt;
     const GLfloat* p = s.EditCtrlPoints[index];
     GLdouble x = 0.0, y = 0.0, z = 0.0;

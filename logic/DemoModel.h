@@ -5,6 +5,8 @@
 // skips a frame that would look the same (logic/FrameSnapshot.h).
 #pragma once
 
+#include "logic/LessonFacts.h"
+
 #include <cstdint>
 
 // The lesson shown, as ExampleCase holds it. The numbers are those of the
@@ -34,9 +36,9 @@ struct DemoModel {
     float RotAxis[3] = {0.0f, 0.0f, 0.0f};
     float Eye[3] = {0.0f, 0.0f, 0.0f};
 
-    float BaseCtrlPoints[16][4] = {};
-    float EditCtrlPoints[16][4] = {};
-    float Knots[20] = {};
+    float BaseCtrlPoints[ControlPointCount][4] = {};
+    float EditCtrlPoints[ControlPointCount][4] = {};
+    float Knots[KnotCount] = {};
 
     std::uint32_t PickedPoint = 0;
 

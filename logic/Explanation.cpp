@@ -1,5 +1,6 @@
 #include "logic/Explanation.h"
 
+#include "logic/LessonFacts.h"
 #include "logic/NumberText.h"
 #include "logic/Projection.h"
 #include "logic/Readouts.h"
@@ -77,7 +78,28 @@ QString inListing(const QString& header)
     return QStringLiteral("    im Listing: „") + header + QStringLiteral("“");
 }
 
-const char* const kSolids[] = {"Kugel (rot)", "Quader (grün)", "Torus (blau)"};
+// "Kugel (rot)": what the hit report calls a solid.
+QString solidMeaning(const SolidFacts& solid)
+{
+    return QString::fromUtf8(solid.noun) + QStringLiteral(" (") +
+        QString::fromUtf8(solid.colourWord) + QLatin1Char(')');
+}
+
+// "(-2.5, -2.5, 0), (2.5, -2.5, 0)": a figure's corners as the C source
+// writes them.
+template <std::size_t N>
+QString cornersText(const float (&corners)[N][3])
+{
+    QStringList points;
+    for (const auto& p : corners)
+        points << QStringLiteral("(%1, %2, %3)").arg(c(p[0]), c(p[1]), c(p[2]));
+    return points.join(QStringLiteral(", "));
+}
+
+QString colourText(const float (&rgb)[3])
+{
+    return QStringLiteral("%1, %2, %3").arg(c(rgb[0]), c(rgb[1]), c(rgb[2]));
+}
 
 } // namespace
 
@@ -97,7 +119,7 @@ SelectionCall SelectionCallFor(const DemoModel& s, const FrameMeasure& frame, do
     call.projection = FrameProjection(s.PerspectiveOn, frame.Viewport[2], frame.Viewport[3],
                                       clientWidth, clientHeight);
     std::copy_n(s.Eye, 3, call.eye.begin());
-    call.captionName = s.ExampleCase == Example::NurbsCurves ? 1000 : 0;
+    call.captionName = s.ExampleCase == Example::NurbsCurves ? NoControlPoint : 0;
     return call;
 }
 
@@ -124,18 +146,21 @@ QString NameMeaning(GLuint name, Example example)
     if (example == Example::NurbsCurves) {
         if (name == 0)
             return QStringLiteral("Kontrollpunkt 0");
-        if (name < 16)
+        if (IsControlPoint(name))
             return QStringLiteral("Kontrollpunkt %1").arg(name);
-        if (name == 1000)
+        if (name == NoControlPoint)
             return QStringLiteral("Kurven, Kontrollpolygone und die Rasterpositionen von Titel "
-                                  "und Untertitel (glLoadName(1000)), kein Kontrollpunkt");
+                                  "und Untertitel (glLoadName(%1)), kein Kontrollpunkt")
+                .arg(NoControlPoint);
         return QStringLiteral("kein Name dieser Szene");
     }
     if (name == 0)
         return QStringLiteral("Rasterposition des Titels oder Untertitels (Name 0 von "
                               "glPushName(0), vor dem ersten glLoadName)");
-    if (example == Example::Picking && name >= 1 && name <= 3)
-        return QString::fromUtf8(kSolids[name - 1]);
+    if (example == Example::Picking)
+        for (const SolidFacts& solid : PickingSolids)
+            if (name == solid.name)
+                return solidMeaning(solid);
     return QStringLiteral("kein Name dieser Szene");
 }
 
@@ -403,20 +428,31 @@ QStringList nurbsText(const DemoModel& s, const ExplanationRecord& record, const
     QStringList lines;
     lines << QStringLiteral("Beispiel 10.2: NURBS-Kurve mit verschiebbaren Kontrollpunkten");
     lines << QString();
-    lines << QStringLiteral("  gluNurbsCurve(Nurb1, 20, Knots, 4, BaseCtrlPoints, 4, "
-                            "GL_MAP1_VERTEX_4);  rote Referenzkurve");
-    lines << QStringLiteral("  gluNurbsCurve(Nurb2, 20, Knots, 4, EditCtrlPoints, 4, "
-                            "GL_MAP1_VERTEX_4);  grüne Kurve");
-    lines << QStringLiteral("20 Knoten; 4 Floats von einem Punkt zum nächsten; Ordnung 4 "
-                            "(kubisch); jeder Punkt homogen (x, y, z, w).");
+    lines << QStringLiteral("  gluNurbsCurve(Nurb1, %1, Knots, 4, BaseCtrlPoints, %2, "
+                            "GL_MAP1_VERTEX_4);  rote Referenzkurve")
+                 .arg(KnotCount)
+                 .arg(CurveOrder);
+    lines << QStringLiteral("  gluNurbsCurve(Nurb2, %1, Knots, 4, EditCtrlPoints, %2, "
+                            "GL_MAP1_VERTEX_4);  grüne Kurve")
+                 .arg(KnotCount)
+                 .arg(CurveOrder);
+    lines << QStringLiteral("%1 Knoten; 4 Floats von einem Punkt zum nächsten; Ordnung %2 "
+                            "(kubisch); jeder Punkt homogen (x, y, z, w).")
+                 .arg(KnotCount)
+                 .arg(CurveOrder);
     QString knots = QStringLiteral("Knotenvektor Knots:");
     for (float k : s.Knots)
         knots += QLatin1Char(' ') + c(k);
     lines << knots;
-    lines << QStringLiteral("16 Punkte + Ordnung 4 = 20 Knoten. Die ersten vier Knoten sind gleich "
-                            "und die letzten vier (geklemmt): die Kurve beginnt genau in Punkt 0 "
-                            "und endet genau in Punkt 15; ihr Parameter läuft von %1 bis %2.")
-                 .arg(c(s.Knots[3]), c(s.Knots[16]));
+    lines << QStringLiteral("%1 Punkte + Ordnung %2 = %3 Knoten. Die ersten vier Knoten sind "
+                            "gleich und die letzten vier (geklemmt): die Kurve beginnt genau in "
+                            "Punkt 0 und endet genau in Punkt %4; ihr Parameter läuft von %5 bis "
+                            "%6.")
+                 .arg(ControlPointCount)
+                 .arg(CurveOrder)
+                 .arg(KnotCount)
+                 .arg(ControlPointCount - 1)
+                 .arg(c(s.Knots[CurveOrder - 1]), c(s.Knots[ControlPointCount]));
     lines << QString();
 
     const auto& press = record.press;
@@ -446,12 +482,13 @@ QStringList nurbsText(const DemoModel& s, const ExplanationRecord& record, const
                      .arg(n(p[0], locale), n(p[1], locale))
                      .arg(picked + 4)
                      .arg(c(s.Knots[picked]), c(s.Knots[picked + 4]));
-    } else if (picked == 1000) {
-        lines << QStringLiteral("1000 ist kein Kontrollpunkt: alles, was nach glLoadName(1000) "
+    } else if (picked == NoControlPoint) {
+        lines << QStringLiteral("%1 ist kein Kontrollpunkt: alles, was nach glLoadName(%1) "
                                 "gezeichnet wird (die Kurven, die Kontrollpolygone, Titel und "
                                 "Untertitel), trägt diesen Namen. Der Klick traf eine Kurve, ein "
                                 "Polygon oder eine Beschriftung, keinen Punkt; "
-                                "ein Ziehen verschiebt nichts.");
+                                "ein Ziehen verschiebt nichts.")
+                     .arg(NoControlPoint);
     }
     if (record.drag && IsControlPoint(record.drag->point)) {
         lines << QString();
@@ -474,13 +511,19 @@ QStringList feedbackText(const ExplanationRecord& record, const QLocale& locale)
     lines
         << QStringLiteral("  glFeedbackBuffer(%1, GL_3D_COLOR, FeedbackBuffer);").arg(f.bufferSize);
     lines << QStringLiteral("  glRenderMode(GL_FEEDBACK);");
-    lines << QStringLiteral("  glRotatef(%1, 1, 0, 0);  10 × Value1").arg(c(10.0 * f.value1));
-    lines << QStringLiteral("  glPassThrough(1.0);");
-    lines << QStringLiteral("  glColor3f(1, 0, 0); Dreieck (GL_TRIANGLES): (-2.5, -2.5, 0), "
-                            "(2.5, -2.5, 0), (2.5, 2.5, 0)");
-    lines << QStringLiteral("  glPassThrough(2.0);");
-    lines << QStringLiteral("  glColor3f(0, 0, 1); glLineWidth(3); Linie (GL_LINES): (0, 0, 0), "
-                            "(-5, 5, 0)");
+    lines << QStringLiteral("  glRotatef(%1, 1, 0, 0);  %2 × Value1")
+                 .arg(c(double(FeedbackTurnPerValue) * f.value1))
+                 .arg(FeedbackTurnPerValue);
+    const auto passThrough = [](float marker) {
+        return QStringLiteral("  glPassThrough(%1);").arg(double(marker), 0, 'f', 1);
+    };
+    lines << passThrough(FeedbackTriangleMarker);
+    lines << QStringLiteral("  glColor3f(%1); Dreieck (GL_TRIANGLES): %2")
+                 .arg(colourText(FeedbackTriangleColour), cornersText(FeedbackTriangle));
+    lines << passThrough(FeedbackLineMarker);
+    lines << QStringLiteral("  glColor3f(%1); glLineWidth(%2); Linie (GL_LINES): %3")
+                 .arg(colourText(FeedbackLineColour), c(FeedbackLineWidth),
+                      cornersText(FeedbackLine));
     lines << QStringLiteral("  glRenderMode(GL_RENDER);  → %1 Werte").arg(count);
     lines << QStringLiteral("GL_3D_COLOR: jede Ecke sind sieben Werte: Fenster-x und Fenster-y in "
                             "Pixeln von links unten, Tiefe von 0 bis 1, dann Rot, Grün, Blau und "

@@ -6,6 +6,7 @@
 
 #include "logic/FeedbackTokens.h"
 #include "logic/HitRecords.h"
+#include "logic/LessonFacts.h"
 
 #include <GL/gl.h>
 #include <QString>
@@ -27,10 +28,10 @@ QString HitReportText(const HitRecords& hits, const QLocale& locale);
 std::optional<QString> PickControlPoint(DemoModel& model, const HitRecords& hits);
 
 // Only names 0..15 are control points; a press on a curve or polygon picks the
-// name 1000, which a drag must not use as an index.
+// name NoControlPoint, which a drag must not use as an index.
 inline bool IsControlPoint(GLuint name)
 {
-    return name < 16;
+    return name < ControlPointCount;
 }
 
 // A coordinate of a control point as Edit2 shows it: two decimals, the

@@ -1,5 +1,6 @@
 #include "logic/Spoken.h"
 
+#include "logic/LessonFacts.h"
 #include "logic/NumberText.h"
 #include "logic/Readouts.h"
 
@@ -34,13 +35,12 @@ QString NoPointSpoken(const HitRecords& hits)
 namespace {
 QString solidName(GLuint name)
 {
-    switch (name) {
-    case 0: return QStringLiteral("Schrift");
-    case 1: return QStringLiteral("Kugel");
-    case 2: return QStringLiteral("Quader");
-    case 3: return QStringLiteral("Torus");
-    default: return QStringLiteral("Objekt");
-    }
+    if (name == 0)
+        return QStringLiteral("Schrift");
+    for (const SolidFacts& solid : PickingSolids)
+        if (name == solid.name)
+            return QString::fromUtf8(solid.noun);
+    return QStringLiteral("Objekt");
 }
 } // namespace
 
@@ -59,6 +59,8 @@ QString UnderCrosshairSpoken(const HitRecords& hits)
 
 QString SolidsSpoken()
 {
+    // The adjectives take the nouns' genders, so the sentence stays written
+    // out; a test holds it to PickingSolids.
     return QStringLiteral("Von links nach rechts: eine rote Kugel mit dem Namen 1, ein grüner "
                           "Quader mit dem Namen 2 und ein blauer Torus mit dem Namen 3. Nach "
                           "jeder Bewegung des Fadenkreuzes wird gesagt, was darunter liegt.");

@@ -1,5 +1,6 @@
 #include "logic/ViewKeys.h"
 
+#include "logic/LessonFacts.h"
 #include "logic/Spoken.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ QPoint ViewCentre(QSize view)
 
 std::uint32_t NextControlPoint(std::optional<std::uint32_t> from, bool forward)
 {
-    constexpr std::uint32_t count = 16;
+    constexpr std::uint32_t count = ControlPointCount;
     if (!from || *from >= count)
         return forward ? 0 : count - 1;
     return forward ? (*from + 1) % count : (*from + count - 1) % count;
