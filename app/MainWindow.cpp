@@ -5,17 +5,20 @@
 #include "app/GLBinding.h"
 #include "app/GLView.h"
 #include "app/ListingMemo.h"
+#include "app/ViewInteraction.h"
 #include "lessons/Feedback.h"
 #include "lessons/Scene.h"
 #include "logic/FeedbackTokens.h"
 #include "logic/Handlers.h"
 #include "logic/Layout.h"
 #include "logic/Readouts.h"
+#include "logic/Spoken.h"
 #include "logic/ViewKeys.h"
 #include "render/GLSetup.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QScreen>
@@ -47,7 +50,7 @@ TForm1::TForm1()
     View->setObjectName(QStringLiteral("View"));
     setCentralWidget(View);
     View->setAccessibleName(QStringLiteral("Ansicht"));
-    View->setAccessibleDescription(ViewDescription(Example::None));
+    View->setAccessibleDescription(ViewDescription(nullptr));
 
     buildMenu();
     buildControls();
@@ -60,17 +63,7 @@ TForm1::TForm1()
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     Timer1->start();
 
-    m_carrySpeech = new QTimer(this);
-    m_carrySpeech->setSingleShot(true);
-    m_carrySpeech->setInterval(CarrySpeechIntervalMs);
-    connect(m_carrySpeech, &QTimer::timeout, this, [this] {
-        if (m_carryUnspoken)
-            speakCarry();
-    });
-    m_aimSpeech = new QTimer(this);
-    m_aimSpeech->setSingleShot(true);
-    m_aimSpeech->setInterval(AimSpeechDelayMs);
-    connect(m_aimSpeech, &QTimer::timeout, this, &TForm1::speakUnderCrosshair);
+    buildInteraction();
 
     View->onRender = [this] { RenderFrame(); };
     // What the screen shows now: a tick that would show it again draws
@@ -254,10 +247,10 @@ FrameSnapshot TForm1::NextFrame()
     const QSize client = ClientPixels();
     const bool explaining = Explaining() != nullptr;
     return SnapshotOf(m_model, client.width(), client.height(), DevicePixelRatio(),
-                      m_selectionPasses, PickCursorShown() ? std::optional(m_cursor) : std::nullopt,
-                      explaining,
-                      explaining ? PickRegionToOutline(m_model, m_lastFrame, m_explained,
-                                                       client.width(), client.height())
+                      m_selectionPasses,
+                      PickCursorShown() ? std::optional(PickCursor()) : std::nullopt, explaining,
+                      explaining ? PickRegionToOutline(lessonCard(), m_model, m_lastFrame,
+                                                       m_explained, client.width(), client.height())
                                  : std::nullopt);
 }
 
@@ -268,12 +261,12 @@ void TForm1::RenderFrame()
 
 void TForm1::RenderFrame(const FrameSnapshot& frame)
 {
-    const Example example = frame.model.ExampleCase;
-    if (example != Example::NurbsCurves) {
+    const Lesson* drawn = LessonOf(frame.model.ExampleCase);
+    if (!drawn || !drawn->card.pointFields) {
         Panel4->setEnabled(false);
         Panel4->setVisible(false);
     }
-    if (example != Example::Feedback) {
+    if (!drawn || !drawn->card.listing) {
         FBText->setEnabled(false);
         FBText->setVisible(false);
     }
@@ -288,21 +281,49 @@ void TForm1::RenderFrame(const FrameSnapshot& frame)
     m_lastFrame = DrawWholeFrame(m_gl, frame, m_lastFrame, listFeedback());
 }
 
+QPoint TForm1::PickCursor() const
+{
+    return m_interaction->cursor();
+}
+
 bool TForm1::PickCursorShown() const
 {
-    return m_keysUsed && View->hasFocus();
+    return m_interaction->cursorShown();
+}
+
+bool TForm1::KeyboardDragging() const
+{
+    return m_interaction->carrying();
 }
 
 void TForm1::showLessonControls()
 {
-    if (m_model.ExampleCase == Example::NurbsCurves) {
+    const Lesson* shown = lesson();
+    if (!shown)
+        return;
+    if (shown->card.pointFields) {
         Panel4->setEnabled(true);
         Panel4->setVisible(true);
     }
-    if (m_model.ExampleCase == Example::Feedback) {
+    if (shown->card.listing) {
         FBText->setEnabled(true);
         FBText->setVisible(true);
     }
+}
+
+QMenu* TForm1::LessonPullDown(Example example) const
+{
+    const auto lessons = AllLessons();
+    for (qsizetype i = 0; i < m_lessonMenus.size(); ++i)
+        if (lessons[i].card.example == example)
+            return m_lessonMenus[i];
+    return nullptr;
+}
+
+QAction* TForm1::LessonItem(Example example) const
+{
+    const QMenu* menu = LessonPullDown(example);
+    return menu ? menu->actions().value(0) : nullptr;
 }
 
 FeedbackWalk TForm1::listFeedback()

@@ -3,14 +3,17 @@
 //
 // The parts are named by kind and number, some by German words ("Fall": a
 // case, "Wert": a value), and the handlers after the part and the event they
-// answer. TForm1 is the main window's class; the pull-downs Fall1bis, Fall11bis and Fall21bis hold
-// the items Fall1, Fall11 and Fall21, which choose the lessons 10.1, 10.2 and 10.3 and give
-// ExampleCase its numbers 1, 11 and 21; Fall51bis is the empty item of the
-// menu bar. Wert1 to Wert3 are the value fields; RC is the rendering context
-// and DC the surface it draws on (the view's native window on X11, an
-// off-screen surface on Wayland). Building the controls is in
-// MainWindowControls.cpp, the handlers in MainWindowHandlers.cpp, the frame
-// here in MainWindow.cpp.
+// answer. TForm1 is the main window's class; the menu bar has a pull-down for
+// each lesson of the table (lessons/Lessons.h), named after its card
+// (Fall1bis with the item Fall1 for 10.1, Fall11bis and Fall11 for 10.2,
+// Fall21bis and Fall21 for 10.3), whose item gives ExampleCase the lesson's
+// number; Fall51bis is the empty item of the menu bar. Wert1 to Wert3 are the
+// value fields; RC is the rendering context and DC the surface it draws on
+// (the view's native window on X11, an off-screen surface on Wayland).
+// Building the controls is in MainWindowControls.cpp, the handlers in
+// MainWindowHandlers.cpp, the frame here in MainWindow.cpp. The pointer and
+// the keys on the view are a ViewInteraction of their own, which tells the
+// window what happened.
 //
 // The window owns the user's model (DemoModel), the GL objects of its context
 // (GLResources) and what the last frame measured (FrameMeasure): a frame is
@@ -18,14 +21,14 @@
 // the last frame.
 #pragma once
 
-#include "lessons/Picking.h"
+#include "lessons/Lessons.h"
 #include "lessons/Scene.h"
+#include "lessons/Selection.h"
 #include "logic/DemoModel.h"
 #include "logic/Explanation.h"
 #include "logic/FrameMeasure.h"
 #include "logic/FrameSnapshot.h"
 #include "logic/HitRecords.h"
-#include "logic/Spoken.h"
 #include "render/GLResources.h"
 
 #include <QList>
@@ -36,11 +39,11 @@
 #include <QRect>
 #include <QSize>
 #include <QStringList>
-#include <cstdint>
 #include <memory>
 #include <optional>
 
 class ExplanationWindow;
+class ViewInteraction;
 class GLView;
 class ListingMemo;
 class QAction;
@@ -78,13 +81,7 @@ public:
     QGroupBox* RadioGroup1 = nullptr;
     QGroupBox* RadioGroup2 = nullptr;
     QMenuBar* MainMenu1 = nullptr;
-    QMenu* Fall1bis = nullptr;
-    QAction* Fall1 = nullptr;
     QAction* Ende1 = nullptr;
-    QMenu* Fall11bis = nullptr;
-    QAction* Fall11 = nullptr;
-    QMenu* Fall21bis = nullptr;
-    QAction* Fall21 = nullptr;
     QAction* Fall51bis = nullptr;
     QFrame* Panel1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -143,10 +140,10 @@ public:
     void RadioGroup3Click();
     void CheckBox1Click();
     void CheckBox2Click();
+    // Any lesson's item; the sender tells which.
     void Fall1Click(QObject* sender);
+    // Any lesson's pull-down opening.
     void Fall1bisClick();
-    void Fall11bisClick();
-    void Fall21bisClick();
     void Ende1Click();
     void Erklaerung1Click();
 
@@ -160,6 +157,9 @@ public:
     // What the next frame would be drawn from, the spin edits' values copied
     // into the model first as a paint copies them.
     FrameSnapshot NextFrame();
+    // The menu's pull-down of a lesson and the item in it that chooses it.
+    QMenu* LessonPullDown(Example example) const;
+    QAction* LessonItem(Example example) const;
     // The user's model, which the handlers change.
     DemoModel& Model() { return m_model; }
     const DemoModel& Model() const { return m_model; }
@@ -171,10 +171,10 @@ public:
     // The pick cursor: logical pixels of the view, y down. Shown while the
     // view has the keyboard and the keyboard was used there, so that a user
     // of the mouse alone sees the view as it always was.
-    QPoint PickCursor() const { return m_cursor; }
+    QPoint PickCursor() const;
     bool PickCursorShown() const;
     // True while a control point of 10.2 is carried by the keyboard.
-    bool KeyboardDragging() const { return m_keyDrag.has_value(); }
+    bool KeyboardDragging() const;
     // Frames drawn and swapped to the screen over the run.
     long FramesShown() const { return m_framesShown; }
     // The explanation window when it is open, else null: nothing is worked
@@ -218,35 +218,29 @@ private:
     // The paint's copy of the spin edits into the model.
     void copyValueFields();
 
-    // What a press, a move and a release of the left button do at a place of
-    // the view (logical pixels): the mouse's handlers and the keyboard's
-    // Space, Enter and arrows both come here. A press returns the hit
-    // records of its selection pass.
-    HitRecords pressAt(QPointF at);
-    void moveAt(QPointF at);
-    void releaseAt();
-    // The cursor to where the pointer is.
-    void followPointer(QPointF at);
-    void cursorTo(QPoint at);
-    // A keyboard drag ends with the point where it is, or back where it was.
-    void dropKeyDrag();
-    void cancelKeyDrag();
+    // What the pointer and the keys on the view did (app/ViewInteraction.h).
+    void buildInteraction();
+    void explainPress(const PressAccount& press);
+    void showHitReport(const HitRecords& hits);
     // The explanation window's text anew, when it is open.
     void explain();
 
-    // Spoken results for a screen-reader user (app/Announce.h). A control
-    // point of 10.2 as it is now; a carry's positions at most a few a second,
-    // the last one always.
-    void speakPoint(PointEvent event, std::uint32_t point);
-    void speakCarry();
-    // 10.1: what lies under the crosshair, once it has stopped moving. A
-    // selection pass of its own: no press, no report, no frame.
-    void speakUnderCrosshair();
     // A user's change to what the 10.3 listing shows, told when the listing
     // is next filled.
     void listingChangedByUser(const QString& change);
 
+    // The lesson shown, from the table: null for none.
+    const Lesson* lesson() const { return LessonOf(m_model.ExampleCase); }
+    const LessonCard* lessonCard() const
+    {
+        const Lesson* shown = lesson();
+        return shown ? &shown->card : nullptr;
+    }
+
     QLocale m_locale = QLocale::system();
+    // Each lesson's pull-down and item, in the table's order.
+    QList<QMenu*> m_lessonMenus;
+    QList<QAction*> m_lessonItems;
     DemoModel m_model;
     GLResources m_gl;
     FrameMeasure m_lastFrame;
@@ -257,25 +251,13 @@ private:
     FrameSnapshot m_renderedFrame;
     long m_framesShown = 0;
     long m_selectionPasses = 0;
-    QPoint m_cursor;
-    bool m_cursorPlaced = false;
-    bool m_keysUsed = false;
-    // The control point the cursor stands on, when it was put there by Page
-    // Down or Page Up, a pick or a keyboard drag.
-    std::optional<std::uint32_t> m_cursorPoint;
-    struct KeyDrag {
-        std::uint32_t point;
-        float x, y;
-        QString edit2;
-        QPoint cursor;
-    };
-    std::optional<KeyDrag> m_keyDrag;
+    ViewInteraction* m_interaction = nullptr;
+    // Edit2 as it was when the keyboard took up the point it carries, for
+    // Escape.
+    QString m_edit2BeforeCarry;
     // What the explanation window has seen while open.
     ExplanationRecord m_explained;
     long m_explanationsMade = 0;
-    QTimer* m_carrySpeech = nullptr;
-    bool m_carryUnspoken = false;
-    QTimer* m_aimSpeech = nullptr;
     // What the user changed that the listing shows, not yet told.
     std::optional<QString> m_listingChange;
     bool m_resettingValues = false;

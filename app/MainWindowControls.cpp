@@ -156,33 +156,26 @@ void TForm1::buildMenu()
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
-    // A pull-down of the bar with its one item.
-    const auto pullDown = [this](QMenu*& menu, const char* menuName, const QString& title,
-                                 QAction*& item, const char* itemName, const QString& text) {
-        menu = MainMenu1->addMenu(title);
-        menu->setObjectName(QString::fromLatin1(menuName));
-        item = menu->addAction(text);
-        item->setObjectName(QString::fromLatin1(itemName));
-    };
-    pullDown(Fall1bis, "Fall1bis", QStringLiteral("Beispiel 10.1  ||"), Fall1, "Fall1",
-             QStringLiteral("Beispiel 10.1 (Selektion Kugel,Quader,Torus)"));
-    pullDown(Fall11bis, "Fall11bis", QStringLiteral("Beispiel 10.2  ||"), Fall11, "Fall11",
-             QStringLiteral("Beispiel 10.2 (Verschiebung Punkte NURBS-Kurve)"));
-    pullDown(Fall21bis, "Fall21bis", QStringLiteral("Beispiel 10.3  ||"), Fall21, "Fall21",
-             QStringLiteral("Beispiel 10.3 Feedback-Modus) "));
+    // Each lesson a pull-down of the bar with its one item.
+    for (const Lesson& lesson : AllLessons()) {
+        const LessonCard& card = lesson.card;
+        QMenu* menu = MainMenu1->addMenu(
+            QStringLiteral("Beispiel %1  ||").arg(QString::fromUtf8(card.number)));
+        menu->setObjectName(QString::fromUtf8(card.pullDownName));
+        QAction* item = menu->addAction(QString::fromUtf8(card.menuItem));
+        item->setObjectName(QString::fromUtf8(card.itemName));
+        // A bar item's click comes when its pull-down opens, before any choice.
+        connect(menu, &QMenu::aboutToShow, this, &TForm1::Fall1bisClick);
+        connect(item, &QAction::triggered, this, [this, item] { Fall1Click(item); });
+        m_lessonMenus << menu;
+        m_lessonItems << item;
+    }
 
     Fall51bis = MainMenu1->addAction(QString());
     Fall51bis->setObjectName(QStringLiteral("Fall51bis"));
 
     Ende1 = MainMenu1->addAction(QStringLiteral("Ende"));
     Ende1->setObjectName(QStringLiteral("Ende1"));
-
-    // A bar item's click comes when its pull-down opens, before any choice.
-    connect(Fall1bis, &QMenu::aboutToShow, this, &TForm1::Fall1bisClick);
-    connect(Fall11bis, &QMenu::aboutToShow, this, &TForm1::Fall11bisClick);
-    connect(Fall21bis, &QMenu::aboutToShow, this, &TForm1::Fall21bisClick);
-    for (QAction* item : {Fall1, Fall11, Fall21})
-        connect(item, &QAction::triggered, this, [this, item] { Fall1Click(item); });
     connect(Ende1, &QAction::triggered, this, &TForm1::Ende1Click);
 }
 

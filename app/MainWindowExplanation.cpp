@@ -51,7 +51,7 @@ void TForm1::explain()
     if (!window)
         return;
     ++m_explanationsMade;
-    window->setExplanation(ExplanationText(m_model, m_explained, m_locale));
+    window->setExplanation(ExplanationText(lessonCard(), m_model, m_explained, m_locale));
 }
 
 void TForm1::dropExplanation()

@@ -20,8 +20,8 @@
 // of the window system and toolkit part can still be told apart.
 #include "app/HeapTuning.h"
 #include "bench/Measure.h"
-#include "lessons/Picking.h"
 #include "lessons/Scene.h"
+#include "lessons/Selection.h"
 #include "logic/DemoModel.h"
 #include "logic/FrameMeasure.h"
 #include "logic/FrameSnapshot.h"

@@ -16,7 +16,7 @@
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "bench/Measure.h"
-#include "lessons/Picking.h"
+#include "lessons/Selection.h"
 #include "logic/DemoModel.h"
 
 #include <QAbstractButton>
@@ -90,11 +90,12 @@ int main(int argc, char** argv)
     if (!opt.rest)
         form.RadioGroup1Items->button(1)->click();
     if (opt.example == "10.1")
-        chooseFromMenu(form.Fall1bis, form.Fall1);
+        chooseFromMenu(form.LessonPullDown(Example::Picking), form.LessonItem(Example::Picking));
     else if (opt.example == "10.2")
-        chooseFromMenu(form.Fall11bis, form.Fall11);
+        chooseFromMenu(form.LessonPullDown(Example::NurbsCurves),
+                       form.LessonItem(Example::NurbsCurves));
     else if (opt.example == "10.3")
-        chooseFromMenu(form.Fall21bis, form.Fall21);
+        chooseFromMenu(form.LessonPullDown(Example::Feedback), form.LessonItem(Example::Feedback));
 
     bench::Result r;
     r.program = "quelvorn";

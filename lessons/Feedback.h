@@ -4,13 +4,10 @@
 // the user.
 #pragma once
 
-#include "lessons/Scene.h"
+#include "lessons/Lesson.h"
 
 #include <GL/gl.h>
 #include <cstddef>
-
-struct DemoModel;
-struct GLResources;
 
 // The values the feedback buffer holds.
 inline constexpr std::size_t FeedbackBufferSize = 1024;

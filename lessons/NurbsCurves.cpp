@@ -19,7 +19,8 @@ void DrawControlPolygon(const GLfloat points[ControlPointCount][4], GLint coordi
                        ControlPointCount);
 }
 
-void DrawNurbsScene(const GLResources& gl, const DemoModel& s, double pixelRatio)
+void DrawNurbsScene(const GLResources& gl, const DemoModel& s, double pixelRatio,
+                    const FeedbackWalk&)
 {
     PrintGLText(gl.FontSmall,
                 "Beispiel 10.2: NURBS-Kurve,Verschiebung der Kontrollpunkte nach Selektion", -9.5,

@@ -4,12 +4,10 @@
 // (DragTo).
 #pragma once
 
+#include "lessons/Lesson.h"
 #include "logic/LessonFacts.h"
 
 #include <GL/gl.h>
-
-struct DemoModel;
-struct GLResources;
 
 // Control polygon and points of the lesson's homogeneous points in `colour`,
 // from their first `coordinates` values: 3 for x, y and z, 4 with w. The
@@ -20,4 +18,5 @@ void DrawControlPolygon(const GLfloat points[ControlPointCount][4], GLint coordi
 
 // The scene: the pickable points, the two control polygons and the two
 // curves, through the NURBS renderers made with the context.
-void DrawNurbsScene(const GLResources& gl, const DemoModel& model, double pixelRatio);
+void DrawNurbsScene(const GLResources& gl, const DemoModel& model, double pixelRatio,
+                    const FeedbackWalk& walk);

@@ -1,8 +1,6 @@
 #include "lessons/Scene.h"
 
-#include "lessons/Feedback.h"
-#include "lessons/NurbsCurves.h"
-#include "lessons/Picking.h"
+#include "lessons/Lessons.h"
 #include "logic/DemoModel.h"
 #include "logic/FrameMeasure.h"
 #include "logic/FrameSnapshot.h"
@@ -13,20 +11,17 @@
 void DrawLessonScene(const GLResources& gl, const DemoModel& s, double pixelRatio,
                      const FeedbackWalk& walk)
 {
-    // The frame prints the title before the lesson draws. In 10.2 a name is
-    // a control point's number, so the title goes under a name that is none;
-    // 10.1 leaves it under the 0 the selection pass pushed, where it shows
-    // that a raster position is hit like any shape. Outside a selection pass
-    // GL ignores the name.
-    if (s.ExampleCase == Example::NurbsCurves)
-        glLoadName(NoControlPoint);
+    // The frame prints the title before the lesson draws, under the name
+    // the lesson gives its captions: in 10.2 a name is a control point's
+    // number, so the title goes under one that is none; 10.1 keeps the 0 the
+    // selection pass pushed, where it shows that a raster position is hit
+    // like any shape. Outside a selection pass GL ignores the name.
+    const Lesson* lesson = LessonOf(s.ExampleCase);
+    if (lesson)
+        glLoadName(lesson->card.captionName);
     const SceneFrame frame(gl, s, pixelRatio);
-    switch (s.ExampleCase) {
-    case Example::Picking: DrawPickingScene(gl, s); break;
-    case Example::NurbsCurves: DrawNurbsScene(gl, s, pixelRatio); break;
-    case Example::Feedback: DrawFeedbackScene(gl, s, pixelRatio, walk); break;
-    case Example::None: break;
-    }
+    if (lesson)
+        lesson->draw(gl, s, pixelRatio, walk);
 }
 
 void DrawFrame(const GLResources& gl, const FrameSnapshot& snapshot, FrameMeasure& frame,

@@ -1,20 +1,11 @@
-// The scene switch: what a frame and a selection pass draw for the lesson
-// shown. The window, the tests and the benchmark's bare GLX floor all draw
-// through here.
+// What a frame and a selection pass draw for the lesson shown. The window,
+// the tests and the benchmark's bare GLX floor all draw through here.
 #pragma once
 
-#include <GL/gl.h>
-#include <functional>
+#include "lessons/Lesson.h"
 
-struct DemoModel;
 struct FrameMeasure;
 struct FrameSnapshot;
-struct GLResources;
-
-// Takes the feedback buffer of lesson 10.3 (its first `count` values) after
-// each pass that filled it: the window lists it in its memo, the benchmark's
-// floor walks it in plain C.
-using FeedbackWalk = std::function<void(const GLfloat* buffer, GLint count)>;
 
 // The world of the lesson shown (camera, axes, title and the lesson's own
 // scene) under the projection the caller has set up: the frame's, or the

@@ -9,11 +9,6 @@
 
 #include <cstdint>
 
-// The lesson shown, as ExampleCase holds it. The numbers are those of the
-// menu items that choose them (Fall1, Fall11, Fall21: "Fall" is "case");
-// None until the user chooses one.
-enum class Example : std::uint8_t { None = 0, Picking = 1, NurbsCurves = 11, Feedback = 21 };
-
 struct DemoModel {
     Example ExampleCase = Example::None;
 

@@ -105,7 +105,7 @@ QString colourText(const float (&rgb)[3])
 
 SelectionCall SelectionCallFor(const DemoModel& s, const FrameMeasure& frame, double pointerX,
                                double pointerY, int clientWidth, int clientHeight,
-                               GLsizei bufferSize, double side)
+                               GLsizei bufferSize, double side, GLuint captionName)
 {
     SelectionCall call;
     call.pointerX = pointerX;
@@ -119,7 +119,7 @@ SelectionCall SelectionCallFor(const DemoModel& s, const FrameMeasure& frame, do
     call.projection = FrameProjection(s.PerspectiveOn, frame.Viewport[2], frame.Viewport[3],
                                       clientWidth, clientHeight);
     std::copy_n(s.Eye, 3, call.eye.begin());
-    call.captionName = s.ExampleCase == Example::NurbsCurves ? NoControlPoint : 0;
+    call.captionName = captionName;
     return call;
 }
 
@@ -141,30 +141,44 @@ DragAccount DragAccountFor(const DemoModel& s, const FrameMeasure& frame, double
     return d;
 }
 
-QString NameMeaning(GLuint name, Example example)
+QString NurbsNameMeaning(GLuint name)
 {
-    if (example == Example::NurbsCurves) {
-        if (name == 0)
-            return QStringLiteral("Kontrollpunkt 0");
-        if (IsControlPoint(name))
-            return QStringLiteral("Kontrollpunkt %1").arg(name);
-        if (name == NoControlPoint)
-            return QStringLiteral("Kurven, Kontrollpolygone und die Rasterpositionen von Titel "
-                                  "und Untertitel (glLoadName(%1)), kein Kontrollpunkt")
-                .arg(NoControlPoint);
-        return QStringLiteral("kein Name dieser Szene");
-    }
     if (name == 0)
-        return QStringLiteral("Rasterposition des Titels oder Untertitels (Name 0 von "
-                              "glPushName(0), vor dem ersten glLoadName)");
-    if (example == Example::Picking)
-        for (const SolidFacts& solid : PickingSolids)
-            if (name == solid.name)
-                return solidMeaning(solid);
+        return QStringLiteral("Kontrollpunkt 0");
+    if (IsControlPoint(name))
+        return QStringLiteral("Kontrollpunkt %1").arg(name);
+    if (name == NoControlPoint)
+        return QStringLiteral("Kurven, Kontrollpolygone und die Rasterpositionen von Titel "
+                              "und Untertitel (glLoadName(%1)), kein Kontrollpunkt")
+            .arg(NoControlPoint);
     return QStringLiteral("kein Name dieser Szene");
 }
 
-QStringList HitRecordLines(const HitRecords& hits, Example example, const QLocale& locale)
+namespace {
+// Where the captions keep the name a selection pass starts with.
+QString captionOrNone(GLuint name)
+{
+    if (name == 0)
+        return QStringLiteral("Rasterposition des Titels oder Untertitels (Name 0 von "
+                              "glPushName(0), vor dem ersten glLoadName)");
+    return QStringLiteral("kein Name dieser Szene");
+}
+} // namespace
+
+QString PickingNameMeaning(GLuint name)
+{
+    for (const SolidFacts& solid : PickingSolids)
+        if (name == solid.name)
+            return solidMeaning(solid);
+    return captionOrNone(name);
+}
+
+QString FeedbackNameMeaning(GLuint name)
+{
+    return captionOrNone(name);
+}
+
+QStringList HitRecordLines(const HitRecords& hits, const LessonCard& lesson, const QLocale& locale)
 {
     QStringList lines;
     if (hits.overflow) {
@@ -212,7 +226,7 @@ QStringList HitRecordLines(const HitRecords& hits, Example example, const QLocal
         for (std::size_t k = 0; k < r.names.size(); ++k) {
             const GLuint name = r.names[k];
             lines << word(r.at + 3 + k, name) + QStringLiteral("  Name %1: ").arg(name) +
-                    NameMeaning(name, example);
+                    lesson.nameMeaning(name);
         }
     }
     if (hits.recordsMissing)
@@ -397,9 +411,8 @@ QStringList DragLines(const DragAccount& d, const QLocale& locale)
     return lines;
 }
 
-namespace {
-
-QStringList pickingText(const DemoModel&, const ExplanationRecord& record, const QLocale& locale)
+QStringList PickingExplanation(const DemoModel&, const ExplanationRecord& record,
+                               const QLocale& locale)
 {
     QStringList lines;
     lines << QStringLiteral("Beispiel 10.1: Selektion (Picking)");
@@ -419,11 +432,12 @@ QStringList pickingText(const DemoModel&, const ExplanationRecord& record, const
                             "Treffer“ darin ist die Zahl der Namen eines Datensatzes.")
                  .arg(press->records.hits);
     lines << QString();
-    lines << HitRecordLines(press->records, Example::Picking, locale);
+    lines << HitRecordLines(press->records, PickingCard, locale);
     return lines;
 }
 
-QStringList nurbsText(const DemoModel& s, const ExplanationRecord& record, const QLocale& locale)
+QStringList NurbsExplanation(const DemoModel& s, const ExplanationRecord& record,
+                             const QLocale& locale)
 {
     QStringList lines;
     lines << QStringLiteral("Beispiel 10.2: NURBS-Kurve mit verschiebbaren Kontrollpunkten");
@@ -462,7 +476,7 @@ QStringList nurbsText(const DemoModel& s, const ExplanationRecord& record, const
     }
     lines << SelectionCallLines(press->call, press->records.hits, locale);
     lines << QString();
-    lines << HitRecordLines(press->records, Example::NurbsCurves, locale);
+    lines << HitRecordLines(press->records, NurbsCard, locale);
     lines << QString();
     const auto firstName = press->records.firstName();
     if (press->records.hits <= 0 || !firstName) {
@@ -497,7 +511,8 @@ QStringList nurbsText(const DemoModel& s, const ExplanationRecord& record, const
     return lines;
 }
 
-QStringList feedbackText(const ExplanationRecord& record, const QLocale& locale)
+QStringList FeedbackExplanation(const DemoModel&, const ExplanationRecord& record,
+                                const QLocale& locale)
 {
     QStringList lines;
     lines << QStringLiteral("Beispiel 10.3: Feedback-Modus");
@@ -538,30 +553,24 @@ QStringList feedbackText(const ExplanationRecord& record, const QLocale& locale)
     return lines;
 }
 
-} // namespace
-
-QString ExplanationText(const DemoModel& s, const ExplanationRecord& record, const QLocale& locale)
+QString ExplanationText(const LessonCard* lesson, const DemoModel& s,
+                        const ExplanationRecord& record, const QLocale& locale)
 {
-    QStringList lines;
-    switch (s.ExampleCase) {
-    case Example::Picking: lines = pickingText(s, record, locale); break;
-    case Example::NurbsCurves: lines = nurbsText(s, record, locale); break;
-    case Example::Feedback: lines = feedbackText(record, locale); break;
-    case Example::None:
-        lines << QStringLiteral("Kein Beispiel gewählt. Im Menü eines der Beispiele 10.1 bis 10.3 "
-                                "wählen; dieses Fenster erklärt dann seine OpenGL-Aufrufe mit den "
-                                "Werten, die sie gerade bekommen.");
-        break;
-    }
-    return lines.join(QLatin1Char('\n'));
+    if (!lesson)
+        return QStringLiteral("Kein Beispiel gewählt. Im Menü eines der Beispiele 10.1 bis 10.3 "
+                              "wählen; dieses Fenster erklärt dann seine OpenGL-Aufrufe mit den "
+                              "Werten, die sie gerade bekommen.");
+    return lesson->explanation(s, record, locale).join(QLatin1Char('\n'));
 }
 
-std::optional<PickRegion> PickRegionToOutline(const DemoModel& s, const FrameMeasure& frame,
+std::optional<PickRegion> PickRegionToOutline(const LessonCard* lesson, const DemoModel& s,
+                                              const FrameMeasure& frame,
                                               const ExplanationRecord& record, int clientWidth,
                                               int clientHeight)
 {
-    if (!record.press || record.press->example != s.ExampleCase ||
-        (s.ExampleCase != Example::Picking && s.ExampleCase != Example::NurbsCurves))
+    // A press in a lesson where it picks nothing outlines nothing either.
+    if (!lesson || lesson->press == PressAction::Nothing || !record.press ||
+        record.press->example != lesson->example)
         return std::nullopt;
     const SelectionCall& call = record.press->call;
     // The region is a place in the view's pixels. In a view of another size,

@@ -48,7 +48,7 @@ struct SelectionCall {
 };
 SelectionCall SelectionCallFor(const DemoModel& model, const FrameMeasure& lastFrame,
                                double pointerX, double pointerY, int clientWidth, int clientHeight,
-                               GLsizei bufferSize, double side);
+                               GLsizei bufferSize, double side, GLuint captionName);
 
 // One press: the call, and the records GL left.
 struct PressAccount {
@@ -88,12 +88,15 @@ struct ExplanationRecord {
     std::optional<FeedbackAccount> feedback;
 };
 
-// The object behind a selection name in the lesson shown.
-QString NameMeaning(GLuint name, Example example);
+// The object behind a selection name in each lesson (LessonCard::nameMeaning).
+QString PickingNameMeaning(GLuint name);
+QString NurbsNameMeaning(GLuint name);
+QString FeedbackNameMeaning(GLuint name);
 
-// The hit records word by word: index, stored integer, meaning; depths also
-// as fractions of 2^32 - 1, the nearest record (least zmin) marked.
-QStringList HitRecordLines(const HitRecords& hits, Example example, const QLocale& locale);
+// The hit records word by word: index, stored integer, meaning in `lesson`;
+// depths also as fractions of 2^32 - 1, the nearest record (least zmin)
+// marked.
+QStringList HitRecordLines(const HitRecords& hits, const LessonCard& lesson, const QLocale& locale);
 
 // The calls of a selection pass in their order, with their arguments, and
 // what glRenderMode(GL_RENDER) returned.
@@ -106,13 +109,23 @@ QStringList FeedbackGroupLines(const FeedbackTokens& tokens, const QLocale& loca
 // The way back from the pointer to the plane z = 0 for one drag move.
 QStringList DragLines(const DragAccount& drag, const QLocale& locale);
 
-// The whole text for the lesson shown.
-QString ExplanationText(const DemoModel& model, const ExplanationRecord& record,
-                        const QLocale& locale);
+// Each lesson's account (LessonCard::explain).
+QStringList PickingExplanation(const DemoModel& model, const ExplanationRecord& record,
+                               const QLocale& locale);
+QStringList NurbsExplanation(const DemoModel& model, const ExplanationRecord& record,
+                             const QLocale& locale);
+QStringList FeedbackExplanation(const DemoModel& model, const ExplanationRecord& record,
+                                const QLocale& locale);
+
+// The whole text for the lesson shown, `lesson`, or for none chosen when it
+// is null.
+QString ExplanationText(const LessonCard* lesson, const DemoModel& model,
+                        const ExplanationRecord& record, const QLocale& locale);
 
 // The pick region to outline on a view of the client size given: that of the
-// last press, in the lesson it was made in, for 10.1 and 10.2, as long as the
+// last press, in the lesson shown when a press picks there, as long as the
 // view is the one the press looked into.
-std::optional<PickRegion> PickRegionToOutline(const DemoModel& model, const FrameMeasure& lastFrame,
+std::optional<PickRegion> PickRegionToOutline(const LessonCard* lesson, const DemoModel& model,
+                                              const FrameMeasure& lastFrame,
                                               const ExplanationRecord& record, int clientWidth,
                                               int clientHeight);

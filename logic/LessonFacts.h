@@ -5,6 +5,8 @@
 // figure the view no longer draws. Plain constants, no GL call.
 #pragma once
 
+#include "logic/Lesson.h"
+
 #include <cstdint>
 
 // Lesson 10.1: three solids, left to right, each drawn under its own name in
@@ -59,3 +61,9 @@ inline constexpr float FeedbackLineWidth = 3.0f;
 inline constexpr float FeedbackTriangleMarker = 1.0f;
 inline constexpr float FeedbackLineMarker = 2.0f;
 inline constexpr std::uint32_t FeedbackTurnPerValue = 10;
+
+// Each lesson's card: its menu entry, its words for a screen reader, what a
+// press does and how it is explained (logic/LessonCards.cpp).
+extern const LessonCard PickingCard;
+extern const LessonCard NurbsCard;
+extern const LessonCard FeedbackCard;

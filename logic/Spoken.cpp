@@ -72,15 +72,12 @@ QString ListingRefilledSpoken(const QString& change, qsizetype lines)
     return change.isEmpty() ? refilled : change + QStringLiteral(": ") + refilled;
 }
 
-QString LessonChosenSpoken(Example example)
+QString LessonChosenSpoken(const LessonCard* lesson)
 {
-    switch (example) {
-    case Example::Picking: return QStringLiteral("Beispiel 10.1 gewählt, Selektion");
-    case Example::NurbsCurves: return QStringLiteral("Beispiel 10.2 gewählt, NURBS-Kurve");
-    case Example::Feedback: return QStringLiteral("Beispiel 10.3 gewählt, Feedback-Modus");
-    case Example::None: break;
-    }
-    return QStringLiteral("Kein Beispiel gewählt");
+    if (!lesson)
+        return QStringLiteral("Kein Beispiel gewählt");
+    return QStringLiteral("Beispiel %1 gewählt, %2")
+        .arg(QString::fromUtf8(lesson->number), QString::fromUtf8(lesson->spokenName));
 }
 
 QString ListingDescription()

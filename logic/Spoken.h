@@ -55,8 +55,8 @@ QString SolidsSpoken();
 // said right after the control's own speech, this cuts that short.
 QString ListingRefilledSpoken(const QString& change, qsizetype lines);
 
-// The lesson a menu item chose.
-QString LessonChosenSpoken(Example example);
+// The lesson a menu item chose; null for none.
+QString LessonChosenSpoken(const LessonCard* lesson);
 
 // The listing box's accessible description: what its lines hold, and what
 // the seven numbers of a vertex line are.

@@ -1,7 +1,6 @@
 #include "logic/ViewKeys.h"
 
 #include "logic/LessonFacts.h"
-#include "logic/Spoken.h"
 
 #include <algorithm>
 
@@ -40,40 +39,19 @@ std::uint32_t NextControlPoint(std::optional<std::uint32_t> from, bool forward)
     return forward ? (*from + 1) % count : (*from + count - 1) % count;
 }
 
-namespace {
-
-QString lessonKeys(Example example)
+QString ViewDescription(const LessonCard* lesson)
 {
     const QString cursor =
         QStringLiteral("Die Pfeiltasten bewegen das Fadenkreuz, mit Umschalttaste in kleinen "
                        "Schritten. ");
-    switch (example) {
-    case Example::Picking:
-        return QStringLiteral("Beispiel 10.1, Selektion. ") + cursor +
-            QStringLiteral("Leertaste oder Eingabetaste selektiert am Fadenkreuz und zeigt die "
-                           "Treffer. ") +
-            SolidsSpoken();
-    case Example::NurbsCurves:
-        return QStringLiteral("Beispiel 10.2, NURBS-Kurve. ") + cursor +
-            QStringLiteral("Bild ab und Bild auf setzen es auf den nächsten und vorigen "
-                           "Kontrollpunkt. Leertaste oder Eingabetaste nimmt den Punkt am "
-                           "Fadenkreuz auf, danach verschieben ihn die Pfeiltasten; Leertaste "
-                           "oder Eingabetaste legt ihn ab, Escape setzt ihn zurück.");
-    case Example::Feedback:
-        return QStringLiteral("Beispiel 10.3, Feedback-Modus. ") + cursor +
-            QStringLiteral("Leertaste oder Eingabetaste klickt am Fadenkreuz.");
-    case Example::None: break;
-    }
-    return QStringLiteral("Kein Beispiel gewählt: Alt öffnet die Menüleiste, dort eines der "
-                          "Beispiele 10.1 bis 10.3 wählen. ") +
-        cursor + QStringLiteral("Leertaste oder Eingabetaste klickt am Fadenkreuz.");
-}
-
-} // namespace
-
-QString ViewDescription(Example example)
-{
-    return lessonKeys(example) +
+    const QString keys = lesson
+        ? QStringLiteral("Beispiel %1, %2. ")
+                .arg(QString::fromUtf8(lesson->number), QString::fromUtf8(lesson->spokenName)) +
+            cursor + lesson->keys()
+        : QStringLiteral("Kein Beispiel gewählt: Alt öffnet die Menüleiste, dort eines der "
+                         "Beispiele 10.1 bis 10.3 wählen. ") +
+            cursor + QStringLiteral("Leertaste oder Eingabetaste klickt am Fadenkreuz.");
+    return keys +
         QStringLiteral(" F1 öffnet und schließt das Fenster „Erklärung“, das die OpenGL-Aufrufe "
                        "des Beispiels mit ihren Werten zeigt.");
 }

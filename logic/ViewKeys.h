@@ -31,6 +31,6 @@ QPoint ViewCentre(QSize view);
 // last.
 std::uint32_t NextControlPoint(std::optional<std::uint32_t> from, bool forward);
 
-// The view's accessible description: the keys of the example shown, or that
-// none is chosen, in the window's German.
-QString ViewDescription(Example example);
+// The view's accessible description: the keys of the lesson shown, or that
+// none is chosen (null), in the window's German.
+QString ViewDescription(const LessonCard* lesson);

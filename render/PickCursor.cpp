@@ -6,6 +6,11 @@
 #include <cmath>
 #include <vector>
 
+double PickRegionSide(double pixelRatio)
+{
+    return std::max(1, DevicePixels(4.0, pixelRatio));
+}
+
 namespace {
 
 struct Box {

@@ -11,6 +11,10 @@
 
 #include <GL/gl.h>
 
+// The side of the square pick region a press selects through, in device
+// pixels: 4 logical pixels.
+double PickRegionSide(double pixelRatio);
+
 // Draws the cursor centred on (x, y), device pixels of the client area with y
 // down (as a press at that place hands the selection pass), around a pick
 // region `regionSide` device pixels square. Leaves the matrices and every

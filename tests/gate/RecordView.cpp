@@ -147,7 +147,9 @@ void record()
     const struct {
         const char* name;
         QAction* item;
-    } examples[] = {{"10.1", f.Fall1}, {"10.2", f.Fall11}, {"10.3", f.Fall21}};
+    } examples[] = {{"10.1", f.LessonItem(Example::Picking)},
+                    {"10.2", f.LessonItem(Example::NurbsCurves)},
+                    {"10.3", f.LessonItem(Example::Feedback)}};
     for (const auto& e : examples) {
         const QString ex = QString::fromLatin1(e.name);
         quiet();
@@ -182,7 +184,7 @@ void record()
 
     // 10.1: the hit report at fixed places, in both projections and turned.
     quiet();
-    choose(f.Fall1);
+    choose(f.LessonItem(Example::Picking));
     const QPoint places[] = {planeToView(-4, 3),     planeToView(0, 3),    planeToView(5, 3),
                              planeToView(3, 3),      planeToView(-15, -8), planeToView(0, 10.3),
                              planeToView(-3.2, 2.4), planeToView(7, 3)};
@@ -203,7 +205,7 @@ void record()
 
     // 10.2: presses and drags of control points, on the curve, on nothing.
     quiet();
-    choose(f.Fall11);
+    choose(f.LessonItem(Example::NurbsCurves));
     showFrame(QStringLiteral("10.2 start"));
     const struct {
         double fromX, fromY, toX, toY;
@@ -230,7 +232,7 @@ void record()
 
     // 10.3: the listing a press lists through the pick matrix, and after.
     quiet();
-    choose(f.Fall21);
+    choose(f.LessonItem(Example::Feedback));
     f.Wert1->setValue(2);
     showFrame(QStringLiteral("10.3 Wert1=2"));
     for (const QPoint& at :

@@ -55,7 +55,8 @@ TEST(Accessible, EveryObjectThatTakesTheKeyboardHasAName)
         {f.Edit2, QStringLiteral("Neue Lage des Kontrollpunkts"), nullptr},
         {f.FBText, QStringLiteral("Feedback-Puffer"), nullptr},
     };
-    for (QAction* example : {f.Fall1, f.Fall11, f.Fall21}) {
+    for (QAction* example : {f.LessonItem(Example::Picking), f.LessonItem(Example::NurbsCurves),
+                             f.LessonItem(Example::Feedback)}) {
         SCOPED_TRACE(example->text().toStdString());
         resetScene();
         example->trigger();
@@ -119,14 +120,15 @@ TEST(Accessible, TheViewIsACanvasThatNamesTheKeysOfTheExampleShown)
         const char* said;
         bool pageKeys;
     };
-    std::vector<QString> said{ViewDescription(Example::None)};
-    for (const Case& c : {Case{f.Fall1, Example::Picking, "Beispiel 10.1", false},
-                          Case{f.Fall11, Example::NurbsCurves, "Beispiel 10.2", true},
-                          Case{f.Fall21, Example::Feedback, "Beispiel 10.3", false}}) {
+    std::vector<QString> said{ViewDescription(nullptr)};
+    for (const Case& c :
+         {Case{f.LessonItem(Example::Picking), Example::Picking, "Beispiel 10.1", false},
+          Case{f.LessonItem(Example::NurbsCurves), Example::NurbsCurves, "Beispiel 10.2", true},
+          Case{f.LessonItem(Example::Feedback), Example::Feedback, "Beispiel 10.3", false}}) {
         c.item->trigger();
         const QString text = view->text(QAccessible::Description);
         SCOPED_TRACE(text.toStdString());
-        EXPECT_EQ(text, ViewDescription(c.example));
+        EXPECT_EQ(text, ViewDescription(&LessonOf(c.example)->card));
         EXPECT_TRUE(text.startsWith(QLatin1String(c.said)));
         EXPECT_TRUE(text.contains(QStringLiteral("Pfeiltasten")));
         EXPECT_TRUE(text.contains(QStringLiteral("Leertaste oder Eingabetaste")));

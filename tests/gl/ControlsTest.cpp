@@ -170,7 +170,8 @@ TEST(Controls, OpeningAPullDownZeroesTheValueFields)
 {
     resetScene();
     TForm1& f = form();
-    for (QMenu* menu : {f.Fall1bis, f.Fall11bis, f.Fall21bis}) {
+    for (QMenu* menu : {f.LessonPullDown(Example::Picking), f.LessonPullDown(Example::NurbsCurves),
+                        f.LessonPullDown(Example::Feedback)}) {
         SCOPED_TRACE(menu->title().toStdString());
         f.Wert1->setValue(5);
         f.Wert2->setValue(-6);
@@ -187,15 +188,50 @@ TEST(Controls, MenuItemsChooseTheExample)
 {
     resetScene();
     TForm1& f = form();
-    f.Fall21->trigger();
+    f.LessonItem(Example::Feedback)->trigger();
     EXPECT_EQ(model().ExampleCase, Example::Feedback);
-    f.Fall11->trigger();
+    f.LessonItem(Example::NurbsCurves)->trigger();
     EXPECT_EQ(model().ExampleCase, Example::NurbsCurves);
-    f.Fall1->trigger();
+    f.LessonItem(Example::Picking)->trigger();
     EXPECT_EQ(model().ExampleCase, Example::Picking);
     f.Fall51bis->trigger();
     f.Fall1Click(f.Ende1);
     EXPECT_EQ(model().ExampleCase, Example::Picking);
+    resetScene();
+}
+
+// Each row of the lesson table is one lesson throughout: its own item under
+// its own pull-down, found by the names its card gives, chooses it, and the
+// view's description names its number. A row added by copying another and
+// changing only some of it fails here.
+TEST(Controls, EachLessonOfTheTableHasItsOwnMenuItem)
+{
+    resetScene();
+    TForm1& f = form();
+    std::vector<Example> seen;
+    for (const Lesson& lesson : AllLessons()) {
+        const LessonCard& card = lesson.card;
+        SCOPED_TRACE(card.number);
+        EXPECT_NE(card.example, Example::None);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), card.example), 0);
+        seen.push_back(card.example);
+        EXPECT_EQ(LessonOf(card.example), &lesson);
+
+        const auto* menu = f.MainMenu1->findChild<QMenu*>(QString::fromUtf8(card.pullDownName));
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(
+            menu->title().startsWith(QStringLiteral("Beispiel ") + QString::fromUtf8(card.number)));
+        ASSERT_EQ(menu->actions().size(), 1);
+        QAction* item = menu->actions().front();
+        EXPECT_EQ(item->objectName(), QString::fromUtf8(card.itemName));
+        EXPECT_TRUE(
+            item->text().startsWith(QStringLiteral("Beispiel ") + QString::fromUtf8(card.number)));
+        item->trigger();
+        EXPECT_EQ(model().ExampleCase, card.example);
+        EXPECT_TRUE(f.View->accessibleDescription().startsWith(
+            QStringLiteral("Beispiel %1, ").arg(QString::fromUtf8(card.number))));
+    }
+    EXPECT_EQ(LessonOf(Example::None), nullptr);
     resetScene();
 }
 

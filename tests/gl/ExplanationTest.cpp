@@ -7,6 +7,7 @@
 
 #include "app/ExplanationWindow.h"
 #include "logic/NumberText.h"
+#include "render/PickCursor.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -345,7 +346,7 @@ TEST(Explanation, ClosedItIsNeitherDrawnNorWorkedOut)
     QTest::mousePress(f.View, Qt::LeftButton, {}, toPointer(pointOnScreen(3)));
     QTest::mouseMove(f.View, at);
     QTest::mouseRelease(f.View, Qt::LeftButton, {}, at);
-    f.Fall21->trigger();
+    f.LessonItem(Example::Feedback)->trigger();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     EXPECT_EQ(f.ExplanationsMade(), made);
     const FrameSnapshot now = f.NextFrame();

@@ -483,10 +483,10 @@ TEST(NurbsEdit, EditsAndTextsSurviveAnotherExample)
     const QString edit1 = f.Edit1->text(), edit2 = f.Edit2->text();
     ASSERT_FALSE(edit2.isEmpty());
 
-    f.Fall1->trigger();
+    f.LessonItem(Example::Picking)->trigger();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     EXPECT_FALSE(f.Panel4->isVisible());
-    f.Fall11->trigger();
+    f.LessonItem(Example::NurbsCurves)->trigger();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     EXPECT_TRUE(f.Panel4->isVisible());
     EXPECT_EQ(std::memcmp(edited, model().EditCtrlPoints, sizeof edited), 0);
@@ -501,7 +501,7 @@ TEST(NurbsEdit, TheHitReportEndsTheLeftCaptureAndARightDragStopsAtThePanels)
 {
     resetScene();
     TForm1& f = form();
-    f.Fall1->trigger();
+    f.LessonItem(Example::Picking)->trigger();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     const auto report =
         reportOf([&f] { QTest::mousePress(f.View, Qt::LeftButton, {}, QPoint(400, 300)); },

@@ -53,26 +53,26 @@ TEST(Redraw, EveryChangeReachesTheScreenWithTheNextTick)
         std::function<void()> setUp, change;
     };
     const std::vector<Case> cases = {
-        {"example 10.1", {}, [&f] { f.Fall1->trigger(); }},
-        {"example 10.2", {}, [&f] { f.Fall11->trigger(); }},
-        {"example 10.3", {}, [&f] { f.Fall21->trigger(); }},
-        {"rotation chosen", [&f] { f.Fall1->trigger(); }, rotating},
+        {"example 10.1", {}, [&f] { f.LessonItem(Example::Picking)->trigger(); }},
+        {"example 10.2", {}, [&f] { f.LessonItem(Example::NurbsCurves)->trigger(); }},
+        {"example 10.3", {}, [&f] { f.LessonItem(Example::Feedback)->trigger(); }},
+        {"rotation chosen", [&f] { f.LessonItem(Example::Picking)->trigger(); }, rotating},
         {"rotation going on",
          [&f, rotating] {
-             f.Fall1->trigger();
+             f.LessonItem(Example::Picking)->trigger();
              rotating();
          },
          {}},
         {"rotation back to none",
          [&f, rotating] {
-             f.Fall1->trigger();
+             f.LessonItem(Example::Picking)->trigger();
              rotating();
              f.Timer1Timer();
          },
          [&f] { f.RadioGroup1Items->button(0)->click(); }},
         {"movement on again",
          [&f, rotating] {
-             f.Fall1->trigger();
+             f.LessonItem(Example::Picking)->trigger();
              rotating();
              QTest::mouseClick(f.CheckBox2, Qt::LeftButton);
          },
@@ -81,7 +81,7 @@ TEST(Redraw, EveryChangeReachesTheScreenWithTheNextTick)
         // a turn about another axis is another picture.
         {"axis while the rotation is paused at an angle",
          [&f, rotating] {
-             f.Fall1->trigger();
+             f.LessonItem(Example::Picking)->trigger();
              rotating();
              f.Timer1Timer();
              QTest::mouseClick(f.CheckBox2, Qt::LeftButton);
@@ -95,20 +95,21 @@ TEST(Redraw, EveryChangeReachesTheScreenWithTheNextTick)
          }},
         {"speed",
          [&f, rotating] {
-             f.Fall1->trigger();
+             f.LessonItem(Example::Picking)->trigger();
              rotating();
          },
          [&f] { f.SpinEdit1->setValue(7); }},
-        {"perspective", [&f] { f.Fall1->trigger(); },
+        {"perspective", [&f] { f.LessonItem(Example::Picking)->trigger(); },
          [&f] { QTest::mouseClick(f.RadioGroup2Items->button(0), Qt::LeftButton); }},
-        {"viewpoint", [&f] { f.Fall11->trigger(); },
+        {"viewpoint", [&f] { f.LessonItem(Example::NurbsCurves)->trigger(); },
          [&f] { QTest::mouseClick(f.RadioGroup3Items->button(3), Qt::LeftButton); }},
-        {"axes", [&f] { f.Fall1->trigger(); },
+        {"axes", [&f] { f.LessonItem(Example::Picking)->trigger(); },
          [&f] { QTest::mouseClick(f.CheckBox1, Qt::LeftButton); }},
-        {"value 1 in 10.3", [&f] { f.Fall21->trigger(); }, [&f] { f.Wert1->setValue(4); }},
+        {"value 1 in 10.3", [&f] { f.LessonItem(Example::Feedback)->trigger(); },
+         [&f] { f.Wert1->setValue(4); }},
         {"a drag step in 10.2",
          [&f] {
-             f.Fall11->trigger();
+             f.LessonItem(Example::NurbsCurves)->trigger();
              InitCurveData(model());
          },
          [&f] {
@@ -116,9 +117,9 @@ TEST(Redraw, EveryChangeReachesTheScreenWithTheNextTick)
              QTest::mouseMove(f.View, toPointer(pointOnScreen(7)) + QPoint(40, -30));
              QTest::mouseRelease(f.View, Qt::LeftButton, {}, toPointer(pointOnScreen(7)));
          }},
-        {"a press in 10.3", [&f] { f.Fall21->trigger(); },
+        {"a press in 10.3", [&f] { f.LessonItem(Example::Feedback)->trigger(); },
          [] { pressOnView(Qt::RightButton, QPoint(400, 300)); }},
-        {"a resize", [&f] { f.Fall1->trigger(); },
+        {"a resize", [&f] { f.LessonItem(Example::Picking)->trigger(); },
          [&f] {
              showNormalWindow();
              f.resize(900, 700);
@@ -155,28 +156,30 @@ TEST(Redraw, NothingChangedDrawsNothing)
     };
     const std::vector<Case> cases = {
         {"no example", {}, {}},
-        {"10.1 at rest", [&f] { f.Fall1->trigger(); }, {}},
-        {"10.2 at rest", [&f] { f.Fall11->trigger(); }, {}},
-        {"10.3 at rest", [&f] { f.Fall21->trigger(); }, {}},
+        {"10.1 at rest", [&f] { f.LessonItem(Example::Picking)->trigger(); }, {}},
+        {"10.2 at rest", [&f] { f.LessonItem(Example::NurbsCurves)->trigger(); }, {}},
+        {"10.3 at rest", [&f] { f.LessonItem(Example::Feedback)->trigger(); }, {}},
         {"rotation paused",
          [&f] {
-             f.Fall1->trigger();
+             f.LessonItem(Example::Picking)->trigger();
              f.RadioGroup1Items->button(1)->click();
          },
          [&f] { QTest::mouseClick(f.CheckBox2, Qt::LeftButton); }},
         {"rotation at speed 0",
          [&f] {
-             f.Fall1->trigger();
+             f.LessonItem(Example::Picking)->trigger();
              f.SpinEdit1->setValue(0);
          },
          [&f] { f.RadioGroup1Items->button(3)->click(); }},
-        {"value 2 and 3, which no frame shows", [&f] { f.Fall21->trigger(); },
+        {"value 2 and 3, which no frame shows",
+         [&f] { f.LessonItem(Example::Feedback)->trigger(); },
          [&f] {
              f.Wert2->setValue(5);
              f.Wert3->setValue(-5);
          },
          true},
-        {"a pointer move without a button in 10.2", [&f] { f.Fall11->trigger(); },
+        {"a pointer move without a button in 10.2",
+         [&f] { f.LessonItem(Example::NurbsCurves)->trigger(); },
          [&f] { QTest::mouseMove(f.View, QPoint(30, 300)); }, true},
     };
     for (const Case& c : cases) {

@@ -201,7 +201,7 @@ TEST_F(Speech, TheCrosshairSaysWhatLiesUnderItWithoutAPressOrAFrame)
 {
     TForm1& f = form();
     resetScene();
-    f.Fall1->trigger();
+    f.LessonItem(Example::Picking)->trigger();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     ASSERT_TRUE(tabIntoView());
     const float cube[3] = {0, 3, 6};

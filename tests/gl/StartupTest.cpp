@@ -42,11 +42,12 @@ TEST(Startup, WindowIsMaximisedWithItsCaptionAndMenu)
     EXPECT_EQ(
         bar,
         (QStringList{"Beispiel 10.1  ||", "Beispiel 10.2  ||", "Beispiel 10.3  ||", "", "Ende"}));
-    EXPECT_EQ(f.Fall1bis->actions().value(0)->text(),
+    EXPECT_EQ(f.LessonPullDown(Example::Picking)->actions().value(0)->text(),
               "Beispiel 10.1 (Selektion Kugel,Quader,Torus)");
-    EXPECT_EQ(f.Fall11bis->actions().value(0)->text(),
+    EXPECT_EQ(f.LessonPullDown(Example::NurbsCurves)->actions().value(0)->text(),
               "Beispiel 10.2 (Verschiebung Punkte NURBS-Kurve)");
-    EXPECT_EQ(f.Fall21bis->actions().value(0)->text(), "Beispiel 10.3 Feedback-Modus) ");
+    EXPECT_EQ(f.LessonPullDown(Example::Feedback)->actions().value(0)->text(),
+              "Beispiel 10.3 Feedback-Modus) ");
     EXPECT_EQ(f.Fall51bis->menu(), nullptr);
 }
 

@@ -99,7 +99,7 @@ TEST_F(ViewKeys, ArrowsFromTheCentreAndSpaceGiveTheSpheresReport)
 {
     TForm1& f = form();
     resetScene();
-    f.Fall1->trigger();
+    f.LessonItem(Example::Picking)->trigger();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     const QPoint sphere = toPointer(project(kSphere));
     // The mouse's report of a press on the sphere, for comparison.
@@ -155,7 +155,7 @@ TEST_F(ViewKeys, PageDownSpaceAndArrowsCarryAControlPointAsAMouseDragWould)
 {
     TForm1& f = form();
     resetScene();
-    f.Fall11->trigger();
+    f.LessonItem(Example::NurbsCurves)->trigger();
     showCurves();
     const qreal ratio = f.View->devicePixelRatioF();
     ASSERT_TRUE(tabIntoView());
@@ -360,8 +360,10 @@ TEST_F(ViewKeys, NoFrameShowsTheCursorWithoutTheKeyboardAndNoPassSeesIt)
         const char* what;
         QAction* item;
     };
-    const Case cases[] = {
-        {"no example", nullptr}, {"10.1", f.Fall1}, {"10.2", f.Fall11}, {"10.3", f.Fall21}};
+    const Case cases[] = {{"no example", nullptr},
+                          {"10.1", f.LessonItem(Example::Picking)},
+                          {"10.2", f.LessonItem(Example::NurbsCurves)},
+                          {"10.3", f.LessonItem(Example::Feedback)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         resetScene();

@@ -35,7 +35,7 @@ TEST(NoGL, WindowExplainsAndStillWorks)
 
         // Frames and presses must not reach GL, which has no context here.
         window.Timer1Timer();
-        window.Fall1->trigger();
+        window.LessonItem(Example::Picking)->trigger();
         QTest::mouseClick(window.centralWidget(), Qt::LeftButton, {}, QPoint(200, 200));
         window.FormPaint();
 

@@ -126,7 +126,9 @@ private:
 
     void openPullDown()
     {
-        QMenu* menus[] = {m_form.Fall1bis, m_form.Fall11bis, m_form.Fall21bis};
+        QMenu* menus[] = {m_form.LessonPullDown(Example::Picking),
+                          m_form.LessonPullDown(Example::NurbsCurves),
+                          m_form.LessonPullDown(Example::Feedback)};
         QMenu* menu = menus[pick(3)];
         menu->popup(m_form.mapToGlobal(QPoint(10, 20)));
         QTest::qWait(pick(3) * 20);
@@ -137,7 +139,9 @@ private:
 
     void chooseItem()
     {
-        QAction* items[] = {m_form.Fall1, m_form.Fall11, m_form.Fall21, m_form.Fall51bis};
+        QAction* items[] = {m_form.LessonItem(Example::Picking),
+                            m_form.LessonItem(Example::NurbsCurves),
+                            m_form.LessonItem(Example::Feedback), m_form.Fall51bis};
         items[pick(4)]->trigger();
     }
 
@@ -424,11 +428,19 @@ int runSoak(TForm1& form, int frames)
         int pressEvery;
     };
     const Run runs[] = {
-        {"cycling 10.1, 10.2, 10.3 every 50 frames", {form.Fall1, form.Fall11, form.Fall21}, 0},
-        {"cycling, a press every 10 frames", {form.Fall1, form.Fall11, form.Fall21}, 10},
-        {"example 10.1 alone, a press every 10 frames", {form.Fall1}, 10},
-        {"example 10.2 alone, a press every 10 frames", {form.Fall11}, 10},
-        {"example 10.3 alone, a press every 10 frames", {form.Fall21}, 10},
+        {"cycling 10.1, 10.2, 10.3 every 50 frames",
+         {form.LessonItem(Example::Picking), form.LessonItem(Example::NurbsCurves),
+          form.LessonItem(Example::Feedback)},
+         0},
+        {"cycling, a press every 10 frames",
+         {form.LessonItem(Example::Picking), form.LessonItem(Example::NurbsCurves),
+          form.LessonItem(Example::Feedback)},
+         10},
+        {"example 10.1 alone, a press every 10 frames", {form.LessonItem(Example::Picking)}, 10},
+        {"example 10.2 alone, a press every 10 frames",
+         {form.LessonItem(Example::NurbsCurves)},
+         10},
+        {"example 10.3 alone, a press every 10 frames", {form.LessonItem(Example::Feedback)}, 10},
     };
     int failures = 0;
     for (const Run& run : runs) {

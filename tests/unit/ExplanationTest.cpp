@@ -156,7 +156,7 @@ TEST(Explanation, HitRecordsWordByWord)
         std::vector<GLuint> guarded = c.buffer;
         guarded.insert(guarded.end(), 8, kGuard);
         const Lines lines = toLines(HitRecordLines(
-            ParseHitRecords(c.hits, guarded.data(), c.buffer.size()), c.example, english));
+            ParseHitRecords(c.hits, guarded.data(), c.buffer.size()), *CardOf(c.example), english));
         EXPECT_TRUE(inOrder(lines, c.wanted));
         EXPECT_EQ(countContaining(lines, "am nächsten"), c.nearest);
         EXPECT_EQ(countContaining(lines, std::to_string(kGuard)), 0);
@@ -170,7 +170,7 @@ TEST(Explanation, DepthsTakeTheLocalesSeparator)
 {
     const std::vector<GLuint> buffer = {1, kHalf, kFar, 3};
     const Lines lines =
-        toLines(HitRecordLines(ParseHitRecords(1, buffer.data(), 4), Example::Picking, german));
+        toLines(HitRecordLines(ParseHitRecords(1, buffer.data(), 4), PickingCard, german));
     EXPECT_TRUE(inOrder(lines, {"  [  1] 2147483648  zmin = 2147483648 / 4294967295 = 0,500"}));
 }
 

@@ -22,7 +22,8 @@ const QLocale german(QLocale::German, QLocale::Germany);
 void expectLinesInOrder(const DemoModel& model, const ExplanationRecord& record,
                         const std::vector<const char*>& wanted)
 {
-    const QStringList lines = ExplanationText(model, record, german).split(QLatin1Char('\n'));
+    const QStringList lines =
+        ExplanationText(CardOf(model.ExampleCase), model, record, german).split(QLatin1Char('\n'));
     qsizetype from = 0;
     for (const char* w : wanted) {
         const qsizetype at = lines.indexOf(QString::fromUtf8(w), from);
@@ -40,10 +41,10 @@ TEST(LessonFacts, TheExplanationWritesTheLessonsCallsAsTheyAreDrawn)
     // A press on a curve: one record under the curves' name.
     const GLuint onCurve[] = {1, 5, 9, NoControlPoint};
     ExplanationRecord pressOnCurve;
-    pressOnCurve.press =
-        PressAccount{Example::NurbsCurves,
-                     SelectionCallFor(nurbs.model, nurbs.frame, 400, 300, 800, 600, 512, 4),
-                     ParseHitRecords(1, onCurve, 4)};
+    pressOnCurve.press = PressAccount{Example::NurbsCurves,
+                                      SelectionCallFor(nurbs.model, nurbs.frame, 400, 300, 800, 600,
+                                                       512, 4, NurbsCard.captionName),
+                                      ParseHitRecords(1, onCurve, 4)};
 
     DemoModel feedback;
     feedback.ExampleCase = Example::Feedback;
@@ -97,14 +98,11 @@ TEST(LessonFacts, TheExplanationWritesTheLessonsCallsAsTheyAreDrawn)
 
 TEST(LessonFacts, TheCaptionOf10_2IsDrawnUnderTheNameNoPointHas)
 {
-    ModelOnView nurbs = NurbsOn800x600();
-    const SelectionCall call = SelectionCallFor(nurbs.model, nurbs.frame, 10, 10, 800, 600, 512, 4);
-    EXPECT_EQ(call.captionName, NoControlPoint);
+    EXPECT_EQ(NurbsCard.captionName, NoControlPoint);
     EXPECT_GE(NoControlPoint, std::uint32_t(ControlPointCount));
     for (std::uint32_t point = 0; point < std::uint32_t(ControlPointCount); ++point)
-        EXPECT_EQ(NameMeaning(point, Example::NurbsCurves),
-                  QStringLiteral("Kontrollpunkt %1").arg(point));
-    EXPECT_FALSE(NameMeaning(NoControlPoint, Example::NurbsCurves).startsWith("Kontrollpunkt"));
+        EXPECT_EQ(NurbsCard.nameMeaning(point), QStringLiteral("Kontrollpunkt %1").arg(point));
+    EXPECT_FALSE(NurbsCard.nameMeaning(NoControlPoint).startsWith("Kontrollpunkt"));
 }
 
 // The sentences that name the solids are written out for their grammar; each
@@ -114,7 +112,7 @@ TEST(LessonFacts, TheSentencesAboutTheSolidsNameThemAsTheyAreDrawn)
 {
     DemoModel picking;
     picking.ExampleCase = Example::Picking;
-    const QString explained = ExplanationText(picking, {}, german);
+    const QString explained = ExplanationText(&PickingCard, picking, {}, german);
     struct Case {
         const char* name;
         QString text;
@@ -122,7 +120,7 @@ TEST(LessonFacts, TheSentencesAboutTheSolidsNameThemAsTheyAreDrawn)
         bool colourBeforeNoun;
     } cases[] = {
         {"spoken", SolidsSpoken(), "%1 mit dem Namen %2", true},
-        {"the view's description", ViewDescription(Example::Picking), "%1 mit dem Namen %2", true},
+        {"the view's description", ViewDescription(&PickingCard), "%1 mit dem Namen %2", true},
         {"explanation, the first", explained, "Die %1 wird unter dem Namen %2", false},
     };
     for (const Case& c : cases) {

@@ -73,13 +73,13 @@ TEST(Spoken, TheCrosshairSaysTheSolidsUnderItInTheOrderOfTheirRecords)
 
 TEST(Spoken, TheViewOf10_1NamesEachSolidWithItsSelectionName)
 {
-    const QString view = ViewDescription(Example::Picking);
+    const QString view = ViewDescription(&PickingCard);
     for (const char* part :
          {"Kugel mit dem Namen 1", "Quader mit dem Namen 2", "Torus mit dem Namen 3"}) {
         EXPECT_TRUE(SolidsSpoken().contains(QString::fromUtf8(part))) << part;
         EXPECT_TRUE(view.contains(QString::fromUtf8(part))) << part;
     }
-    EXPECT_FALSE(ViewDescription(Example::NurbsCurves).contains(QStringLiteral("Kugel")));
+    EXPECT_FALSE(ViewDescription(&NurbsCard).contains(QStringLiteral("Kugel")));
 }
 
 TEST(Spoken, TheListingAndTheLessonsAreNamed)
@@ -88,11 +88,9 @@ TEST(Spoken, TheListingAndTheLessonsAreNamed)
               QStringLiteral("Value1 = 3: Feedback-Puffer neu gefüllt, 11 Zeilen"));
     EXPECT_EQ(ListingRefilledSpoken(QString(), 9),
               QStringLiteral("Feedback-Puffer neu gefüllt, 9 Zeilen"));
-    EXPECT_EQ(LessonChosenSpoken(Example::Picking),
-              QStringLiteral("Beispiel 10.1 gewählt, Selektion"));
-    EXPECT_EQ(LessonChosenSpoken(Example::NurbsCurves),
-              QStringLiteral("Beispiel 10.2 gewählt, NURBS-Kurve"));
-    EXPECT_EQ(LessonChosenSpoken(Example::Feedback),
+    EXPECT_EQ(LessonChosenSpoken(&PickingCard), QStringLiteral("Beispiel 10.1 gewählt, Selektion"));
+    EXPECT_EQ(LessonChosenSpoken(&NurbsCard), QStringLiteral("Beispiel 10.2 gewählt, NURBS-Kurve"));
+    EXPECT_EQ(LessonChosenSpoken(&FeedbackCard),
               QStringLiteral("Beispiel 10.3 gewählt, Feedback-Modus"));
     // The seven numbers of a vertex line, in their order.
     const QString description = ListingDescription();

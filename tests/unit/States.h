@@ -4,6 +4,16 @@
 
 #include "logic/DemoModel.h"
 #include "logic/FrameMeasure.h"
+#include "logic/LessonFacts.h"
+
+// The card of a lesson, as the program's table gives it; null for none.
+inline const LessonCard* CardOf(Example example)
+{
+    for (const LessonCard* card : {&PickingCard, &NurbsCard, &FeedbackCard})
+        if (card->example == example)
+            return card;
+    return nullptr;
+}
 
 // A model and what the last frame drawn of it measured, which a press and a
 // drag go through.

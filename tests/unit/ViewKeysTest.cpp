@@ -1,6 +1,7 @@
 // The keyboard's cursor on the view without a window: its steps, its bounds,
 // the round of the control points, and what the view says of itself.
 #include "logic/ViewKeys.h"
+#include "States.h"
 
 #include <gtest/gtest.h>
 
@@ -76,12 +77,12 @@ TEST(ViewKeys, PageKeysGoRoundTheSixteenControlPoints)
 
 TEST(ViewKeys, TheDescriptionNamesTheKeysOfEachExample)
 {
-    const QString none = ViewDescription(Example::None);
+    const QString none = ViewDescription(nullptr);
     EXPECT_TRUE(none.contains(QStringLiteral("Kein Beispiel gewählt"))) << qPrintable(none);
     // Without a mouse, the way to an example.
     EXPECT_TRUE(none.contains(QStringLiteral("Alt öffnet die Menüleiste"))) << qPrintable(none);
     for (Example e : {Example::None, Example::Picking, Example::NurbsCurves, Example::Feedback}) {
-        const QString text = ViewDescription(e);
+        const QString text = ViewDescription(CardOf(e));
         SCOPED_TRACE(text.toStdString());
         EXPECT_TRUE(text.contains(QStringLiteral("Pfeiltasten")));
         EXPECT_TRUE(text.contains(QStringLiteral("Umschalttaste")));
