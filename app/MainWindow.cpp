@@ -261,12 +261,12 @@ void TForm1::RenderFrame()
 
 void TForm1::RenderFrame(const FrameSnapshot& frame)
 {
-    const Lesson* drawn = LessonOf(frame.model.ExampleCase);
-    if (!drawn || !drawn->card.pointFields) {
+    const LessonCard* drawn = LessonCardOf(frame.model.ExampleCase);
+    if (!drawn || !drawn->pointFields) {
         Panel4->setEnabled(false);
         Panel4->setVisible(false);
     }
-    if (!drawn || !drawn->card.listing) {
+    if (!drawn || !drawn->listing) {
         FBText->setEnabled(false);
         FBText->setVisible(false);
     }
@@ -298,14 +298,14 @@ bool TForm1::KeyboardDragging() const
 
 void TForm1::showLessonControls()
 {
-    const Lesson* shown = lesson();
+    const LessonCard* shown = lessonCard();
     if (!shown)
         return;
-    if (shown->card.pointFields) {
+    if (shown->pointFields) {
         Panel4->setEnabled(true);
         Panel4->setVisible(true);
     }
-    if (shown->card.listing) {
+    if (shown->listing) {
         FBText->setEnabled(true);
         FBText->setVisible(true);
     }

@@ -220,7 +220,10 @@ private:
 
     // What the pointer and the keys on the view did (app/ViewInteraction.h).
     void buildInteraction();
-    void explainPress(const PressAccount& press);
+    // A press and a move of the drag as the explanation keeps them, worked
+    // out only while it is open.
+    void explainPress(QPointF at, const HitRecords& hits, GLsizei bufferSize);
+    void explainDrag(QPointF at);
     void showHitReport(const HitRecords& hits);
     // The explanation window's text anew, when it is open.
     void explain();
@@ -229,13 +232,8 @@ private:
     // is next filled.
     void listingChangedByUser(const QString& change);
 
-    // The lesson shown, from the table: null for none.
-    const Lesson* lesson() const { return LessonOf(m_model.ExampleCase); }
-    const LessonCard* lessonCard() const
-    {
-        const Lesson* shown = lesson();
-        return shown ? &shown->card : nullptr;
-    }
+    // The card of the lesson shown, from the table: null for none.
+    const LessonCard* lessonCard() const { return LessonCardOf(m_model.ExampleCase); }
 
     QLocale m_locale = QLocale::system();
     // Each lesson's pull-down and item, in the table's order.

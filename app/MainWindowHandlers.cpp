@@ -13,6 +13,7 @@
 #include "logic/Readouts.h"
 #include "logic/Spoken.h"
 #include "logic/ViewKeys.h"
+#include "render/PickCursor.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -41,12 +42,7 @@ void TForm1::buildInteraction()
     connect(m_interaction, &ViewInteraction::hitsToReport, this, &TForm1::showHitReport);
     connect(m_interaction, &ViewInteraction::picked, Edit1, &QLineEdit::setText);
     connect(m_interaction, &ViewInteraction::moved, Edit2, &QLineEdit::setText);
-    connect(m_interaction, &ViewInteraction::dragged, this, [this](const DragAccount& drag) {
-        if (Explaining()) {
-            m_explained.drag = drag;
-            explain();
-        }
-    });
+    connect(m_interaction, &ViewInteraction::dragged, this, &TForm1::explainDrag);
     connect(m_interaction, &ViewInteraction::carryTaken, this,
             [this] { m_edit2BeforeCarry = Edit2->text(); });
     connect(m_interaction, &ViewInteraction::carryUndone, this, [this] {
@@ -89,13 +85,28 @@ void TForm1::ViewFocusOut(Qt::FocusReason reason)
     m_interaction->focusOut(reason);
 }
 
-void TForm1::explainPress(const PressAccount& press)
+void TForm1::explainPress(QPointF at, const HitRecords& hits, GLsizei bufferSize)
 {
     if (!Explaining())
         return;
-    m_explained.press = press;
+    const QSize client = ClientPixels();
+    const LessonCard* card = lessonCard();
+    m_explained.press = PressAccount{m_model.ExampleCase,
+                                     SelectionCallFor(m_model, m_lastFrame, at.x(), at.y(),
+                                                      client.width(), client.height(), bufferSize,
+                                                      PickRegionSide(m_lastFrame.PixelRatio),
+                                                      card ? card->captionName : 0),
+                                     hits};
     m_explained.drag.reset();
     // Before the hit report's box, which waits for the user.
+    explain();
+}
+
+void TForm1::explainDrag(QPointF at)
+{
+    if (!Explaining())
+        return;
+    m_explained.drag = DragAccountFor(m_model, m_lastFrame, at.x(), at.y());
     explain();
 }
 

@@ -8,18 +8,9 @@
 #include "logic/FrameMeasure.h"
 #include "logic/Readouts.h"
 #include "logic/ViewKeys.h"
-#include "render/PickCursor.h"
 
 #include <QKeyEvent>
 #include <utility>
-
-namespace {
-const LessonCard* cardOf(const DemoModel& model)
-{
-    const Lesson* lesson = LessonOf(model.ExampleCase);
-    return lesson ? &lesson->card : nullptr;
-}
-} // namespace
 
 ViewInteraction::ViewInteraction(DemoModel& model, const FrameMeasure& lastFrame, GLView* view,
                                  SelectionPass select, QObject* parent)
@@ -58,7 +49,7 @@ void ViewInteraction::mouseUp()
 
 bool ViewInteraction::picksControlPoints() const
 {
-    const LessonCard* card = cardOf(m_model);
+    const LessonCard* card = LessonCardOf(m_model.ExampleCase);
     return card && card->press == PressAction::PickControlPoint;
 }
 
@@ -70,15 +61,8 @@ HitRecords ViewInteraction::pressAt(QPointF at)
     if (!pass)
         return {};
     const HitRecords hits = ParseHitRecords(pass->hits, pass->buffer.data(), pass->buffer.size());
-    const LessonCard* card = cardOf(m_model);
-    const qreal ratio = m_view->devicePixelRatioF();
-    emit pressed(PressAccount{
-        m_model.ExampleCase,
-        SelectionCallFor(m_model, m_lastFrame, device.x(), device.y(),
-                         qRound(m_view->width() * ratio), qRound(m_view->height() * ratio),
-                         GLsizei(pass->buffer.size()), PickRegionSide(m_lastFrame.PixelRatio),
-                         card ? card->captionName : 0),
-        hits});
+    const LessonCard* card = LessonCardOf(m_model.ExampleCase);
+    emit pressed(device, hits, GLsizei(pass->buffer.size()));
     switch (card ? card->press : PressAction::Nothing) {
     case PressAction::ReportHits: emit hitsToReport(hits); break;
     case PressAction::PickControlPoint:
@@ -98,7 +82,7 @@ void ViewInteraction::moveAt(QPointF at)
     const QPointF device = at * m_lastFrame.PixelRatio;
     if (const auto text = DragTo(m_model, m_lastFrame, device.x(), device.y(), m_locale)) {
         emit moved(*text);
-        emit dragged(DragAccountFor(m_model, m_lastFrame, device.x(), device.y()));
+        emit dragged(device);
     }
 }
 
@@ -199,7 +183,7 @@ void ViewInteraction::arrow(QPoint step)
         return;
     }
     m_cursorPoint.reset();
-    if (const LessonCard* card = cardOf(m_model); card && card->aimSpoken)
+    if (const LessonCard* card = LessonCardOf(m_model.ExampleCase); card && card->aimSpoken)
         m_speech->moved([this] { return underCrosshair(); });
 }
 
@@ -265,7 +249,7 @@ QString ViewInteraction::pointSpoken(PointEvent event, std::uint32_t point) cons
 
 QString ViewInteraction::underCrosshair()
 {
-    const LessonCard* card = cardOf(m_model);
+    const LessonCard* card = LessonCardOf(m_model.ExampleCase);
     if (!card || !card->aimSpoken || !m_view->hasFocus())
         return {};
     // A selection pass of its own: no press, no report, no frame.

@@ -8,7 +8,6 @@
 #pragma once
 
 #include "lessons/Selection.h"
-#include "logic/Explanation.h"
 #include "logic/HitRecords.h"
 #include "logic/Spoken.h"
 
@@ -58,16 +57,18 @@ public:
     bool carrying() const { return m_carry.has_value(); }
 
 signals:
-    // Each press, with the call of its selection pass and what GL left.
-    void pressed(const PressAccount& press);
+    // Each press at `at` (device pixels of the last frame, y down), with
+    // what its selection pass left in a buffer of `bufferSize` names.
+    void pressed(QPointF at, const HitRecords& hits, GLsizei bufferSize);
     // The hit records a press gave, to be shown to the user.
     void hitsToReport(const HitRecords& hits);
     // Edit1's text after a pick, Edit2's after a move of the picked point.
     void picked(const QString& readout);
     void moved(const QString& readout);
-    // A move of the picked point; a carry by the keyboard begun; and a
-    // carry undone by Escape, the point back where it was taken up.
-    void dragged(const DragAccount& drag);
+    // A move of the picked point to the pointer at `at` (device pixels); a
+    // carry by the keyboard begun; and a carry undone by Escape, the point
+    // back where it was taken up.
+    void dragged(QPointF at);
     void carryTaken();
     void carryUndone();
     // For the screen reader.

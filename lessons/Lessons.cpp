@@ -27,3 +27,9 @@ const Lesson* LessonOf(Example example)
             return &lesson;
     return nullptr;
 }
+
+const LessonCard* LessonCardOf(Example example)
+{
+    const Lesson* lesson = LessonOf(example);
+    return lesson ? &lesson->card : nullptr;
+}

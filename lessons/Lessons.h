@@ -9,5 +9,6 @@
 
 std::span<const Lesson> AllLessons();
 
-// The row of `example`; null for none chosen.
+// The row of `example`, and its card; null for none chosen.
 const Lesson* LessonOf(Example example);
+const LessonCard* LessonCardOf(Example example);
