@@ -1,5 +1,6 @@
 #include "app/ListingMemo.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QPaintEvent>
 #include <QSignalBlocker>
@@ -9,6 +10,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -45,7 +47,9 @@ protected:
 QFont ListingMemo::ListingFont()
 {
     QFont font(QStringLiteral("Courier New"));
-    font.setPixelSize(11);
+    // Never smaller than the box was laid out for.
+    const double desktop = QApplication::font().pointSizeF();
+    font.setPixelSize(int(std::lround(11.0 * std::max(1.0, desktop / 9.0))));
     font.setStyleHint(QFont::Monospace);
     // The listing is digits and Latin letters in a font without kerning or
     // ligatures: shaping them gives the same glyphs at the same places, and

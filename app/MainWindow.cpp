@@ -1,7 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/Announce.h"
-#include "app/ExplanationWindow.h"
+#include "app/ExplanationPanel.h"
 #include "app/GLBinding.h"
 #include "app/GLView.h"
 #include "app/ListingMemo.h"
@@ -51,6 +51,7 @@ TForm1::TForm1()
     setCentralWidget(View);
     View->setAccessibleName(QStringLiteral("Ansicht"));
     View->setAccessibleDescription(ViewDescription(nullptr));
+    View->installEventFilter(this);
 
     buildMenu();
     buildControls();
@@ -164,11 +165,20 @@ QSize TForm1::outerSize() const
     return frameGeometry().size();
 }
 
+QSize TForm1::layoutSize() const
+{
+    // A docked explanation beside the view takes its width from the view:
+    // the controls are laid out as in a window narrower by that much.
+    QSize outer = outerSize();
+    outer.rwidth() -= width() - View->width();
+    return outer;
+}
+
 void TForm1::followOuterSize()
 {
     if (!isVisible())
         return;
-    if (const QSize outer = outerSize(); outer != m_laidOutFor)
+    if (const QSize outer = layoutSize(); outer != m_laidOutFor)
         LayOutControls(outer);
 }
 
@@ -250,7 +260,8 @@ FrameSnapshot TForm1::NextFrame()
                       m_selectionPasses,
                       PickCursorShown() ? std::optional(PickCursor()) : std::nullopt, explaining,
                       explaining ? PickRegionToOutline(lessonCard(), m_model, m_lastFrame,
-                                                       m_explained, client.width(), client.height())
+                                                       recordOf(m_model.ExampleCase),
+                                                       client.width(), client.height())
                                  : std::nullopt);
 }
 
@@ -337,7 +348,7 @@ FeedbackWalk TForm1::listFeedback()
             m_listingChange.reset();
         }
         if (Explaining()) {
-            m_explained.feedback =
+            recordOf(m_model.ExampleCase).feedback =
                 FeedbackAccount{FeedbackBufferSize, m_model.Value1, std::move(tokens)};
             explain();
         }

@@ -39,10 +39,11 @@
 #include <QRect>
 #include <QSize>
 #include <QStringList>
+#include <map>
 #include <memory>
 #include <optional>
 
-class ExplanationWindow;
+class ExplanationPanel;
 class ViewInteraction;
 class GLView;
 class ListingMemo;
@@ -101,11 +102,12 @@ public:
     QFrame* Panel4 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit2 = nullptr;
-    // F1, anywhere in the program: opens and closes the explanation window,
-    // which is made on its first opening. Belongs to the window, not to the
-    // menu bar, which keeps its items.
+    // F1, anywhere in the program, the hit report's box included: shows the
+    // explanation panel, made on the first F1, and gives it the keyboard; in
+    // the panel it hides it again. Belongs to the window, not to the menu
+    // bar, which keeps its items.
     QAction* Erklaerung1 = nullptr;
-    ExplanationWindow* Erklaerung = nullptr;
+    ExplanationPanel* Erklaerung = nullptr;
 
     // The rendering context and the surface it draws on: the view's native
     // window, or on Wayland an off-screen surface whose frames the view
@@ -177,9 +179,9 @@ public:
     bool KeyboardDragging() const;
     // Frames drawn and swapped to the screen over the run.
     long FramesShown() const { return m_framesShown; }
-    // The explanation window when it is open, else null: nothing is worked
+    // The explanation panel when it is shown, else null: no text is worked
     // out for it then.
-    ExplanationWindow* Explaining() const;
+    ExplanationPanel* Explaining() const;
     // How often its text was worked out over the run.
     long ExplanationsMade() const { return m_explanationsMade; }
 
@@ -193,20 +195,25 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The view made narrower or wider by the docked explanation.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The controls follow the window: a window made smaller keeps them inside.
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    // The window's outer size as the layout counts it now, and the controls
-    // laid out again when it is not the size they were laid out for.
+    // The window's outer size as the layout counts it now, less what a
+    // docked explanation takes of it, and the controls laid out again when
+    // it is not the size they were laid out for.
     QSize outerSize() const;
+    QSize layoutSize() const;
     void followOuterSize();
 
     void buildMenu();
     void buildControls();
-    // F1 and the explanation window (MainWindowExplanation.cpp).
+    // F1 and the explanation panel (MainWindowExplanation.cpp).
     void buildExplanationKey();
+    void makeExplanation();
     void dropExplanation();
     void resetValueFields();
     // Panel4 in 10.2 and the listing box in 10.3; a frame hides them in the
@@ -220,13 +227,15 @@ private:
 
     // What the pointer and the keys on the view did (app/ViewInteraction.h).
     void buildInteraction();
-    // A press and a move of the drag as the explanation keeps them, worked
-    // out only while it is open.
+    // A press and a move of the drag, kept as the lesson's last, for the
+    // explanation to explain when it is shown, then or later.
     void explainPress(QPointF at, const HitRecords& hits, GLsizei bufferSize);
     void explainDrag(QPointF at);
     void showHitReport(const HitRecords& hits);
-    // The explanation window's text anew, when it is open.
+    // The explanation's text anew, when it is shown.
     void explain();
+    // The lesson's last press, drag and feedback pass.
+    ExplanationRecord& recordOf(Example example) { return m_records[example]; }
 
     // A user's change to what the 10.3 listing shows, told when the listing
     // is next filled.
@@ -253,8 +262,11 @@ private:
     // Edit2 as it was when the keyboard took up the point it carries, for
     // Escape.
     QString m_edit2BeforeCarry;
-    // What the explanation window has seen while open.
-    ExplanationRecord m_explained;
+    // Each lesson's last press, drag and feedback pass: the buffers and the
+    // arguments, not text, so that F1 after the fact explains them.
+    std::map<Example, ExplanationRecord> m_records;
+    // The lesson the explanation shows, to show a new one from its top.
+    std::optional<Example> m_explainedLesson;
     long m_explanationsMade = 0;
     // What the user changed that the listing shows, not yet told.
     std::optional<QString> m_listingChange;

@@ -5,6 +5,7 @@
 
 #include "app/GLView.h"
 #include "app/ListingMemo.h"
+#include "app/TextZoom.h"
 #include "logic/Spoken.h"
 
 #include <QButtonGroup>
@@ -236,7 +237,7 @@ void TForm1::buildControls()
     lieOverView(FBText);
     FBText->setAccessibleName(QStringLiteral("Feedback-Puffer"));
     FBText->setAccessibleDescription(ListingDescription());
-    FBText->setFont(ListingMemo::ListingFont());
+    new TextZoom(FBText, ListingMemo::ListingFont());
 
     Panel4 = makePanel(View, "Panel4");
     Edit1 = place(new QLineEdit(Panel4), "Edit1", 16, 17, 121, 24);

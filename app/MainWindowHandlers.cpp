@@ -48,7 +48,7 @@ void TForm1::buildInteraction()
     connect(m_interaction, &ViewInteraction::carryUndone, this, [this] {
         Edit2->setText(m_edit2BeforeCarry);
         // The point is back where it was: the last move is no longer its place.
-        m_explained.drag.reset();
+        recordOf(m_model.ExampleCase).drag.reset();
         explain();
     });
     connect(m_interaction, &ViewInteraction::say, this,
@@ -87,26 +87,23 @@ void TForm1::ViewFocusOut(Qt::FocusReason reason)
 
 void TForm1::explainPress(QPointF at, const HitRecords& hits, GLsizei bufferSize)
 {
-    if (!Explaining())
-        return;
     const QSize client = ClientPixels();
     const LessonCard* card = lessonCard();
-    m_explained.press = PressAccount{m_model.ExampleCase,
-                                     SelectionCallFor(m_model, m_lastFrame, at.x(), at.y(),
-                                                      client.width(), client.height(), bufferSize,
-                                                      PickRegionSide(m_lastFrame.PixelRatio),
-                                                      card ? card->captionName : 0),
-                                     hits};
-    m_explained.drag.reset();
+    ExplanationRecord& record = recordOf(m_model.ExampleCase);
+    record.press = PressAccount{m_model.ExampleCase,
+                                SelectionCallFor(m_model, m_lastFrame, at.x(), at.y(),
+                                                 client.width(), client.height(), bufferSize,
+                                                 PickRegionSide(m_lastFrame.PixelRatio),
+                                                 card ? card->captionName : 0),
+                                hits};
+    record.drag.reset();
     // Before the hit report's box, which waits for the user.
     explain();
 }
 
 void TForm1::explainDrag(QPointF at)
 {
-    if (!Explaining())
-        return;
-    m_explained.drag = DragAccountFor(m_model, m_lastFrame, at.x(), at.y());
+    recordOf(m_model.ExampleCase).drag = DragAccountFor(m_model, m_lastFrame, at.x(), at.y());
     explain();
 }
 
@@ -117,6 +114,8 @@ void TForm1::showHitReport(const HitRecords& hits)
     // window's caption, not the executable's: the title is what the
     // window system lists and what a screen reader announces.
     QMessageBox box(QMessageBox::NoIcon, windowTitle(), report, QMessageBox::Ok, this);
+    // F1 while the report is open explains the press it reports.
+    box.addAction(Erklaerung1);
     box.exec();
     // Without a window manager nobody gives the window the keyboard back
     // when the box closes; the view had it and has it again.

@@ -1,11 +1,12 @@
-// The explanation window: F1 opens and closes it from anywhere in the
+// The explanation panel: F1 shows it and hides it from anywhere in the
 // program, it explains the press, the drag and the feedback pass with the
 // values they really had, the view outlines the last press's pick region
-// while it is open, and closed it costs nothing and shows nothing.
+// while it is shown, and hidden it costs nothing and shows nothing.
 #include "gl/ReadBack.h"
 #include "gl/Support.h"
 
-#include "app/ExplanationWindow.h"
+#include "app/ExplanationBox.h"
+#include "app/ExplanationPanel.h"
 #include "logic/NumberText.h"
 #include "render/PickCursor.h"
 
@@ -23,7 +24,7 @@
 
 namespace {
 
-ExplanationWindow* openExplanation()
+ExplanationPanel* openExplanation()
 {
     TForm1& f = form();
     if (!f.Explaining())
@@ -34,9 +35,15 @@ ExplanationWindow* openExplanation()
 
 void closeExplanation()
 {
-    if (form().Explaining())
-        form().Erklaerung1->trigger();
-    pump(20);
+    TForm1& f = form();
+    if (f.Explaining())
+        f.Erklaerung->hideAndGiveBack();
+    // The view takes back the panel's width.
+    QElapsedTimer waited;
+    waited.start();
+    while (f.View->width() < f.width() && waited.elapsed() < 2000)
+        pump(20);
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
 }
 
 QString explanation()
@@ -84,14 +91,26 @@ TEST(Explanation, F1OpensAndClosesItWhereverTheKeyboardIs)
     for (QWidget* at : std::initializer_list<QWidget*>{f.View, f.SpinEdit1, f.Wert1}) {
         SCOPED_TRACE(at->objectName().toStdString());
         pressF1(at);
-        ExplanationWindow* window = f.Explaining();
-        ASSERT_NE(window, nullptr);
-        EXPECT_TRUE(window->isWindow());
-        EXPECT_EQ(window->windowModality(), Qt::NonModal);
-        EXPECT_EQ(window->windowTitle(), QStringLiteral("Erklärung – Projekt QUELVORN"));
-        // In the window itself, F1 closes it again.
-        pressF1(window->Text);
+        ExplanationPanel* panel = f.Explaining();
+        ASSERT_NE(panel, nullptr);
+        // A panel of the main window, on its right edge, with the keyboard.
+        EXPECT_FALSE(panel->isFloating());
+        EXPECT_EQ(f.dockWidgetArea(panel), Qt::RightDockWidgetArea);
+        EXPECT_EQ(panel->windowTitle(), QStringLiteral("Erklärung – Projekt QUELVORN"));
+        EXPECT_TRUE(panel->Text->hasFocus());
+        // In the panel itself, F1 hides it again, and the keyboard goes
+        // back where it was.
+        QTest::keyClick(panel->Text, Qt::Key_F1);
+        pump(30);
         EXPECT_EQ(f.Explaining(), nullptr);
+        EXPECT_TRUE(at->hasFocus());
+        // Escape does the same.
+        pressF1(at);
+        ASSERT_NE(f.Explaining(), nullptr);
+        QTest::keyClick(panel->Text, Qt::Key_Escape);
+        pump(30);
+        EXPECT_EQ(f.Explaining(), nullptr);
+        EXPECT_TRUE(at->hasFocus());
     }
     // The menu bar has exactly the items it had.
     QStringList after;
@@ -298,7 +317,7 @@ TEST(Explanation, TheFeedbackListingIsRefilledOnlyWhenItChanges)
 {
     TForm1& f = form();
     showListing();
-    ExplanationWindow* window = openExplanation();
+    ExplanationPanel* window = openExplanation();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     const QString text = explanation();
@@ -309,14 +328,14 @@ TEST(Explanation, TheFeedbackListingIsRefilledOnlyWhenItChanges)
     EXPECT_TRUE(text.contains(QStringLiteral("= GL_POLYGON_TOKEN, Wert 3: 3 Ecken")));
     EXPECT_TRUE(text.contains(QStringLiteral("GL_LINE_TOKEN")) ||
                 text.contains(QStringLiteral("GL_LINE_RESET_TOKEN")));
-    const long refills = window->Refills();
+    const long refills = window->Text->Refills();
     // The same frame again explains nothing new.
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-    EXPECT_EQ(window->Refills(), refills);
+    EXPECT_EQ(window->Text->Refills(), refills);
     f.Wert1->setValue(2);
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-    EXPECT_EQ(window->Refills(), refills + 1);
+    EXPECT_EQ(window->Text->Refills(), refills + 1);
     EXPECT_TRUE(explanation().contains(QStringLiteral("glRotatef(20, 1, 0, 0)")));
     closeExplanation();
     resetScene();
@@ -329,7 +348,7 @@ TEST(Explanation, ClosedItIsNeitherDrawnNorWorkedOut)
     model().ExampleCase = Example::Picking;
     const std::vector<GLubyte> before = framePixels();
 
-    // Open, press, close: the outline goes with the window.
+    // Show, press, hide: the outline goes with the panel.
     openExplanation();
     const QPoint at(f.View->width() / 2, f.View->height() / 2);
     reportOf([&] { QTest::mouseClick(f.View, Qt::LeftButton, {}, at); });
@@ -339,7 +358,7 @@ TEST(Explanation, ClosedItIsNeitherDrawnNorWorkedOut)
     EXPECT_FALSE(f.NextFrame().explaining);
     EXPECT_EQ(framePixels(), before);
 
-    // Presses, drags and feedback frames while it is closed make no account.
+    // Presses, drags and feedback frames while it is hidden make no text.
     const long made = f.ExplanationsMade();
     reportOf([&] { QTest::mouseClick(f.View, Qt::LeftButton, {}, at); });
     showCurves();

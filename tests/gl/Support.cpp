@@ -1,5 +1,6 @@
 #include "gl/Support.h"
 
+#include "app/ExplanationPanel.h"
 #include "app/GLBinding.h"
 #include "app/GLView.h"
 #include "app/Startup.h"
@@ -112,6 +113,14 @@ void resetScene()
     f.CheckBox2->setChecked(true);
     model().Dragging = false;
     model().Angle = 0.0f;
+    // The explanation docked beside the view would leave it narrower.
+    if (f.Explaining()) {
+        f.Erklaerung->hide();
+        QElapsedTimer waited;
+        waited.start();
+        while (f.View->width() < f.width() && waited.elapsed() < 2000)
+            pump(20);
+    }
     // On Wayland the compositor chooses the maximised size: no work area.
     const bool placedByCompositor = QGuiApplication::platformName() == QLatin1String("wayland");
     if (!f.isMaximized() ||

@@ -1,0 +1,62 @@
+// The explanation "Erklärung – Projekt QUELVORN": a panel on the main
+// window's right edge that explains the lesson shown, its calls with the
+// values they really got (logic/Explanation), while the lesson goes on
+// beside it. F1 shows it and gives it the keyboard; F1 in it, Escape or its
+// close button hide it and give the keyboard back. Undocked it is a tool
+// window of the main window: the window system keeps it above the main
+// window, which a press on a solid, a menu or the hit report raises.
+//
+// Hidden, it costs nothing: the main window makes it on the first F1 and
+// feeds it only while it is shown.
+#pragma once
+
+#include <QDockWidget>
+#include <QPointer>
+
+class ExplanationBox;
+class QMainWindow;
+
+class ExplanationPanel : public QDockWidget {
+    Q_OBJECT
+public:
+    // Docks itself on the right edge of `mainWindow`, hidden.
+    explicit ExplanationPanel(QMainWindow* mainWindow);
+
+    // The read-only text: selectable, copyable, zoomable, read by screen
+    // readers.
+    ExplanationBox* Text = nullptr;
+
+    // Shows the panel and gives it the keyboard, remembering where the
+    // keyboard was; while a modal box (the hit report) has the keyboard, the
+    // panel is only shown.
+    void showAndFocus();
+    // Hides it; the keyboard goes back where it was when the panel took it.
+    void hideAndGiveBack();
+
+    // The widest call of the lessons' explanations, in characters: at the
+    // desktop's font on a 1920 × 1080 screen the panel is this wide, and each
+    // call fits on a row of its own.
+    static constexpr int WidestCall = 96;
+    // Of the window's width the docked panel takes at most this share, so
+    // that the view keeps room for its controls on a small screen; narrower,
+    // calls wrap between their arguments.
+    static constexpr double LargestShare = 0.42;
+
+    // The width that fits `columns` characters of the text's font, the
+    // frame and the scroll bar, at most `share` of the window's width.
+    int widthFor(int columns, double share) const;
+
+signals:
+    // Shown or hidden, by any way.
+    void shownChanged(bool shown);
+
+protected:
+    // Its close button hides it as F1 does, giving the keyboard back.
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QMainWindow* m_mainWindow;
+    QPointer<QWidget> m_keyboardWasAt;
+};

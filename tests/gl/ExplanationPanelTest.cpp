@@ -1,0 +1,377 @@
+// The explanation as a lecture tool: a panel docked in the main window that
+// stays in view while the lesson is used, explains the last press after the
+// fact, zooms for the back row, and keeps a student's selection while 10.3
+// turns.
+#include "gl/Support.h"
+
+#include "app/ExplanationBox.h"
+#include "app/ExplanationPanel.h"
+#include "app/GLView.h"
+#include "app/ListingMemo.h"
+#include "app/TextZoom.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+ExplanationPanel* showPanel()
+{
+    TForm1& f = form();
+    if (!f.Explaining())
+        f.Erklaerung1->trigger();
+    pump(50);
+    return f.Explaining();
+}
+
+QString shown()
+{
+    return form().Erklaerung->Text->toPlainText();
+}
+
+// 10.1 turned 45 degrees about y: the cube stands in front of the torus's
+// left ring, so a press there hits both, the cube nearest.
+QPoint pointerOnTheCube()
+{
+    model().ExampleCase = Example::Picking;
+    model().RotAxis[0] = 0.0f;
+    model().RotAxis[1] = 1.0f;
+    model().RotAxis[2] = 0.0f;
+    model().Angle = 45.0f;
+    // Still, so that the press meets the scene the frame showed.
+    model().MovementOn = false;
+    form().CheckBox2->setChecked(false);
+    EXPECT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    const float overlap[3] = {6.0f, 3.0f, 0.0f};
+    return toPointer(project(overlap));
+}
+
+bool explainsTheCubePress(const QString& text)
+{
+    return text.contains(QStringLiteral("glRenderMode(GL_RENDER);  → 2")) &&
+        text.contains(QStringLiteral("Name 2: Quader")) &&
+        text.contains(QStringLiteral("Name 3: Torus"));
+}
+
+// The place in `line` where the call it starts with closes: the parenthesis
+// that matches its first.
+qsizetype callEnd(const QString& line)
+{
+    int depth = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == QLatin1Char('('))
+            ++depth;
+        else if (line[i] == QLatin1Char(')') && --depth == 0)
+            return i;
+    }
+    return -1;
+}
+
+bool isCall(const QString& line)
+{
+    return line.startsWith(QStringLiteral("  gl")) && callEnd(line) > 0;
+}
+
+} // namespace
+
+// Docked, the panel is part of the main window: a press, the hit report and a
+// radio button leave it in view, and the view beside it keeps every control
+// whole and inside and picks what it shows.
+TEST(ExplanationPanel, StaysInViewBesideAViewThatKeepsItsControlsAndPicksRight)
+{
+    resetScene();
+    TForm1& f = form();
+    const int fullWidth = f.View->width();
+    ExplanationPanel* panel = showPanel();
+    ASSERT_NE(panel, nullptr);
+    QElapsedTimer waited;
+    waited.start();
+    while (f.View->width() >= fullWidth && waited.elapsed() < 2000)
+        pump(20);
+    ASSERT_LT(f.View->width(), fullWidth);
+    EXPECT_GE(panel->x(), f.View->x() + f.View->width());
+
+    const auto controlsInside = [&f] {
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{f.Panel1, f.Panel2, f.Panel4, f.FBText, f.RadioGroup1,
+                                             f.RadioGroup2, f.RadioGroup3}) {
+            SCOPED_TRACE(control->objectName().toStdString());
+            EXPECT_TRUE(f.View->rect().contains(control->geometry()))
+                << control->geometry().x() << "," << control->geometry().y() << " in "
+                << f.View->width() << "×" << f.View->height();
+        }
+    };
+    controlsInside();
+
+    const QPoint pointer = pointerOnTheCube();
+    const auto report = reportOf([&] { QTest::mouseClick(f.View, Qt::LeftButton, {}, pointer); });
+    ASSERT_TRUE(report);
+    EXPECT_TRUE(report->contains(QStringLiteral("Hits= 2"))) << report->toStdString();
+    EXPECT_TRUE(explainsTheCubePress(shown())) << shown().toStdString();
+    f.RadioGroup3Items->button(1)->click();
+    pump(50);
+    EXPECT_EQ(f.Explaining(), panel);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(panel->visibleRegion().isEmpty());
+
+    // Hidden, the view has the whole width back, and the controls follow.
+    panel->hideAndGiveBack();
+    waited.restart();
+    while (f.View->width() < fullWidth && waited.elapsed() < 2000)
+        pump(20);
+    EXPECT_EQ(f.View->width(), fullWidth);
+    controlsInside();
+    resetScene();
+}
+
+// The order of a lecture: press, read the report, then ask why. F1 after the
+// press, in the report's box or after a trip to another lesson, explains that
+// press, and a lesson shown anew starts at its top.
+TEST(ExplanationPanel, ExplainsTheLastPressAfterTheFact)
+{
+    resetScene();
+    TForm1& f = form();
+    ASSERT_EQ(f.Explaining(), nullptr);
+    const QPoint pointer = pointerOnTheCube();
+
+    // F1 in the hit report's box shows the press it reports; the box keeps
+    // the keyboard.
+    bool shownFromTheBox = false;
+    QString fromTheBox;
+    const auto report = reportOf([&] { QTest::mouseClick(f.View, Qt::LeftButton, {}, pointer); },
+                                 [&](QMessageBox* box) {
+                                     // As the window system makes a box
+                                     // that opens the active window.
+                                     box->activateWindow();
+                                     pump(50);
+                                     QTest::keyClick(box, Qt::Key_F1);
+                                     shownFromTheBox = f.Explaining() != nullptr;
+                                     if (shownFromTheBox)
+                                         fromTheBox = shown();
+                                 });
+    ASSERT_TRUE(report);
+    EXPECT_TRUE(shownFromTheBox);
+    EXPECT_TRUE(explainsTheCubePress(fromTheBox)) << fromTheBox.toStdString();
+    f.Erklaerung->hideAndGiveBack();
+    ASSERT_EQ(f.Explaining(), nullptr);
+    // The view has its whole width again, as the next tick would draw it.
+    QElapsedTimer waited;
+    waited.start();
+    while (f.View->width() < f.width() && waited.elapsed() < 2000)
+        pump(20);
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    ASSERT_EQ(pointerOnTheCube(), pointer);
+
+    // A press while hidden, then F1.
+    reportOf([&] { QTest::mouseClick(f.View, Qt::LeftButton, {}, pointer); });
+    f.View->setFocus();
+    QTest::keyClick(f.View, Qt::Key_F1);
+    pump(50);
+    ExplanationPanel* panel = f.Explaining();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(explainsTheCubePress(shown())) << shown().toStdString();
+
+    // Another lesson, then back: the press is still the lesson's last, and
+    // the text starts at the lesson's heading.
+    panel->Text->moveCursor(QTextCursor::End);
+    f.LessonItem(Example::NurbsCurves)->trigger();
+    pump(30);
+    EXPECT_FALSE(explainsTheCubePress(shown()));
+    EXPECT_EQ(panel->Text->verticalScrollBar()->value(), 0);
+    f.LessonItem(Example::Picking)->trigger();
+    pump(30);
+    EXPECT_TRUE(explainsTheCubePress(shown())) << shown().toStdString();
+    EXPECT_TRUE(shown().startsWith(QStringLiteral("Beispiel 10.1")));
+    EXPECT_EQ(panel->Text->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(panel->Text->textCursor().position(), 0);
+    resetScene();
+}
+
+// Ten refills a second while 10.3 turns must not take a student's selection:
+// a selection in a line that stays survives two seconds of turning.
+TEST(ExplanationPanel, ASelectionSurvivesTheTurningOf103)
+{
+    showListing();
+    TForm1& f = form();
+    // Turning about the z axis, the figure's window coordinates change
+    // with every tick.
+    f.RadioGroup1Items->button(3)->click();
+    ExplanationPanel* panel = showPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    ExplanationBox* text = panel->Text;
+    const QString heading = text->document()->firstBlock().text();
+    ASSERT_TRUE(heading.startsWith(QStringLiteral("Beispiel 10.3"))) << heading.toStdString();
+    QTextCursor selection(text->document());
+    selection.setPosition(0);
+    selection.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    text->setTextCursor(selection);
+    ASSERT_EQ(text->textCursor().selectedText(), heading);
+
+    const long refills = text->Refills();
+    const QString before = shown();
+    ASSERT_TRUE(model().MovementOn);
+    QElapsedTimer turning;
+    turning.start();
+    while (turning.elapsed() < 2000) {
+        f.Timer1Timer();
+        pump(100);
+    }
+    // It did turn, and the text did change under the selection.
+    EXPECT_GT(text->Refills(), refills + 5);
+    EXPECT_NE(shown(), before);
+    EXPECT_EQ(text->textCursor().selectedText(), heading);
+    resetScene();
+}
+
+// Ctrl+plus, Ctrl+minus, Ctrl+0 and Ctrl+wheel zoom the explanation and the
+// listing, each on its own, between limits.
+TEST(ExplanationPanel, TheExplanationAndTheListingZoom)
+{
+    showListing();
+    TForm1& f = form();
+    ExplanationPanel* panel = showPanel();
+    ASSERT_NE(panel, nullptr);
+    struct Box {
+        const char* what;
+        QAbstractScrollArea* box;
+        TextZoom* zoom;
+    };
+    const Box boxes[] = {
+        {"explanation", panel->Text, panel->Text->Zoom()},
+        {"listing", f.FBText, f.FBText->findChild<TextZoom*>()},
+    };
+    const auto pixels = [](QWidget* w) { return QFontInfo(w->font()).pixelSize(); };
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(b.what);
+        ASSERT_NE(b.zoom, nullptr);
+        QWidget* other = b.box == panel->Text ? static_cast<QWidget*>(f.FBText) : panel->Text;
+        const int otherBefore = pixels(other);
+        b.box->setFocus();
+        const int base = pixels(b.box);
+        QTest::keyClick(b.box, Qt::Key_Plus, Qt::ControlModifier);
+        EXPECT_GT(pixels(b.box), base);
+        EXPECT_EQ(pixels(other), otherBefore);
+        QTest::keyClick(b.box, Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(b.box, Qt::Key_Minus, Qt::ControlModifier);
+        EXPECT_LT(pixels(b.box), base);
+        QTest::keyClick(b.box, Qt::Key_0, Qt::ControlModifier);
+        EXPECT_EQ(pixels(b.box), base);
+
+        // A notch of the wheel with Ctrl zooms; without Ctrl it scrolls.
+        const QPointF at(b.box->viewport()->rect().center());
+        QWheelEvent up(at, b.box->viewport()->mapToGlobal(at), {}, {0, 120}, Qt::NoButton,
+                       Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(b.box->viewport(), &up);
+        EXPECT_GT(pixels(b.box), base);
+        const int zoomed = pixels(b.box);
+        QWheelEvent plain(at, b.box->viewport()->mapToGlobal(at), {}, {0, 120}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(b.box->viewport(), &plain);
+        EXPECT_EQ(pixels(b.box), zoomed);
+
+        // The limits hold however often the keys come.
+        for (int i = 0; i < 30; ++i)
+            QTest::keyClick(b.box, Qt::Key_Plus, Qt::ControlModifier);
+        EXPECT_EQ(b.zoom->percent(), TextZoom::largestPercent());
+        EXPECT_GE(pixels(b.box), base * 3);
+        for (int i = 0; i < 30; ++i)
+            QTest::keyClick(b.box, Qt::Key_Minus, Qt::ControlModifier);
+        EXPECT_EQ(b.zoom->percent(), TextZoom::smallestPercent());
+        EXPECT_GE(pixels(b.box), 1);
+        b.zoom->reset();
+        EXPECT_EQ(pixels(b.box), base);
+    }
+    resetScene();
+}
+
+// Wide enough for its widest call, each call of every lesson keeps to one
+// row; narrower, a call wraps only at a blank between its arguments, never
+// inside a number, and goes on indented.
+TEST(ExplanationPanel, CallsFitWhenWideAndWrapBetweenArgumentsWhenNarrow)
+{
+    resetScene();
+    TForm1& f = form();
+    ExplanationPanel* panel = showPanel();
+    ASSERT_NE(panel, nullptr);
+    // The width it asks for on a 1920 × 1080 screen is within its share.
+    EXPECT_LE(panel->widthFor(ExplanationPanel::WidestCall, 1.0),
+              int(1920 * ExplanationPanel::LargestShare));
+
+    // A press in 10.1, a press and a drag in 10.2, a frame of 10.3: the
+    // lessons' texts with every call they make.
+    std::vector<QStringList> texts;
+    const QPoint pointer = pointerOnTheCube();
+    reportOf([&] { QTest::mouseClick(f.View, Qt::LeftButton, {}, pointer); });
+    texts.push_back(panel->Text->lines());
+    showCurves();
+    f.RadioGroup2Items->button(0)->click();
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    QTest::mousePress(f.View, Qt::LeftButton, {}, toPointer(pointOnScreen(7)));
+    const QPoint to(f.View->width() * 2 / 5, f.View->height() / 3);
+    QTest::mouseMove(f.View, to);
+    QTest::mouseRelease(f.View, Qt::LeftButton, {}, to);
+    texts.push_back(panel->Text->lines());
+    f.LessonItem(Example::Feedback)->trigger();
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    pump(30);
+    texts.push_back(panel->Text->lines());
+
+    // A box of its own, in the panel's font, at the panel's widths.
+    ExplanationBox box;
+    box.setFont(panel->Text->font());
+    box.show();
+    const auto eachCall = [&box](int width, const QStringList& lines,
+                                 const std::function<void(const QString&, QTextLayout*)>& check) {
+        box.resize(width, 600);
+        box.showFromTop(lines);
+        pump(30);
+        int calls = 0;
+        for (QTextBlock block = box.document()->firstBlock(); block.isValid();
+             block = block.next()) {
+            if (!isCall(block.text()))
+                continue;
+            ++calls;
+            SCOPED_TRACE(block.text().toStdString());
+            check(block.text(), block.layout());
+        }
+        EXPECT_GT(calls, 3);
+    };
+    const int dockFrame =
+        2 * panel->style()->pixelMetric(QStyle::PM_DockWidgetFrameWidth, nullptr, panel);
+    const int wide = panel->widthFor(ExplanationPanel::WidestCall, 1.0) - dockFrame;
+    for (const QStringList& lines : texts)
+        eachCall(wide, lines, [](const QString& line, QTextLayout* layout) {
+            EXPECT_EQ(layout->lineForTextPosition(int(callEnd(line))).lineNumber(), 0);
+        });
+
+    int wrapped = 0;
+    for (const QStringList& lines : texts)
+        eachCall(260, lines, [&wrapped](const QString& line, QTextLayout* layout) {
+            const QTextLine first = layout->lineAt(0);
+            for (int i = 1; i < layout->lineCount(); ++i) {
+                const QTextLine row = layout->lineAt(i);
+                ++wrapped;
+                const int at = row.textStart();
+                ASSERT_GT(at, 0);
+                EXPECT_EQ(line[at - 1], QLatin1Char(' ')) << "row " << i << " starts at " << at;
+                EXPECT_GT(row.x(), first.x() + 2);
+            }
+        });
+    EXPECT_GT(wrapped, 5);
+    resetScene();
+}
