@@ -15,6 +15,7 @@
 #include "logic/Spoken.h"
 #include "logic/ViewKeys.h"
 #include "render/GLSetup.h"
+#include "render/PickCursor.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -337,9 +338,9 @@ QAction* TForm1::LessonItem(Example example) const
     return menu ? menu->actions().value(0) : nullptr;
 }
 
-FeedbackWalk TForm1::listFeedback()
+FeedbackWalk TForm1::listFeedback(std::optional<PickRegion> press)
 {
-    return [this](const GLfloat* buffer, GLint count) {
+    return [this, press](const GLfloat* buffer, GLint count) {
         FeedbackTokens tokens = ParseFeedbackTokens(buffer, count);
         const QStringList lines = FeedbackListing(tokens, m_locale);
         FBText->setLines(lines);
@@ -348,8 +349,21 @@ FeedbackWalk TForm1::listFeedback()
             m_listingChange.reset();
         }
         if (Explaining()) {
-            recordOf(m_model.ExampleCase).feedback =
-                FeedbackAccount{FeedbackBufferSize, m_model.Value1, std::move(tokens)};
+            // A frame draws its snapshot into a viewport of the snapshot's
+            // client size (BeginFrame) and has not yet become the last
+            // frame; a press's pass draws the model into the last frame's.
+            if (press) {
+                const QSize client = ClientPixels();
+                const GLint* v = m_lastFrame.Viewport;
+                recordOf(m_model.ExampleCase).feedback = FeedbackAccountFor(
+                    m_model, {v[0], v[1], v[2], v[3]}, client.width(), client.height(),
+                    FeedbackBufferSize, std::move(tokens), press);
+            } else {
+                const FrameSnapshot& drawn = m_renderedFrame;
+                recordOf(m_model.ExampleCase).feedback = FeedbackAccountFor(
+                    drawn.model, {0, 0, drawn.clientWidth, drawn.clientHeight}, drawn.clientWidth,
+                    drawn.clientHeight, FeedbackBufferSize, std::move(tokens));
+            }
             explain();
         }
     };
@@ -361,6 +375,7 @@ SelectionResult TForm1::RunSelectionPass(QPointF at)
     const QSize client = ClientPixels();
     View->beginFrame(client);
     showLessonControls();
-    return SelectAt(m_gl, m_model, m_lastFrame, at.x(), at.y(), client.width(), client.height(),
-                    listFeedback());
+    return SelectAt(
+        m_gl, m_model, m_lastFrame, at.x(), at.y(), client.width(), client.height(),
+        listFeedback(PickRegion{at.x(), at.y(), PickRegionSide(m_lastFrame.PixelRatio)}));
 }

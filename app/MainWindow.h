@@ -219,8 +219,9 @@ private:
     // Panel4 in 10.2 and the listing box in 10.3; a frame hides them in the
     // other lessons.
     void showLessonControls();
-    // Lesson 10.3's feedback buffer into the listing box.
-    FeedbackWalk listFeedback();
+    // Lesson 10.3's feedback buffer into the listing box; `press` when the
+    // selection pass of a press draws the lesson.
+    FeedbackWalk listFeedback(std::optional<PickRegion> press = std::nullopt);
 
     // The paint's copy of the spin edits into the model.
     void copyValueFields();

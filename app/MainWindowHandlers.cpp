@@ -90,12 +90,9 @@ void TForm1::explainPress(QPointF at, const HitRecords& hits, GLsizei bufferSize
     const QSize client = ClientPixels();
     const LessonCard* card = lessonCard();
     ExplanationRecord& record = recordOf(m_model.ExampleCase);
-    record.press = PressAccount{m_model.ExampleCase,
-                                SelectionCallFor(m_model, m_lastFrame, at.x(), at.y(),
-                                                 client.width(), client.height(), bufferSize,
-                                                 PickRegionSide(m_lastFrame.PixelRatio),
-                                                 card ? card->captionName : 0),
-                                hits};
+    record.press = PressAccountFor(
+        m_model, m_lastFrame, at.x(), at.y(), client.width(), client.height(), bufferSize,
+        PickRegionSide(m_lastFrame.PixelRatio), card ? card->captionName : 0, hits);
     record.drag.reset();
     // Before the hit report's box, which waits for the user.
     explain();

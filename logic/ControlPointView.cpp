@@ -7,78 +7,6 @@
 #include <GL/glu.h>
 #include <cmath>
 #include <cstddef>
-#include <numbers>
-
-namespace {
-
-using Matrix = std::array<GLdouble, 16>;
-
-// gluPerspective's matrix.
-Matrix perspective(double fovyDegrees, double aspect, double zNear, double zFar)
-{
-    const double half = fovyDegrees / 2.0 * std::numbers::pi / 180.0;
-    const double cotangent = std::cos(half) / std::sin(half);
-    const double depth = zFar - zNear;
-    Matrix m{};
-    m[0] = cotangent / aspect;
-    m[5] = cotangent;
-    m[10] = -(zFar + zNear) / depth;
-    m[11] = -1.0;
-    m[14] = -2.0 * zNear * zFar / depth;
-    return m;
-}
-
-// glOrtho's matrix.
-Matrix ortho(double left, double right, double bottom, double top, double zNear, double zFar)
-{
-    Matrix m{};
-    m[0] = 2.0 / (right - left);
-    m[5] = 2.0 / (top - bottom);
-    m[10] = -2.0 / (zFar - zNear);
-    m[12] = -(right + left) / (right - left);
-    m[13] = -(top + bottom) / (top - bottom);
-    m[14] = -(zFar + zNear) / (zFar - zNear);
-    m[15] = 1.0;
-    return m;
-}
-
-// gluLookAt's matrix for an eye looking at the origin with +y up.
-Matrix lookAtOrigin(const float eye[3])
-{
-    const double e[3] = {eye[0], eye[1], eye[2]};
-    const auto normalised = [](double v[3]) {
-        const double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-        if (length > 0.0)
-            for (int i = 0; i < 3; ++i)
-                v[i] /= length;
-    };
-    const auto cross = [](const double a[3], const double b[3], double out[3]) {
-        out[0] = a[1] * b[2] - a[2] * b[1];
-        out[1] = a[2] * b[0] - a[0] * b[2];
-        out[2] = a[0] * b[1] - a[1] * b[0];
-    };
-    double forward[3] = {-e[0], -e[1], -e[2]};
-    normalised(forward);
-    const double upHint[3] = {0.0, 1.0, 0.0};
-    double side[3], up[3];
-    cross(forward, upHint, side);
-    normalised(side);
-    cross(side, forward, up);
-
-    Matrix m{};
-    for (int i = 0; i < 3; ++i) {
-        m[4 * i + 0] = side[i];
-        m[4 * i + 1] = up[i];
-        m[4 * i + 2] = -forward[i];
-    }
-    m[12] = -(side[0] * e[0] + side[1] * e[1] + side[2] * e[2]);
-    m[13] = -(up[0] * e[0] + up[1] * e[1] + up[2] * e[2]);
-    m[14] = forward[0] * e[0] + forward[1] * e[1] + forward[2] * e[2];
-    m[15] = 1.0;
-    return m;
-}
-
-} // namespace
 
 // The eye on the positive z axis, the plane z = 0 square to the line of sight.
 bool ParallelFromTheFront(const DemoModel& s)
@@ -110,10 +38,8 @@ std::optional<ViewMatrices> PickablePointsView(const DemoModel& s, const FrameMe
     const auto call = FrameProjection(s.PerspectiveOn, width, height, width, height);
     if (!call)
         return std::nullopt;
-    const auto& a = call->arguments;
-    view.projection = call->perspective ? perspective(a[0], a[1], a[2], a[3])
-                                        : ortho(a[0], a[1], a[2], a[3], a[4], a[5]);
-    view.modelview = lookAtOrigin(s.Eye);
+    view.projection = ProjectionMatrix(*call);
+    view.modelview = LookAtOriginMatrix(s.Eye);
     return view;
 }
 
@@ -140,7 +66,7 @@ std::optional<PlanePoint> WindowPointOnPlane(const ViewMatrices& view, double wi
     const double y = nearPoint[1] + t * along[1];
     // In front of the eye is where the camera's z is negative. Behind it the
     // line meets the plane where nothing on the screen shows.
-    const Matrix& m = view.modelview;
+    const Matrix4& m = view.modelview;
     const double eyeZ = m[2] * x + m[6] * y + m[14];
     if (!(eyeZ < 0.0))
         return std::nullopt;

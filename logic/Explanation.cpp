@@ -8,6 +8,8 @@
 #include <GL/glu.h>
 #include <QLocale>
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -24,6 +26,31 @@ QString n(double value, const QLocale& locale, int decimals = 2)
 {
     const QByteArray format = "%." + QByteArray::number(decimals) + "f";
     return LocaleFixed(format.constData(), value, locale);
+}
+
+// A float argument as C source writes it: the fewest digits that give the
+// float back, not the digits of its double.
+QString cf(float value)
+{
+    for (int digits = 6; digits < 9; ++digits) {
+        const QString text = c(QString::number(double(value), 'g', digits).toDouble());
+        if (text.toFloat() == value)
+            return text;
+    }
+    return c(double(value));
+}
+
+QString tuple(std::initializer_list<QString> values, const QLocale& locale)
+{
+    return TupleText(QStringList(values), locale);
+}
+
+// The figures' turn as the lesson works it out: the 32-bit product, as the
+// value field is an integer of that width.
+float feedbackTurn(std::int32_t value1)
+{
+    return static_cast<float>(
+        static_cast<std::int32_t>(FeedbackTurnPerValue * static_cast<std::uint32_t>(value1)));
 }
 
 QString viewportText(const std::array<GLint, 4>& v)
@@ -103,6 +130,13 @@ QString colourText(const float (&rgb)[3])
 
 } // namespace
 
+QString TupleText(const QStringList& values, const QLocale& locale)
+{
+    const QString between =
+        locale.decimalPoint() == QStringLiteral(",") ? QStringLiteral("; ") : QStringLiteral(", ");
+    return QLatin1Char('(') + values.join(between) + QLatin1Char(')');
+}
+
 SelectionCall SelectionCallFor(const DemoModel& s, const FrameMeasure& frame, double pointerX,
                                double pointerY, int clientWidth, int clientHeight,
                                GLsizei bufferSize, double side, GLuint captionName)
@@ -121,6 +155,75 @@ SelectionCall SelectionCallFor(const DemoModel& s, const FrameMeasure& frame, do
     std::copy_n(s.Eye, 3, call.eye.begin());
     call.captionName = captionName;
     return call;
+}
+
+PressAccount PressAccountFor(const DemoModel& s, const FrameMeasure& frame, double pointerX,
+                             double pointerY, int clientWidth, int clientHeight, GLsizei bufferSize,
+                             double side, GLuint captionName, const HitRecords& hits)
+{
+    PressAccount press;
+    press.example = s.ExampleCase;
+    press.call = SelectionCallFor(s, frame, pointerX, pointerY, clientWidth, clientHeight,
+                                  bufferSize, side, captionName);
+    press.records = hits;
+    // The press picks the first record's name; a drag then moves that point
+    // away from where it was picked.
+    const auto first = hits.hits > 0 ? hits.firstName() : std::nullopt;
+    if (s.ExampleCase == Example::NurbsCurves && first && IsControlPoint(*first))
+        press.pickedAt = PlanePoint{s.EditCtrlPoints[*first][0], s.EditCtrlPoints[*first][1]};
+    return press;
+}
+
+FeedbackAccount FeedbackAccountFor(const DemoModel& s, const std::array<GLint, 4>& viewport,
+                                   int clientWidth, int clientHeight, std::size_t bufferSize,
+                                   FeedbackTokens tokens, std::optional<PickRegion> press)
+{
+    FeedbackAccount f;
+    f.bufferSize = bufferSize;
+    f.value1 = s.Value1;
+    f.tokens = std::move(tokens);
+    f.angle = s.Angle;
+    std::copy_n(s.RotAxis, 3, f.axis.begin());
+    std::copy_n(s.Eye, 3, f.eye.begin());
+    f.perspective = s.PerspectiveOn;
+    f.projection =
+        FrameProjection(s.PerspectiveOn, viewport[2], viewport[3], clientWidth, clientHeight);
+    f.viewport = viewport;
+    f.press = press;
+    return f;
+}
+
+std::optional<VertexWalk> FeedbackVertexWalk(const FeedbackAccount& f)
+{
+    if (!f.projection)
+        return std::nullopt;
+    const auto& v = f.viewport;
+    Matrix4 projection = ProjectionMatrix(*f.projection);
+    if (f.press)
+        projection = Multiplied(PickMatrix(f.press->x, double(v[3]) - f.press->y, f.press->side,
+                                           f.press->side, {v[0], v[1], v[2], v[3]}),
+                                projection);
+    const Matrix4 modelview =
+        Multiplied(Multiplied(LookAtOriginMatrix(f.eye.data()),
+                              RotationMatrix(f.angle, f.axis[0], f.axis[1], f.axis[2])),
+                   RotationMatrix(feedbackTurn(f.value1), 1.0, 0.0, 0.0));
+    VertexWalk w;
+    const float* corner = FeedbackTriangle[0];
+    w.object = {corner[0], corner[1], corner[2], 1.0};
+    w.eye = Transformed(modelview, w.object);
+    w.clip = Transformed(projection, w.eye);
+    const double cw = w.clip[3];
+    w.inside = cw > 0.0;
+    for (int k = 0; k < 3; ++k)
+        w.inside = w.inside && -cw <= w.clip[std::size_t(k)] && w.clip[std::size_t(k)] <= cw;
+    if (cw != 0.0)
+        for (std::size_t k = 0; k < 3; ++k)
+            w.normalised[k] = w.clip[k] / cw;
+    // The viewport transformation, into the default depth range 0 to 1.
+    w.window[0] = v[0] + (w.normalised[0] + 1.0) * v[2] / 2.0;
+    w.window[1] = v[1] + (w.normalised[1] + 1.0) * v[3] / 2.0;
+    w.window[2] = (w.normalised[2] + 1.0) / 2.0;
+    return w;
 }
 
 DragAccount DragAccountFor(const DemoModel& s, const FrameMeasure& frame, double pointerX,
@@ -266,9 +369,10 @@ QStringList SelectionCallLines(const SelectionCall& call, GLint hits, const QLoc
     lines << QStringLiteral("  glPopMatrix();");
     lines << QStringLiteral("  glPopName();");
     lines << QStringLiteral("  glRenderMode(GL_RENDER);  → %1").arg(hits);
-    lines << QStringLiteral("gluPickMatrix beschränkt das Bild auf %1 × %1 Pixel um (%2, %3); "
+    lines << QStringLiteral("gluPickMatrix beschränkt das Bild auf %1 × %1 Pixel um %2; "
                             "alles, was dort unter einem Namen gezeichnet wird, ist ein Treffer.")
-                 .arg(c(call.side), n(call.pickX, locale, 1), n(call.pickY, locale, 1));
+                 .arg(c(call.side),
+                      tuple({n(call.pickX, locale, 1), n(call.pickY, locale, 1)}, locale));
     return lines;
 }
 
@@ -354,10 +458,10 @@ QStringList DragLines(const DragAccount& d, const QLocale& locale)
     const double winX = d.pointerX;
     const double winY = static_cast<double>(v[1]) + v[3] - d.pointerY;
     lines << QStringLiteral("Letzter Zug an Punkt %1: Zeiger bei x = %2, y = %3 (Pixel der "
-                            "Ansicht, y von oben), in GL-Fensterkoordinaten (%4, %5).")
+                            "Ansicht, y von oben), in GL-Fensterkoordinaten %4.")
                  .arg(d.point)
-                 .arg(n(d.pointerX, locale, 1), n(d.pointerY, locale, 1), n(winX, locale, 1),
-                      n(winY, locale, 1));
+                 .arg(n(d.pointerX, locale, 1), n(d.pointerY, locale, 1),
+                      tuple({n(winX, locale, 1), n(winY, locale, 1)}, locale));
     if (d.view) {
         lines << QStringLiteral("Der Weg zurück vom Zeiger in die Szene, durch die Projektion und "
                                 "Kamera, mit denen die Punkte gezeichnet sind:");
@@ -370,10 +474,11 @@ QStringList DragLines(const DragAccount& d, const QLocale& locale)
                               &ends[k][1], &ends[k][2]) == GL_TRUE &&
                 ok;
             lines << QStringLiteral("  gluUnProject(%1, %2, %3, Modelview, Projektion, %4)  → "
-                                    "(%5, %6, %7)  %8")
+                                    "%5  %6")
                          .arg(c(winX), c(winY), c(depth), viewportText(v))
-                         .arg(n(ends[k][0], locale, 3), n(ends[k][1], locale, 3),
-                              n(ends[k][2], locale, 3))
+                         .arg(tuple({n(ends[k][0], locale, 3), n(ends[k][1], locale, 3),
+                                     n(ends[k][2], locale, 3)},
+                                    locale))
                          .arg(k == 0 ? QStringLiteral("auf der nahen Ebene")
                                      : QStringLiteral("auf der fernen Ebene"));
         }
@@ -381,10 +486,12 @@ QStringList DragLines(const DragAccount& d, const QLocale& locale)
         if (ok && dz != 0.0) {
             const double t = -ends[0][2] / dz;
             lines << QStringLiteral("  Die Sichtlinie durch beide Punkte trifft z = 0 bei t = "
-                                    "−z₀ / (z₁ − z₀) = %1: (%2, %3, 0).")
+                                    "−z₀ / (z₁ − z₀) = %1: %2.")
                          .arg(n(t, locale, 4))
-                         .arg(n(ends[0][0] + t * (ends[1][0] - ends[0][0]), locale, 3),
-                              n(ends[0][1] + t * (ends[1][1] - ends[0][1]), locale, 3));
+                         .arg(tuple({n(ends[0][0] + t * (ends[1][0] - ends[0][0]), locale, 3),
+                                     n(ends[0][1] + t * (ends[1][1] - ends[0][1]), locale, 3),
+                                     QStringLiteral("0")},
+                                    locale));
         } else {
             lines << QStringLiteral("  Die Sichtlinie trifft die Ebene z = 0 nicht.");
         }
@@ -423,7 +530,7 @@ QStringList PickingExplanation(const DemoModel&, const ExplanationRecord& record
     lines << QString();
     const auto& press = record.press;
     if (!press || press->example != Example::Picking) {
-        lines << QStringLiteral("Noch kein Klick in diesem Beispiel, seit das Fenster offen ist.");
+        lines << QStringLiteral("Noch kein Klick in diesem Beispiel.");
         return lines;
     }
     lines << SelectionCallLines(press->call, press->records.hits, locale);
@@ -471,7 +578,7 @@ QStringList NurbsExplanation(const DemoModel& s, const ExplanationRecord& record
 
     const auto& press = record.press;
     if (!press || press->example != Example::NurbsCurves) {
-        lines << QStringLiteral("Noch kein Klick in diesem Beispiel, seit das Fenster offen ist.");
+        lines << QStringLiteral("Noch kein Klick in diesem Beispiel.");
         return lines;
     }
     lines << SelectionCallLines(press->call, press->records.hits, locale);
@@ -488,12 +595,14 @@ QStringList NurbsExplanation(const DemoModel& s, const ExplanationRecord& record
                             "(Edit1: „TrefferNr = %1“).")
                  .arg(picked);
     if (IsControlPoint(picked)) {
-        const float* p = s.EditCtrlPoints[picked];
-        lines << QStringLiteral("Kontrollpunkt %1 liegt bei x = %2, y = %3. Er wirkt auf die "
-                                "Knoten %1 bis %4, also auf den Parameter von %5 bis %6: nur "
-                                "dieses Stück der Kurve folgt ihm.")
+        // Where it lay when it was picked: a drag has moved it since.
+        if (press->pickedAt)
+            lines << QStringLiteral("Kontrollpunkt %1 lag beim Klick bei x = %2, y = %3.")
+                         .arg(picked)
+                         .arg(n(press->pickedAt->x, locale), n(press->pickedAt->y, locale));
+        lines << QStringLiteral("Kontrollpunkt %1 wirkt auf die Knoten %1 bis %2, also auf den "
+                                "Parameter von %3 bis %4: nur dieses Stück der Kurve folgt ihm.")
                      .arg(picked)
-                     .arg(n(p[0], locale), n(p[1], locale))
                      .arg(picked + 4)
                      .arg(c(s.Knots[picked]), c(s.Knots[picked + 4]));
     } else if (picked == NoControlPoint) {
@@ -511,6 +620,81 @@ QStringList NurbsExplanation(const DemoModel& s, const ExplanationRecord& record
     return lines;
 }
 
+QStringList VertexWalkLines(const FeedbackAccount& f, const QLocale& locale)
+{
+    QStringList lines;
+    const auto walk = FeedbackVertexWalk(f);
+    if (!walk)
+        return lines;
+    const auto four = [&](const Vector4& p) {
+        return tuple(
+            {n(p[0], locale, 3), n(p[1], locale, 3), n(p[2], locale, 3), n(p[3], locale, 3)},
+            locale);
+    };
+    const auto& v = f.viewport;
+    lines << QStringLiteral("Die erste Ecke des Dreiecks auf ihrem Weg durch die Matrizen (GL "
+                            "rechnet mit float, darum kann die letzte Stelle abweichen):");
+    lines << QStringLiteral("  Objektkoordinaten %1: %2")
+                 .arg(tuple({QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"),
+                             QStringLiteral("w")},
+                            locale),
+                      tuple({n(walk->object[0], locale, 1), n(walk->object[1], locale, 1),
+                             n(walk->object[2], locale, 1), n(walk->object[3], locale, 1)},
+                            locale));
+    lines << QStringLiteral("  Augenkoordinaten = Modelview · Objekt: %1  (Modelview = gluLookAt "
+                            "· glRotatef(Angle) · glRotatef(%2 × Value1))")
+                 .arg(four(walk->eye))
+                 .arg(FeedbackTurnPerValue);
+    const QString projection =
+        f.projection->perspective ? QStringLiteral("gluPerspective") : QStringLiteral("glOrtho");
+    lines << QStringLiteral("  Clipkoordinaten = Projektion · Auge: %1  (Projektion = %2)")
+                 .arg(four(walk->clip),
+                      f.press ? QStringLiteral("gluPickMatrix · ") + projection : projection);
+    const double w = walk->clip[3];
+    if (!(w > 0.0)) {
+        lines << QStringLiteral("  w = %1 ist nicht positiv: die Ecke liegt hinter dem Auge, GL "
+                                "schneidet das Dreieck vor ihr ab.")
+                     .arg(n(w, locale, 3));
+        return lines;
+    }
+    lines << QStringLiteral("  Normierte Gerätekoordinaten = Clip ÷ w (w = %1): %2")
+                 .arg(n(w, locale, 3),
+                      tuple({n(walk->normalised[0], locale, 4), n(walk->normalised[1], locale, 4),
+                             n(walk->normalised[2], locale, 4)},
+                            locale));
+    lines << QStringLiteral("  Fensterkoordinaten durch glViewport(%1, %2, %3, %4) und den "
+                            "Tiefenbereich 0 bis 1:")
+                 .arg(v[0])
+                 .arg(v[1])
+                 .arg(v[2])
+                 .arg(v[3]);
+    lines << QStringLiteral("    Fenster-x = %1 + (x_n + 1) · %2 / 2 = %3")
+                 .arg(v[0])
+                 .arg(v[2])
+                 .arg(n(walk->window[0], locale));
+    lines << QStringLiteral("    Fenster-y = %1 + (y_n + 1) · %2 / 2 = %3")
+                 .arg(v[1])
+                 .arg(v[3])
+                 .arg(n(walk->window[1], locale));
+    lines << QStringLiteral("    Tiefe = (z_n + 1) / 2 = %1").arg(n(walk->window[2], locale, 4));
+    if (!walk->inside) {
+        lines << QStringLiteral("  Die Ecke liegt außerhalb des Sichtvolumens (nicht −w ≤ x, y, "
+                                "z ≤ w): GL schneidet das Dreieck an dessen Rand ab, und das "
+                                "Listing zeigt an ihrer Stelle die Schnittpunkte.");
+        return lines;
+    }
+    // The line exactly as the listing writes a vertex: the window
+    // coordinates, then the colour the triangle is drawn in.
+    QString listed = QStringLiteral("  ");
+    for (double value : walk->window)
+        listed += LocaleFixed("%4.2f ", value, locale);
+    for (float value : FeedbackTriangleColour)
+        listed += LocaleFixed("%4.2f ", value, locale);
+    listed += LocaleFixed("%4.2f ", 1.0, locale);
+    lines << QStringLiteral("  Im Listing die erste Zeile unter „Dreieck“: „%1“").arg(listed);
+    return lines;
+}
+
 QStringList FeedbackExplanation(const DemoModel&, const ExplanationRecord& record,
                                 const QLocale& locale)
 {
@@ -518,16 +702,39 @@ QStringList FeedbackExplanation(const DemoModel&, const ExplanationRecord& recor
     lines << QStringLiteral("Beispiel 10.3: Feedback-Modus");
     lines << QString();
     if (!record.feedback) {
-        lines << QStringLiteral("Noch kein Feedback-Durchgang, seit das Fenster offen ist.");
+        lines << QStringLiteral("Noch kein Feedback-Durchgang.");
         return lines;
     }
     const FeedbackAccount& f = *record.feedback;
     const GLint count = f.tokens.count;
+    const auto& v = f.viewport;
+    if (f.press)
+        lines << QStringLiteral("Dieser Durchgang lief im Selektionsdurchgang eines Klicks: er "
+                                "sieht nur die Pick-Region, die gluPickMatrix über den ganzen "
+                                "Viewport spreizt.");
+    lines
+        << QStringLiteral("  glViewport(%1, %2, %3, %4);").arg(v[0]).arg(v[1]).arg(v[2]).arg(v[3]);
+    lines << QStringLiteral("  glMatrixMode(GL_PROJECTION);");
+    lines << QStringLiteral("  glLoadIdentity();");
+    if (f.press)
+        lines << QStringLiteral("  gluPickMatrix(%1, %2, %3, %3, %4);")
+                     .arg(c(f.press->x), c(double(v[3]) - f.press->y), c(f.press->side),
+                          viewportText(v));
+    lines << QStringLiteral("  ") + projectionCallText(f.projection);
+    lines << QStringLiteral("  glMatrixMode(GL_MODELVIEW);");
+    lines << QStringLiteral("  glLoadIdentity();");
+    lines << QStringLiteral("  gluLookAt(%1, %2, %3, 0, 0, 0, 0, 1, 0);  die Kamera")
+                 .arg(cf(f.eye[0]), cf(f.eye[1]), cf(f.eye[2]));
+    const bool noAxis = f.axis[0] == 0.0f && f.axis[1] == 0.0f && f.axis[2] == 0.0f;
+    lines << QStringLiteral("  glRotatef(%1, %2, %3, %4);  %5")
+                 .arg(cf(f.angle), cf(f.axis[0]), cf(f.axis[1]), cf(f.axis[2]),
+                      noAxis ? QStringLiteral("die Drehung des Timers; ohne Achse dreht GL nicht")
+                             : QStringLiteral("die Drehung des Timers (Angle um RotAxis)"));
     lines
         << QStringLiteral("  glFeedbackBuffer(%1, GL_3D_COLOR, FeedbackBuffer);").arg(f.bufferSize);
     lines << QStringLiteral("  glRenderMode(GL_FEEDBACK);");
     lines << QStringLiteral("  glRotatef(%1, 1, 0, 0);  %2 × Value1")
-                 .arg(c(double(FeedbackTurnPerValue) * f.value1))
+                 .arg(cf(feedbackTurn(f.value1)))
                  .arg(FeedbackTurnPerValue);
     const auto passThrough = [](float marker) {
         return QStringLiteral("  glPassThrough(%1);").arg(double(marker), 0, 'f', 1);
@@ -544,6 +751,11 @@ QStringList FeedbackExplanation(const DemoModel&, const ExplanationRecord& recor
                             "Pixeln von links unten, Tiefe von 0 bis 1, dann Rot, Grün, Blau und "
                             "Alpha von 0 bis 1. Nichts davon erscheint auf dem Bildschirm.");
     lines << QString();
+    const QStringList walk = VertexWalkLines(f, locale);
+    if (!walk.isEmpty()) {
+        lines << walk;
+        lines << QString();
+    }
     lines << QStringLiteral("Der Puffer nach Token geordnet:");
     lines << FeedbackGroupLines(f.tokens, locale);
     lines << QString();

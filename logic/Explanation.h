@@ -45,6 +45,7 @@ struct SelectionCall {
     // raster position counting as a hit is part of the lesson, and in 10.2
     // the curves' name, since a number there is a control point.
     GLuint captionName = 0;
+    bool operator==(const SelectionCall&) const = default;
 };
 SelectionCall SelectionCallFor(const DemoModel& model, const FrameMeasure& lastFrame,
                                double pointerX, double pointerY, int clientWidth, int clientHeight,
@@ -55,7 +56,16 @@ struct PressAccount {
     Example example = Example::None;
     SelectionCall call;
     HitRecords records;
+    // In 10.2, where the control point the press picked lay at the press: a
+    // drag moves it on, and the text speaks of both places.
+    std::optional<PlanePoint> pickedAt = std::nullopt;
 };
+// The account of a press, made as the press happens: `model` as the press
+// left it, `lastFrame` the frame the press looked into, the rest as for
+// SelectionCallFor, and the records the pass left.
+PressAccount PressAccountFor(const DemoModel& model, const FrameMeasure& lastFrame, double pointerX,
+                             double pointerY, int clientWidth, int clientHeight, GLsizei bufferSize,
+                             double side, GLuint captionName, const HitRecords& hits);
 
 // One move of a drag in 10.2: the pointer, the view the pickable points were
 // drawn in, and where the point went.
@@ -74,14 +84,56 @@ struct DragAccount {
 DragAccount DragAccountFor(const DemoModel& model, const FrameMeasure& lastFrame, double pointerX,
                            double pointerY);
 
-// The feedback pass of 10.3: its buffer's size and the tokens it wrote.
+// The feedback pass of 10.3: its buffer's size and the tokens it wrote, and
+// everything the figures went through on their way to the window
+// coordinates in the buffer.
 struct FeedbackAccount {
     std::size_t bufferSize = 0;
     std::int32_t value1 = 0;
     FeedbackTokens tokens;
+    // The scene's turn by the timer (glRotatef(Angle, RotAxis)) and the
+    // camera (gluLookAt from Eye).
+    float angle = 0.0f;
+    std::array<float, 3> axis{};
+    std::array<float, 3> eye{};
+    // The projection the pass drew through (none for an empty view) and the
+    // viewport it mapped to: the frame's, which covers its client area.
+    bool perspective = false;
+    std::optional<ProjectionCall> projection;
+    std::array<GLint, 4> viewport{};
+    // A press in 10.3 runs the selection pass through the lesson too, and its
+    // feedback pass then sees through the press's pick region (pointer
+    // pixels, y down, and its side), by gluPickMatrix in front of the
+    // projection.
+    std::optional<PickRegion> press;
 };
+// The account of a feedback pass drawn from `model` into `viewport`, under
+// the projection for a client area of clientWidth × clientHeight, through
+// the pick region of `press` when a press's selection pass drew it.
+FeedbackAccount FeedbackAccountFor(const DemoModel& model, const std::array<GLint, 4>& viewport,
+                                   int clientWidth, int clientHeight, std::size_t bufferSize,
+                                   FeedbackTokens tokens,
+                                   std::optional<PickRegion> press = std::nullopt);
 
-// What the window has seen since it opened.
+// One vertex on its way through the pass: the coordinates after each step,
+// and whether GL keeps it (inside the clip volume) or clips the figure there.
+struct VertexWalk {
+    Vector4 object{}, eye{}, clip{};
+    std::array<double, 3> normalised{}, window{};
+    bool inside = false;
+};
+// The triangle's first corner (FeedbackTriangle[0]) through the matrices
+// of the pass `feedback` describes. None where the pass had no projection.
+std::optional<VertexWalk> FeedbackVertexWalk(const FeedbackAccount& feedback);
+// Those steps written out, ending with the line the listing shows for it.
+QStringList VertexWalkLines(const FeedbackAccount& feedback, const QLocale& locale);
+
+// A point or tuple in a sentence, its values already written in `locale`:
+// "(1.5, 2)" where the decimal separator is a point, "(1,5; 2)" where it is
+// a comma, so that the values stay apart.
+QString TupleText(const QStringList& values, const QLocale& locale);
+
+// The last press, drag and feedback pass to explain.
 struct ExplanationRecord {
     std::optional<PressAccount> press;
     std::optional<DragAccount> drag;

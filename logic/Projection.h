@@ -44,3 +44,32 @@ struct ProjectionCall {
 std::optional<ProjectionCall> FrameProjection(bool perspectiveOn, int viewportWidth,
                                               int viewportHeight, int clientWidth,
                                               int clientHeight);
+
+// 4 × 4 matrices column by column, as GL keeps them, and the matrices the
+// frame's calls multiply on, worked out as GL and GLU work them out. With them
+// the logic follows a vertex through the pipeline (the explanation of 10.3)
+// and back from the pointer (the drag of 10.2) without asking GL.
+using Matrix4 = std::array<double, 16>;
+using Vector4 = std::array<double, 4>;
+
+// The call's matrix: gluPerspective's or glOrtho's.
+Matrix4 ProjectionMatrix(const ProjectionCall& call);
+
+// gluLookAt(eye, 0, 0, 0, 0, 1, 0): the camera of every frame.
+Matrix4 LookAtOriginMatrix(const float eye[3]);
+
+// glRotate's matrix: `degrees` counterclockwise about (x, y, z). An axis
+// shorter than GL's threshold turns nothing, as in Mesa.
+Matrix4 RotationMatrix(double degrees, double x, double y, double z);
+
+// gluPickMatrix's: the region of width × height window pixels around (x, y)
+// spread over the viewport. The identity for an empty region, which GLU
+// leaves the matrix as it was for.
+Matrix4 PickMatrix(double x, double y, double width, double height,
+                   const std::array<int, 4>& viewport);
+
+// a · b, as glMultMatrix puts b behind a.
+Matrix4 Multiplied(const Matrix4& a, const Matrix4& b);
+
+// m · v.
+Vector4 Transformed(const Matrix4& m, const Vector4& v);

@@ -78,6 +78,24 @@ QString c(double v)
     return QString::number(v, 'g', 10);
 }
 
+// What keeps the values of a point in a sentence apart: where the decimal
+// separator is a comma, a semicolon.
+QString between(const QLocale& locale)
+{
+    return locale.decimalPoint() == QStringLiteral(",") ? QStringLiteral("; ")
+                                                        : QStringLiteral(", ");
+}
+
+// The numbers of a listing line.
+std::vector<double> listedNumbers(QString line, const QLocale& locale)
+{
+    line.replace(locale.decimalPoint(), QStringLiteral("."));
+    std::vector<double> values;
+    for (const QString& field : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        values.push_back(field.toDouble());
+    return values;
+}
+
 } // namespace
 
 TEST(Explanation, F1OpensAndClosesItWhereverTheKeyboardIs)
@@ -261,6 +279,12 @@ TEST(Explanation, ADragInPerspectiveListsTheTwoUnprojectedPoints)
     QTest::mouseRelease(f.View, Qt::LeftButton, {}, to);
     const QString text = explanation();
     SCOPED_TRACE(text.toStdString());
+    const QLocale locale = QLocale::system();
+    // Where the point lay when the press picked it, before the drag.
+    const QString picked = QStringLiteral("Kontrollpunkt 7 lag beim Klick bei x = %1, y = %2.")
+                               .arg(LocaleFixed("%.2f", StartControlPoints[7][0], locale),
+                                    LocaleFixed("%.2f", StartControlPoints[7][1], locale));
+    EXPECT_TRUE(text.contains(picked)) << picked.toStdString();
 
     // The line of sight by GL's own matrices of the frame: the projection as
     // GL holds it and the camera, under which the points are drawn.
@@ -274,7 +298,6 @@ TEST(Explanation, ADragInPerspectiveListsTheTwoUnprojectedPoints)
     glPopMatrix();
     const double ratio = f.View->devicePixelRatioF();
     const double winX = to.x() * ratio, winY = lastFrame().Viewport[3] - to.y() * ratio;
-    const QLocale locale = QLocale::system();
     for (int depth : {0, 1}) {
         SCOPED_TRACE(depth);
         GLdouble p[3];
@@ -295,7 +318,7 @@ TEST(Explanation, ADragInPerspectiveListsTheTwoUnprojectedPoints)
         ASSERT_GE(at, 0) << call.toStdString();
         const qsizetype from = at + call.size();
         const QStringList values =
-            text.mid(from, text.indexOf(QLatin1Char(')'), from) - from).split(QStringLiteral(", "));
+            text.mid(from, text.indexOf(QLatin1Char(')'), from) - from).split(between(locale));
         ASSERT_EQ(values.size(), 3);
         for (int k = 0; k < 3; ++k) {
             QString v = values[k];
@@ -309,6 +332,102 @@ TEST(Explanation, ADragInPerspectiveListsTheTwoUnprojectedPoints)
                                    LocaleFixed("%.2f", model().EditCtrlPoints[7][1], locale));
     EXPECT_TRUE(text.contains(moved)) << moved.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Knoten 7 bis 11")));
+    closeExplanation();
+    resetScene();
+}
+
+// The triangle's first corner worked through the frame's own matrices lands
+// where GL's feedback buffer puts it: the explanation's line for it is the
+// listing's, in each projection, from each viewpoint, turned by the timer and
+// by Value1.
+TEST(Explanation, TheWorkedCornerIsTheListingsFirstLine)
+{
+    TForm1& f = form();
+    const QLocale locale = QLocale::system();
+    const QString listed = QStringLiteral("  Im Listing die erste Zeile unter „Dreieck“: „");
+    struct Case {
+        int movementItem;
+        float angle;
+        int value1;
+    };
+    const Case turns[] = {{0, 0.0f, 0}, {2, 25.0f, 2}, {4, 40.0f, -3}};
+    for (int projection : {1, 0}) {
+        for (int viewpoint = 0; viewpoint < 4; ++viewpoint) {
+            for (const Case& turn : turns) {
+                SCOPED_TRACE(testing::Message() << (projection == 0 ? "perspective" : "parallel")
+                                                << ", viewpoint " << viewpoint << ", turned "
+                                                << turn.angle << ", Value1 " << turn.value1);
+                showListing();
+                openExplanation();
+                // Nothing runs the timer from here to the frame.
+                f.RadioGroup2Items->button(projection)->click();
+                f.RadioGroup3Items->button(viewpoint)->click();
+                f.RadioGroup1Items->button(turn.movementItem)->click();
+                f.Wert1->setValue(turn.value1);
+                model().Angle = turn.angle;
+                ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+                const QString text = explanation();
+                const QStringList listing = f.FBText->toPlainText().split(QLatin1Char('\n'));
+                const qsizetype triangle =
+                    listing.indexOf(QStringLiteral("Dreieck - 3 Vertices, xyz- und RGBA-Werte):"));
+                ASSERT_GE(triangle, 0);
+                ASSERT_LT(triangle + 1, listing.size());
+                const qsizetype at = text.indexOf(listed);
+                ASSERT_GE(at, 0) << text.toStdString();
+                const qsizetype from = at + listed.size();
+                const QString worked =
+                    text.mid(from, text.indexOf(QStringLiteral("“"), from) - from);
+                const auto explained = listedNumbers(worked, locale);
+                const auto gl = listedNumbers(listing[triangle + 1], locale);
+                ASSERT_EQ(explained.size(), 7u) << worked.toStdString();
+                ASSERT_EQ(gl.size(), 7u);
+                // Two decimals are listed; GL works in floats, the
+                // explanation in doubles.
+                for (std::size_t k = 0; k < 3; ++k)
+                    EXPECT_NEAR(explained[k], gl[k], 0.0101)
+                        << k << ": " << worked.toStdString() << " against "
+                        << listing[triangle + 1].toStdString();
+                for (std::size_t k = 3; k < 7; ++k)
+                    EXPECT_EQ(explained[k], gl[k]) << k;
+                // The calls with the values the frame drew with.
+                const GLint* v = lastFrame().Viewport;
+                EXPECT_TRUE(text.contains(QStringLiteral("  glViewport(%1, %2, %3, %4);")
+                                              .arg(v[0])
+                                              .arg(v[1])
+                                              .arg(v[2])
+                                              .arg(v[3])));
+                EXPECT_TRUE(
+                    text.contains(QStringLiteral("  gluLookAt(%1, %2, 30, 0, 0, 0, 0, 1, 0);")
+                                      .arg(c(model().Eye[0]), c(model().Eye[1]))));
+                EXPECT_TRUE(text.contains(projection == 0 ? QStringLiteral("  gluPerspective(50, ")
+                                                          : QStringLiteral("  glOrtho(-20, 20, ")));
+                EXPECT_TRUE(text.contains(QStringLiteral("  glRotatef(%1, %2, %3, %4);")
+                                              .arg(c(turn.angle), c(model().RotAxis[0]),
+                                                   c(model().RotAxis[1]), c(model().RotAxis[2]))));
+                EXPECT_TRUE(text.contains(
+                    QStringLiteral("  glRotatef(%1, 1, 0, 0);").arg(10 * turn.value1)));
+            }
+        }
+    }
+    // A press runs the lesson through its pick region: the pass it lists
+    // then is that one, and the next frame's is the frame's again.
+    showListing();
+    openExplanation();
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    const QPoint pointer(f.View->width() / 3, f.View->height() / 3);
+    QTest::mouseClick(f.View, Qt::LeftButton, {}, pointer);
+    const double ratio = f.View->devicePixelRatioF();
+    const QString pick =
+        QStringLiteral("  gluPickMatrix(%1, %2, %3, %3, {%4, %5, %6, %7});")
+            .arg(c(pointer.x() * ratio), c(lastFrame().Viewport[3] - pointer.y() * ratio),
+                 c(PickRegionSide(ratio)))
+            .arg(lastFrame().Viewport[0])
+            .arg(lastFrame().Viewport[1])
+            .arg(lastFrame().Viewport[2])
+            .arg(lastFrame().Viewport[3]);
+    EXPECT_TRUE(explanation().contains(pick)) << explanation().toStdString();
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    EXPECT_FALSE(explanation().contains(QStringLiteral("gluPickMatrix")));
     closeExplanation();
     resetScene();
 }
@@ -346,6 +465,10 @@ TEST(Explanation, ClosedItIsNeitherDrawnNorWorkedOut)
     TForm1& f = form();
     resetScene();
     model().ExampleCase = Example::Picking;
+    // Away from the view, which shows its pick cursor while it has the
+    // keyboard.
+    f.SpinEdit1->setFocus();
+    pump(20);
     const std::vector<GLubyte> before = framePixels();
 
     // Show, press, hide: the outline goes with the panel.
@@ -356,6 +479,9 @@ TEST(Explanation, ClosedItIsNeitherDrawnNorWorkedOut)
     closeExplanation();
     EXPECT_EQ(f.NextFrame().pickRegion, std::nullopt);
     EXPECT_FALSE(f.NextFrame().explaining);
+    // Hiding gave the keyboard back to the view.
+    f.SpinEdit1->setFocus();
+    pump(20);
     EXPECT_EQ(framePixels(), before);
 
     // Presses, drags and feedback frames while it is hidden make no text.

@@ -1,12 +1,16 @@
 // The explanation window's account of the buffers GL hands back: the hit
 // records word by word with their meaning and the nearest marked, and the
-// feedback buffer grouped by token; from synthetic buffers.
+// feedback buffer grouped by token, from synthetic buffers; the press and
+// the drag of 10.2 as they happened, and a vertex of 10.3 worked through the
+// matrices of its pass.
 #include "logic/Explanation.h"
 #include "States.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -292,7 +296,7 @@ TEST(Explanation, TheDragFromTheFrontUndoesTheScaleAndAgreesWithTheLineOfSight)
     EXPECT_TRUE(inOrder(
         lines,
         {"  Die Sichtlinie durch beide Punkte trifft z = 0 bei t = −z₀ / (z₁ − z₀) = 0,2929: "
-         "(10,000, 7,500, 0).",
+         "(10,000; 7,500; 0).",
          "  x = (X − W/2) · ViewWidth / W = (600,0 − 400,0) · 40,000 / 800 = 10,000",
          "  y = (Y − H/2) · (−ViewHeight) / H = (150,0 − 300,0) · -30,000 / 600 = 7,500",
          "Punkt 7 liegt danach bei x = 10,00, y = 7,50, z = 0 (Edit2)."}));
@@ -301,4 +305,215 @@ TEST(Explanation, TheDragFromTheFrontUndoesTheScaleAndAgreesWithTheLineOfSight)
     const Lines perspective = toLines(DragLines(DragAccountFor(s, frame, 600.0, 150.0), german));
     EXPECT_EQ(countContaining(perspective, "gluUnProject("), 2);
     EXPECT_EQ(countContaining(perspective, "ViewWidth"), 0);
+}
+
+// A press keeps where the point it picked lay then: the drag that follows
+// moves the point in the model, and the text must still say where the press
+// found it.
+TEST(Explanation, APressKeepsWhereThePointItPickedLay)
+{
+    const GLuint onPoint9[] = {1, 5, 9, 9};
+    const GLuint onCurve[] = {1, 5, 9, NoControlPoint};
+    const GLuint onCube[] = {1, 5, 9, 2};
+    struct Case {
+        const char* what;
+        Example example;
+        HitRecords hits;
+        std::optional<PlanePoint> pickedAt;
+    };
+    const Case cases[] = {
+        {"10.2, control point 9", Example::NurbsCurves, ParseHitRecords(1, onPoint9, 4),
+         PlanePoint{2.0f, 3.0f}},
+        {"10.2, the curves' name", Example::NurbsCurves, ParseHitRecords(1, onCurve, 4),
+         std::nullopt},
+        {"10.2, no hit", Example::NurbsCurves, ParseHitRecords(0, onPoint9, 4), std::nullopt},
+        // Name 2 is the cube there, not a control point.
+        {"10.1, the cube", Example::Picking, ParseHitRecords(1, onCube, 4), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto [s, frame] = NurbsOn800x600();
+        s.ExampleCase = c.example;
+        const PressAccount press =
+            PressAccountFor(s, frame, 400.0, 300.0, 800, 600, 512, 5.0, 1000, c.hits);
+        EXPECT_EQ(press.example, c.example);
+        EXPECT_EQ(press.call, SelectionCallFor(s, frame, 400.0, 300.0, 800, 600, 512, 5.0, 1000));
+        EXPECT_EQ(press.records, c.hits);
+        ASSERT_EQ(press.pickedAt.has_value(), c.pickedAt.has_value());
+        if (c.pickedAt) {
+            EXPECT_EQ(press.pickedAt->x, c.pickedAt->x);
+            EXPECT_EQ(press.pickedAt->y, c.pickedAt->y);
+        }
+    }
+
+    // Picked at (2; 3), then dragged to (5; 5.41).
+    auto [s, frame] = NurbsOn800x600();
+    ExplanationRecord record;
+    record.press = PressAccountFor(s, frame, 450.0, 220.0, 800, 600, 512, 5.0, 1000,
+                                   ParseHitRecords(1, onPoint9, 4));
+    s.PickedPoint = 9;
+    s.EditCtrlPoints[9][0] = 5.0f;
+    s.EditCtrlPoints[9][1] = 5.41f;
+    record.drag = DragAccountFor(s, frame, 500.0, 191.8);
+    const Lines lines = toLines(NurbsExplanation(s, record, german));
+    EXPECT_TRUE(inOrder(lines,
+                        {"Kontrollpunkt 9 lag beim Klick bei x = 2,00, y = 3,00.",
+                         "Punkt 9 liegt danach bei x = 5,00, y = 5,41, z = 0 (Edit2)."}));
+    EXPECT_EQ(countContaining(lines, "bei x = 5,00, y = 5,41"), 1);
+
+    // Before any press in the lesson.
+    EXPECT_TRUE(
+        inOrder(toLines(NurbsExplanation(s, {}, german)), {"Noch kein Klick in diesem Beispiel."}));
+}
+
+namespace {
+
+// 10.3 on an 800 x 600 view, parallel, seen from the front, nothing turned.
+FeedbackAccount feedbackOn800x600(const std::function<void(DemoModel&)>& change = {},
+                                  std::optional<PickRegion> press = std::nullopt)
+{
+    DemoModel s;
+    SetStartView(s);
+    s.ExampleCase = Example::Feedback;
+    if (change)
+        change(s);
+    return FeedbackAccountFor(s, {0, 0, 800, 600}, 800, 600, 1024, {}, press);
+}
+
+} // namespace
+
+// The triangle's first corner, (-2.5, -2.5, 0), through the matrices of the
+// pass, against window coordinates worked out by hand: the parallel
+// projection maps x in [-20, 20] onto 800 pixels, y in [-15, 15] onto 600,
+// and eye depths from -1 to -100 onto 0 to 1.
+TEST(Explanation, TheTrianglesFirstCornerGoesThroughEveryMatrixOfThePass)
+{
+    struct Case {
+        const char* what;
+        FeedbackAccount pass;
+        std::array<double, 3> window;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"from the front", feedbackOn800x600(), {350.0, 250.0, 58.0 / 198.0}, true},
+        // 90 degrees about x: the corner goes to (-2.5, 0, -2.5).
+        {"Value1 = 9",
+         feedbackOn800x600([](DemoModel& s) { s.Value1 = 9; }),
+         {350.0, 300.0, 63.0 / 198.0},
+         true},
+        // The timer's 90 degrees about y: the corner goes to (0, -2.5, 2.5).
+        {"turned by the timer",
+         feedbackOn800x600([](DemoModel& s) {
+             s.Angle = 90.0f;
+             s.RotAxis[1] = 1.0f;
+         }),
+         {400.0, 250.0, 53.0 / 198.0},
+         true},
+        // No axis: GL leaves the matrix as it is.
+        {"an angle without an axis",
+         feedbackOn800x600([](DemoModel& s) { s.Angle = 90.0f; }),
+         {350.0, 250.0, 58.0 / 198.0},
+         true},
+        // 50 degrees from bottom to top: cot 25° = 2.1445069; at 30 units
+        // from the eye x_n = -2.5 · 2.1445069 / (4/3) / 30, y_n = -2.5 ·
+        // 2.1445069 / 30, z_n = (101 - 200 / 30) / 99.
+        {"in perspective",
+         feedbackOn800x600([](DemoModel& s) { s.PerspectiveOn = true; }),
+         {400.0 * (1.0 - 2.5 * 2.1445069 * 0.75 / 30.0), 300.0 * (1.0 - 2.5 * 2.1445069 / 30.0),
+          (1.0 + (101.0 - 200.0 / 30.0) / 99.0) / 2.0},
+         true},
+        // A press on the corner (window (350, 250), pointer y down 350): the
+        // pick matrix spreads its 5 pixels over the viewport, the corner into
+        // its middle; 150 pixels beside it, 160 times as far out.
+        {"through the pick region of a press on it",
+         feedbackOn800x600({}, PickRegion{350, 350, 5}),
+         {400.0, 300.0, 58.0 / 198.0},
+         true},
+        {"through the pick region of a press beside it",
+         feedbackOn800x600({}, PickRegion{500, 350, 5}),
+         {400.0 - 150.0 * 160.0, 300.0, 58.0 / 198.0},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto walk = FeedbackVertexWalk(c.pass);
+        ASSERT_TRUE(walk);
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_NEAR(walk->window[k], c.window[k], 1e-4) << k;
+        EXPECT_EQ(walk->inside, c.inside);
+        // Only a corner GL keeps stands in the listing as it is.
+        const Lines lines = toLines(VertexWalkLines(c.pass, english));
+        EXPECT_EQ(countContaining(lines, "Im Listing die erste Zeile"), c.inside);
+        EXPECT_EQ(countContaining(lines, "außerhalb des Sichtvolumens"), !c.inside);
+    }
+    // The line the listing writes for it, in the listing's own format.
+    EXPECT_TRUE(inOrder(toLines(VertexWalkLines(feedbackOn800x600(), german)),
+                        {"    Fenster-x = 0 + (x_n + 1) · 800 / 2 = 350,00",
+                         "    Fenster-y = 0 + (y_n + 1) · 600 / 2 = 250,00",
+                         "  Im Listing die erste Zeile unter „Dreieck“: „  350,00 250,00 0,29 "
+                         "1,00 0,00 0,00 1,00 “"}));
+    // An empty view has no projection to work through.
+    DemoModel s;
+    SetStartView(s);
+    EXPECT_FALSE(FeedbackVertexWalk(FeedbackAccountFor(s, {0, 0, 0, 0}, 0, 0, 1024, {})));
+}
+
+// The explanation lists the calls the pass went through with their real
+// arguments: the timer's turn as well as Value1's.
+TEST(Explanation, TheFeedbackPassListsTheViewportProjectionCameraAndBothTurns)
+{
+    ExplanationRecord record;
+    record.feedback = feedbackOn800x600([](DemoModel& s) {
+        s.Angle = 37.5f;
+        s.RotAxis[0] = s.RotAxis[1] = s.RotAxis[2] = 1.0f;
+        s.Eye[0] = 10.0f;
+        s.Value1 = -3;
+    });
+    EXPECT_TRUE(inOrder(toLines(FeedbackExplanation({}, record, english)),
+                        {"  glViewport(0, 0, 800, 600);", "  glOrtho(-20, 20, -15, 15, 1, 100);",
+                         "  gluLookAt(10, 0, 30, 0, 0, 0, 0, 1, 0);  die Kamera",
+                         "  glRotatef(37.5, 1, 1, 1);  die Drehung des Timers (Angle um RotAxis)",
+                         "  glFeedbackBuffer(1024, GL_3D_COLOR, FeedbackBuffer);",
+                         "  glRotatef(-30, 1, 0, 0);  10 × Value1"}));
+    EXPECT_TRUE(
+        inOrder(toLines(FeedbackExplanation({}, {}, english)), {"Noch kein Feedback-Durchgang."}));
+}
+
+// Where the decimal separator is a comma, the values of a point are kept
+// apart by semicolons; the arguments of a call stay as C writes them.
+TEST(Explanation, ThePointsOfASentenceKeepTheirValuesApartInEveryLocale)
+{
+    auto [s, frame] = NurbsOn800x600();
+    s.PickedPoint = 7;
+    s.EditCtrlPoints[7][0] = 10.0f;
+    s.EditCtrlPoints[7][1] = 7.5f;
+    const DragAccount drag = DragAccountFor(s, frame, 600.0, 150.0);
+    struct Case {
+        const char* what;
+        const QLocale* locale;
+        Lines wanted;
+    };
+    const Case cases[] = {
+        {"German",
+         &german,
+         {"Letzter Zug an Punkt 7: Zeiger bei x = 600,0, y = 150,0 (Pixel der Ansicht, y von "
+          "oben), in GL-Fensterkoordinaten (600,0; 450,0).",
+          "  gluUnProject(600, 450, 0, Modelview, Projektion, {0, 0, 800, 600})  → (10,000; "
+          "7,500; 29,000)  auf der nahen Ebene",
+          "  Objektkoordinaten (x; y; z; w): (-2,5; -2,5; 0,0; 1,0)"}},
+        {"English",
+         &english,
+         {"Letzter Zug an Punkt 7: Zeiger bei x = 600.0, y = 150.0 (Pixel der Ansicht, y von "
+          "oben), in GL-Fensterkoordinaten (600.0, 450.0).",
+          "  gluUnProject(600, 450, 0, Modelview, Projektion, {0, 0, 800, 600})  → (10.000, "
+          "7.500, 29.000)  auf der nahen Ebene",
+          "  Objektkoordinaten (x, y, z, w): (-2.5, -2.5, 0.0, 1.0)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Lines lines = toLines(DragLines(drag, *c.locale));
+        const Lines walk = toLines(VertexWalkLines(feedbackOn800x600(), *c.locale));
+        lines.insert(lines.end(), walk.begin(), walk.end());
+        EXPECT_TRUE(inOrder(lines, c.wanted));
+    }
 }
