@@ -6,8 +6,8 @@
 # gives it; arrows and Space open the hit report (what it says is checked by
 # the GL tests: no box lets its text be read from outside here); Return closes
 # it, the keyboard is back on the view without a click, and a held Return
-# opens the report once, not again and again. F1 opens and closes the
-# explanation window, and "Ende" ends the program with it open.
+# opens the report once, not again and again. F1 shows and hides the
+# explanation panel, and "Ende" ends the program with it shown.
 set -u
 program="$1"
 . "$(dirname "$0")/drive.sh"
@@ -73,18 +73,27 @@ while report_box; do close_report_box || fail "the report did not close"; sleep 
 [ "$opened" -eq 1 ] || fail "a held Return opened the report $opened times"
 kill -0 "$pid" 2>/dev/null || fail "program died while in use"
 
-# F1 opens the explanation window, a window of its own, and closes it again;
-# "Ende" below ends the program with it open.
-explanation() { xdotool search --onlyvisible --name '^Erkl.*rung .* Projekt QUELVORN$' >/dev/null 2>&1; }
+# F1 shows the explanation, a panel docked on the window's right edge, and
+# hides it again; "Ende" below ends the program with it shown. Seen from
+# outside: the panel's white text where the view's pale yellow was, half way
+# down the right edge, clear of the controls there.
+read -r W H < <(window_size "$wid")
+colour_at() {  # x y on the screen: prints "r g b"
+    xwd -root -silent | xwdtopnm 2>/dev/null | pnmdepth 255 |
+        pnmcut -left "$1" -top "$2" -width 1 -height 1 | pnmtoplainpnm |
+        tail -n +4 | tr -s ' \n' '  ' | sed 's/^ //; s/ $//'
+}
+explanation() { [ "$(colour_at $((W - 60)) $((H / 2)))" = "255 255 255" ]; }
 no_explanation() { ! explanation; }
-no_explanation || fail "the explanation window was open before F1"
+no_explanation || fail "the explanation was shown before F1"
 key_into F1
-wait_for explanation || fail "F1 opened no explanation window"
+wait_for explanation || fail "F1 showed no explanation"
 xdotool windowfocus --sync "$wid"; sleep 0.3
+# The panel has the keyboard: F1 there hides it.
 key_into F1
-wait_for no_explanation || fail "F1 did not close the explanation window"
+wait_for no_explanation || fail "F1 did not hide the explanation"
 key_into F1
-wait_for explanation || fail "F1 did not open the explanation window again"
+wait_for explanation || fail "F1 did not show the explanation again"
 xdotool windowfocus --sync "$wid"; sleep 0.3
 
 # "Ende", the last item of the bar, by keyboard as well: Left from the first
