@@ -10,6 +10,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -84,23 +86,30 @@ void ExplanationBox::setLines(const QStringList& wanted)
         cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
         cursor.insertText(lines[from + i]);
     }
+    std::optional<std::pair<int, int>> keptSelection;
     if (newChanged > oldChanged) {
         const int at = from + common;
-        if (at > 0) {
-            // After the paragraph before: a new one for each line.
-            cursor.setPosition(doc->findBlockByNumber(at - 1).position());
-            cursor.movePosition(QTextCursor::EndOfBlock);
+        if (at < doc->blockCount()) {
+            // Before the paragraph that follows them, so that a selection
+            // ending at the end of the paragraph before does not take them in.
+            cursor.setPosition(doc->findBlockByNumber(at).position());
             for (int i = common; i < newChanged; ++i) {
-                cursor.insertBlock();
                 cursor.insertText(lines[from + i]);
+                cursor.insertBlock();
             }
         } else {
-            // Before the first paragraph, which stays the one after them.
-            cursor.setPosition(0);
+            // At the end of the text: after its last paragraph. A selection
+            // ending there would take them in; it keeps its own end.
+            // Positions, not a cursor: the document moves every cursor.
+            const int anchor = textCursor().anchor(), position = textCursor().position();
+            cursor.movePosition(QTextCursor::End);
+            const int end = cursor.position();
             for (int i = common; i < newChanged; ++i) {
-                cursor.insertText(lines[from + i]);
                 cursor.insertBlock();
+                cursor.insertText(lines[from + i]);
             }
+            if (anchor != position && std::max(anchor, position) == end)
+                keptSelection = {anchor, position};
         }
     } else if (oldChanged > newChanged) {
         const int first = from + common, last = from + oldChanged - 1;
@@ -120,6 +129,12 @@ void ExplanationBox::setLines(const QStringList& wanted)
         cursor.removeSelectedText();
     }
     cursor.endEditBlock();
+    if (keptSelection) {
+        QTextCursor kept(doc);
+        kept.setPosition(keptSelection->first);
+        kept.setPosition(keptSelection->second, QTextCursor::KeepAnchor);
+        setTextCursor(kept);
+    }
     m_lines = lines;
     indentParagraphs(from, newChanged);
 }

@@ -51,7 +51,11 @@ void ExplanationPanel::hideAndGiveBack()
     hide();
     if (!hadKeyboard)
         return;
-    QWidget* back = m_keyboardWasAt ? m_keyboardWasAt.data() : m_mainWindow->centralWidget();
+    // A control the lesson shown has hidden or disabled since cannot take it
+    // back; the view can.
+    QWidget* back = m_keyboardWasAt.data();
+    if (!back || !back->isVisible() || !back->isEnabled())
+        back = m_mainWindow->centralWidget();
     if (back) {
         back->window()->activateWindow();
         back->setFocus(Qt::OtherFocusReason);

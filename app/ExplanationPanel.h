@@ -33,9 +33,10 @@ public:
     // Hides it; the keyboard goes back where it was when the panel took it.
     void hideAndGiveBack();
 
-    // The widest call of the lessons' explanations, in characters: at the
-    // desktop's font on a 1920 × 1080 screen the panel is this wide, and each
-    // call fits on a row of its own.
+    // The widest call of the lessons' explanations, in characters: at a
+    // fixed-width font of the usual 9 points on a 1920 × 1080 screen the
+    // panel is this wide, and each call fits on a row of its own. It is set
+    // at the first F1; the user may drag it wider or narrower.
     static constexpr int WidestCall = 96;
     // Of the window's width the docked panel takes at most this share, so
     // that the view keeps room for its controls on a small screen; narrower,

@@ -1,6 +1,5 @@
 #include "app/ListingMemo.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QPaintEvent>
 #include <QSignalBlocker>
@@ -10,7 +9,6 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -47,9 +45,7 @@ protected:
 QFont ListingMemo::ListingFont()
 {
     QFont font(QStringLiteral("Courier New"));
-    // Never smaller than the box was laid out for.
-    const double desktop = QApplication::font().pointSizeF();
-    font.setPixelSize(int(std::lround(11.0 * std::max(1.0, desktop / 9.0))));
+    font.setPixelSize(11);
     font.setStyleHint(QFont::Monospace);
     // The listing is digits and Latin letters in a font without kerning or
     // ligatures: shaping them gives the same glyphs at the same places, and

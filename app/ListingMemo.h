@@ -20,10 +20,9 @@ class ListingMemo : public QPlainTextEdit {
 public:
     explicit ListingMemo(QWidget* parent = nullptr);
 
-    // The font the window gives the listing: Courier New at 11 pixels where
-    // the desktop's font has the common 9 points, larger by as much where
-    // the user has set a larger one. Ctrl+plus, Ctrl+minus, Ctrl+0 and
-    // Ctrl+wheel zoom it from there (app/TextZoom.h).
+    // The font the window gives the listing: Courier New at 11 pixels, at
+    // which a vertex's line fits the box's width. Ctrl+plus, Ctrl+minus,
+    // Ctrl+0 and Ctrl+wheel zoom it from there (app/TextZoom.h).
     static QFont ListingFont();
 
     // Shows `lines`, one paragraph each. The same lines again cost nothing;

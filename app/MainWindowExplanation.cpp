@@ -49,10 +49,11 @@ void TForm1::Erklaerung1Click()
     const bool keyboardInIt = Erklaerung->isAncestorOf(QApplication::focusWidget());
     if (!Erklaerung->isVisible())
         Erklaerung->showAndFocus();
-    else if (keyboardInIt || QApplication::activeModalWidget())
+    else if (keyboardInIt)
         Erklaerung->hideAndGiveBack();
     else
-        // In view already: F1 elsewhere takes the reader there.
+        // In view already: F1 elsewhere takes the reader there; over the
+        // hit report's box it stays in view with what it explains.
         Erklaerung->showAndFocus();
 }
 

@@ -19,11 +19,13 @@ bool zoomInKey(const QKeyEvent* key)
 {
     if (key->matches(QKeySequence::ZoomIn))
         return true;
-    // Ctrl and the key that has plus on it, with or without Shift: on many
-    // layouts plus needs Shift, and on a US layout it shares a key with "=".
-    const auto mods = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    return mods == Qt::ControlModifier &&
-        (key->key() == Qt::Key_Plus || key->key() == Qt::Key_Equal);
+    // Ctrl and plus, with or without the Shift that many layouts need for
+    // it, or Ctrl and the "=" that shares plus's key on a US layout; not the
+    // "=" that Shift+0 gives on a German one.
+    const auto mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (key->key() == Qt::Key_Plus)
+        return (mods & ~Qt::ShiftModifier) == Qt::ControlModifier;
+    return key->key() == Qt::Key_Equal && mods == Qt::ControlModifier;
 }
 
 bool zoomOutKey(const QKeyEvent* key)
@@ -84,12 +86,6 @@ void TextZoom::reset()
     step(kBaseStep - m_step);
 }
 
-void TextZoom::setBase(const QFont& base)
-{
-    m_base = base;
-    applyFont();
-}
-
 QFont TextZoom::zoomedFont() const
 {
     QFont font = m_base;
@@ -143,7 +139,11 @@ bool TextZoom::eventFilter(QObject* watched, QEvent* event)
         auto* wheel = static_cast<QWheelEvent*>(event);
         if (!(wheel->modifiers() & Qt::ControlModifier))
             return false;
-        m_wheelRest += wheel->angleDelta().y();
+        const int turn = wheel->angleDelta().y();
+        // A turn the other way starts afresh.
+        if ((turn > 0) != (m_wheelRest > 0))
+            m_wheelRest = 0;
+        m_wheelRest += turn;
         while (m_wheelRest >= 120) {
             m_wheelRest -= 120;
             zoomIn();

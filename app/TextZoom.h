@@ -27,8 +27,6 @@ public:
     void zoomIn();
     void zoomOut();
     void reset();
-    // A new base, as when the desktop's font changes; the zoom stays.
-    void setBase(const QFont& base);
     // The base font at the zoom shown.
     QFont zoomedFont() const;
 

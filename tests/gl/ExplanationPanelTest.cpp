@@ -16,9 +16,11 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
@@ -87,6 +89,62 @@ bool isCall(const QString& line)
 }
 
 } // namespace
+
+// Only the lines that changed are replaced: the text is always the new one,
+// each paragraph goes on indented past its own leading blanks, and a
+// selection in a line both share stays.
+TEST(ExplanationBox, ReplacesOnlyTheLinesThatChanged)
+{
+    struct Case {
+        const char* what;
+        QStringList before, after;
+        // A line of `before` that `after` keeps at the same place, to select.
+        int kept;
+    };
+    const QStringList abc{"a", "  b", "c"};
+    const Case cases[] = {
+        {"one line in the middle", abc, {"a", "  B2", "c"}, 0},
+        {"lines added before the first", abc, {"x", "  y", "a", "  b", "c"}, -1},
+        {"lines added at the end", abc, {"a", "  b", "c", "    d", "e"}, 0},
+        {"lines added after a selected last line", abc, {"a", "  b", "c", "    d", "e"}, 2},
+        {"lines added in the middle", abc, {"a", "  b", "n1", "  n2", "c"}, 1},
+        {"the first lines removed", abc, {"c"}, -1},
+        {"the last lines removed", abc, {"a"}, 0},
+        {"middle lines removed", {"a", "b", "c", "d"}, {"a", "d"}, 0},
+        {"all replaced", abc, {"p", "q"}, -1},
+        {"emptied", abc, {}, -1},
+        {"from empty", {}, abc, -1},
+        {"the same again", abc, abc, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExplanationBox box;
+        box.setLines(c.before);
+        QTextCursor selection(box.document());
+        if (c.kept >= 0) {
+            const QTextBlock block = box.document()->findBlockByNumber(c.kept);
+            selection.setPosition(block.position());
+            selection.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+            box.setTextCursor(selection);
+        }
+        box.setLines(c.after);
+        EXPECT_EQ(box.toPlainText(), c.after.join(QLatin1Char('\n')));
+        EXPECT_EQ(box.document()->blockCount(), std::max<qsizetype>(1, c.after.size()));
+        const qreal blank = QFontMetricsF(box.font()).horizontalAdvance(QLatin1Char(' '));
+        for (QTextBlock block = box.document()->firstBlock(); block.isValid();
+             block = block.next()) {
+            const QString text = block.text();
+            const qsizetype lead =
+                text.size() - QString(text).remove(QRegularExpression("^ +")).size();
+            EXPECT_NEAR(block.blockFormat().leftMargin(), blank * double(lead + 4), 0.01)
+                << text.toStdString();
+            EXPECT_NEAR(block.blockFormat().textIndent(), -blank * double(lead + 4), 0.01);
+        }
+        if (c.kept >= 0) {
+            EXPECT_EQ(box.textCursor().selectedText(), c.after[c.kept]);
+        }
+    }
+}
 
 // Docked, the panel is part of the main window: a press, the hit report and a
 // radio button leave it in view, and the view beside it keeps every control
@@ -166,6 +224,16 @@ TEST(ExplanationPanel, ExplainsTheLastPressAfterTheFact)
     ASSERT_TRUE(report);
     EXPECT_TRUE(shownFromTheBox);
     EXPECT_TRUE(explainsTheCubePress(fromTheBox)) << fromTheBox.toStdString();
+    // Shown already, F1 in the box leaves it in view.
+    bool stillShown = false;
+    reportOf([&] { QTest::mouseClick(f.View, Qt::LeftButton, {}, pointer); },
+             [&](QMessageBox* box) {
+                 box->activateWindow();
+                 pump(50);
+                 QTest::keyClick(box, Qt::Key_F1);
+                 stillShown = f.Explaining() != nullptr;
+             });
+    EXPECT_TRUE(stillShown);
     f.Erklaerung->hideAndGiveBack();
     ASSERT_EQ(f.Explaining(), nullptr);
     // The view has its whole width again, as the next tick would draw it.
@@ -292,7 +360,7 @@ TEST(ExplanationPanel, TheExplanationAndTheListingZoom)
         for (int i = 0; i < 30; ++i)
             QTest::keyClick(b.box, Qt::Key_Minus, Qt::ControlModifier);
         EXPECT_EQ(b.zoom->percent(), TextZoom::smallestPercent());
-        EXPECT_GE(pixels(b.box), 1);
+        EXPECT_LE(pixels(b.box), (base + 1) / 2 + 1);
         b.zoom->reset();
         EXPECT_EQ(pixels(b.box), base);
     }

@@ -75,16 +75,18 @@ kill -0 "$pid" 2>/dev/null || fail "program died while in use"
 
 # F1 shows the explanation, a panel docked on the window's right edge, and
 # hides it again; "Ende" below ends the program with it shown. Seen from
-# outside: the panel's white text where the view's pale yellow was, half way
-# down the right edge, clear of the controls there.
+# outside: the panel's white where the view's pale yellow was, along a short
+# row half way down the right edge, clear of the controls there (the window,
+# maximised with no window manager, starts at the screen's corner).
 read -r W H < <(window_size "$wid")
-colour_at() {  # x y on the screen: prints "r g b"
+white_in_row() {  # x y length on the screen: prints how many pixels are white
     xwd -root -silent | xwdtopnm 2>/dev/null | pnmdepth 255 |
-        pnmcut -left "$1" -top "$2" -width 1 -height 1 | pnmtoplainpnm |
-        tail -n +4 | tr -s ' \n' '  ' | sed 's/^ //; s/ $//'
+        pnmcut -left "$1" -top "$2" -width "$3" -height 1 | pnmtoplainpnm |
+        tail -n +4 | tr -s ' \n' '\n\n' | grep -v '^$' | paste - - - |
+        awk '$1 == 255 && $2 == 255 && $3 == 255' | wc -l
 }
-explanation() { [ "$(colour_at $((W - 60)) $((H / 2)))" = "255 255 255" ]; }
-no_explanation() { ! explanation; }
+explanation() { [ "$(white_in_row $((W - 100)) $((H / 2)) 40)" -ge 30 ]; }
+no_explanation() { [ "$(white_in_row $((W - 100)) $((H / 2)) 40)" -le 5 ]; }
 no_explanation || fail "the explanation was shown before F1"
 key_into F1
 wait_for explanation || fail "F1 showed no explanation"
