@@ -46,13 +46,18 @@ bool resetKey(const QKeyEvent* key)
 
 TextZoom::TextZoom(QAbstractScrollArea* box, const QFont& base,
                    std::function<void(const QFont&)> apply)
-    : QObject(box), m_box(box), m_base(base), m_apply(std::move(apply)), m_step(kBaseStep)
+    : QObject(box),
+      m_box(box),
+      m_viewport(box->viewport()),
+      m_base(base),
+      m_apply(std::move(apply)),
+      m_step(kBaseStep)
 {
     if (!m_apply)
         m_apply = [box](const QFont& font) { box->setFont(font); };
     box->installEventFilter(this);
     // The wheel goes to the viewport, not to the box.
-    box->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
     applyFont();
 }
 
@@ -135,7 +140,7 @@ bool TextZoom::eventFilter(QObject* watched, QEvent* event)
             reset();
         return true;
     }
-    if (watched == m_box->viewport() && event->type() == QEvent::Wheel) {
+    if (watched == m_viewport && event->type() == QEvent::Wheel) {
         auto* wheel = static_cast<QWheelEvent*>(event);
         if (!(wheel->modifiers() & Qt::ControlModifier))
             return false;

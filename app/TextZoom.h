@@ -41,6 +41,9 @@ private:
     void applyFont();
 
     QAbstractScrollArea* m_box;
+    // Kept apart from the box: events reach the filter while the box is
+    // being destroyed, when it is no scroll area any more.
+    QObject* m_viewport;
     QFont m_base;
     std::function<void(const QFont&)> m_apply;
     int m_step;
