@@ -11,10 +11,7 @@
 
 void DrawFeedbackFigures(const DemoModel& s, double pixelRatio, bool markers)
 {
-    // 32-bit product first, as the value field is an integer of that width.
-    const auto turns =
-        static_cast<std::int32_t>(FeedbackTurnPerValue * static_cast<std::uint32_t>(s.Value1));
-    glRotatef(static_cast<GLfloat>(turns), 1.0f, 0.0f, 0.0f);
+    glRotatef(FeedbackTurnDegrees(s.Value1), 1.0f, 0.0f, 0.0f);
     if (markers)
         glPassThrough(FeedbackTriangleMarker);
     glColor3fv(FeedbackTriangleColour);

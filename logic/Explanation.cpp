@@ -45,14 +45,6 @@ QString tuple(std::initializer_list<QString> values, const QLocale& locale)
     return TupleText(QStringList(values), locale);
 }
 
-// The figures' turn as the lesson works it out: the 32-bit product, as the
-// value field is an integer of that width.
-float feedbackTurn(std::int32_t value1)
-{
-    return static_cast<float>(
-        static_cast<std::int32_t>(FeedbackTurnPerValue * static_cast<std::uint32_t>(value1)));
-}
-
 QString viewportText(const std::array<GLint, 4>& v)
 {
     return QStringLiteral("{%1, %2, %3, %4}").arg(v[0]).arg(v[1]).arg(v[2]).arg(v[3]);
@@ -206,7 +198,7 @@ std::optional<VertexWalk> FeedbackVertexWalk(const FeedbackAccount& f)
     const Matrix4 modelview =
         Multiplied(Multiplied(LookAtOriginMatrix(f.eye.data()),
                               RotationMatrix(f.angle, f.axis[0], f.axis[1], f.axis[2])),
-                   RotationMatrix(feedbackTurn(f.value1), 1.0, 0.0, 0.0));
+                   RotationMatrix(FeedbackTurnDegrees(f.value1), 1.0, 0.0, 0.0));
     VertexWalk w;
     const float* corner = FeedbackTriangle[0];
     w.object = {corner[0], corner[1], corner[2], 1.0};
@@ -734,7 +726,7 @@ QStringList FeedbackExplanation(const DemoModel&, const ExplanationRecord& recor
         << QStringLiteral("  glFeedbackBuffer(%1, GL_3D_COLOR, FeedbackBuffer);").arg(f.bufferSize);
     lines << QStringLiteral("  glRenderMode(GL_FEEDBACK);");
     lines << QStringLiteral("  glRotatef(%1, 1, 0, 0);  %2 × Value1")
-                 .arg(cf(feedbackTurn(f.value1)))
+                 .arg(cf(FeedbackTurnDegrees(f.value1)))
                  .arg(FeedbackTurnPerValue);
     const auto passThrough = [](float marker) {
         return QStringLiteral("  glPassThrough(%1);").arg(double(marker), 0, 'f', 1);

@@ -61,6 +61,13 @@ inline constexpr float FeedbackLineWidth = 3.0f;
 inline constexpr float FeedbackTriangleMarker = 1.0f;
 inline constexpr float FeedbackLineMarker = 2.0f;
 inline constexpr std::uint32_t FeedbackTurnPerValue = 10;
+// The figures' turn in degrees for a Value1: the 32-bit product, as the value
+// field is an integer of that width and wraps as such.
+inline constexpr float FeedbackTurnDegrees(std::int32_t value1)
+{
+    return static_cast<float>(
+        static_cast<std::int32_t>(FeedbackTurnPerValue * static_cast<std::uint32_t>(value1)));
+}
 
 // Each lesson's card: its menu entry, its words for a screen reader, what a
 // press does and how it is explained (logic/LessonCards.cpp).
