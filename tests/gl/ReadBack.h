@@ -5,6 +5,8 @@
 #include "app/GLView.h"
 #include "app/ListingMemo.h"
 #include "app/MainWindow.h"
+#include "app/ViewFrames.h"
+#include "gl/Parts.h"
 
 #include <GL/gl.h>
 // Framebuffer objects are OpenGL 3.0; Windows' gl.h stops at 1.1.
@@ -52,10 +54,11 @@ struct ShownScreen {
 // gives the same pixels after every frame.
 inline ShownScreen ReadShownScreen(TForm1& form)
 {
-    form.RC->makeCurrent(form.DC);
+    form.Frames().makeCurrent();
     glFinish();
-    const QImage shot = form.View->screen()
-                            ->grabWindow(form.View->winId())
+    const QImage shot = ViewOf(form)
+                            ->screen()
+                            ->grabWindow(ViewOf(form)->winId())
                             .toImage()
                             .convertToFormat(QImage::Format_RGB888);
     std::vector<GLubyte> pixels;
@@ -63,5 +66,5 @@ inline ShownScreen ReadShownScreen(TForm1& form)
     for (int y = 0; y < shot.height(); ++y)
         pixels.insert(pixels.end(), shot.constScanLine(y),
                       shot.constScanLine(y) + shot.width() * 3);
-    return {std::move(pixels), form.FBText->toPlainText()};
+    return {std::move(pixels), PartOf<ListingMemo>(form, "FBText")->toPlainText()};
 }

@@ -1,0 +1,92 @@
+#include "app/ViewFrames.h"
+
+#include "app/GLBinding.h"
+#include "app/GLView.h"
+#include "render/GLSetup.h"
+
+ViewFrames::ViewFrames(const DemoModel& model, GLView* view, QObject* parent)
+    : QObject(parent), m_model(model), m_view(view)
+{
+    // What the screen shows now: a tick that would show it again draws
+    // nothing.
+    connect(m_view, &GLView::frameShown, this, [this] {
+        m_shownFrame = m_drawnFrame;
+        ++m_framesShown;
+    });
+}
+
+ViewFrames::~ViewFrames() = default;
+
+bool ViewFrames::start()
+{
+    m_surface = m_view->surface();
+    try {
+        m_context = CreateGLContext(m_surface);
+    } catch (const GLContextError& error) {
+        m_contextError = QString::fromUtf8(error.what());
+    }
+    m_view->setContext(m_context.get());
+    if (!m_context)
+        return false;
+    m_gl = MakeGLResources(pixelRatio());
+    // Until the first frame, a press meets the view at the ratio the fonts
+    // were made for.
+    m_lastFrame.PixelRatio = m_gl.FontRatio;
+    SetFixedGLState();
+    return true;
+}
+
+void ViewFrames::stop()
+{
+    m_view->setContext(nullptr);
+    if (m_context && m_context->makeCurrent(m_surface)) {
+        m_view->releaseFrame();
+        FreeGLResources(m_gl);
+    }
+    DeleteGLContext(m_context);
+}
+
+bool ViewFrames::makeCurrent()
+{
+    return m_context && m_context->makeCurrent(m_surface);
+}
+
+qreal ViewFrames::pixelRatio() const
+{
+    return m_view->devicePixelRatioF();
+}
+
+QSize ViewFrames::clientPixels() const
+{
+    const qreal ratio = pixelRatio();
+    return {qRound(m_view->width() * ratio), qRound(m_view->height() * ratio)};
+}
+
+FrameSnapshot ViewFrames::next(std::optional<QPoint> cursor, bool explaining,
+                               std::optional<PickRegion> outline) const
+{
+    const QSize client = clientPixels();
+    return SnapshotOf(m_model, client.width(), client.height(), pixelRatio(), m_presses, cursor,
+                      explaining, outline);
+}
+
+void ViewFrames::draw(const FrameSnapshot& frame, const FeedbackWalk& walk)
+{
+    m_context->makeCurrent(m_surface);
+    m_view->beginFrame({frame.clientWidth, frame.clientHeight});
+    // The glyphs are bitmaps in device pixels: on a screen of another scale
+    // they are made again, once, and nothing else is.
+    if (frame.pixelRatio != m_gl.FontRatio)
+        MakeFonts(m_gl, frame.pixelRatio);
+    m_drawnFrame = frame;
+    m_lastFrame = DrawWholeFrame(m_gl, frame, m_lastFrame, walk);
+}
+
+SelectionResult ViewFrames::select(QPointF at, const FeedbackWalk& walk)
+{
+    m_context->makeCurrent(m_surface);
+    const QSize client = clientPixels();
+    m_view->beginFrame(client);
+    return SelectAt(m_gl, m_model, m_lastFrame, at.x(), at.y(), client.width(), client.height(),
+                    walk);
+}
