@@ -33,7 +33,7 @@ ExplanationPanel* ExplanationFeed::shown() const
 void ExplanationFeed::keepPress(QPointF at, const HitRecords& hits, GLsizei bufferSize)
 {
     const QSize client = m_frames.clientPixels();
-    const FrameMeasure& last = m_frames.last();
+    const FrameMeasure& last = m_frames.lastFrame();
     const LessonCard* card = LessonCardOf(m_model.ExampleCase);
     ExplanationRecord& record = recordOf(m_model.ExampleCase);
     record.press =
@@ -45,7 +45,8 @@ void ExplanationFeed::keepPress(QPointF at, const HitRecords& hits, GLsizei buff
 
 void ExplanationFeed::keepDrag(QPointF at)
 {
-    recordOf(m_model.ExampleCase).drag = DragAccountFor(m_model, m_frames.last(), at.x(), at.y());
+    recordOf(m_model.ExampleCase).drag =
+        DragAccountFor(m_model, m_frames.lastFrame(), at.x(), at.y());
     explain();
 }
 
@@ -64,12 +65,12 @@ void ExplanationFeed::keepFeedback(FeedbackTokens tokens, std::optional<PickRegi
     // pass draws the model into the last frame's.
     if (press) {
         const QSize client = m_frames.clientPixels();
-        const GLint* v = m_frames.last().Viewport;
+        const GLint* v = m_frames.lastFrame().Viewport;
         recordOf(m_model.ExampleCase).feedback =
             FeedbackAccountFor(m_model, {v[0], v[1], v[2], v[3]}, client.width(), client.height(),
                                FeedbackBufferSize, std::move(tokens), press);
     } else {
-        const FrameSnapshot& drawn = m_frames.drawing();
+        const FrameSnapshot& drawn = m_frames.frameBeingDrawn();
         recordOf(m_model.ExampleCase).feedback = FeedbackAccountFor(
             drawn.model, {0, 0, drawn.clientWidth, drawn.clientHeight}, drawn.clientWidth,
             drawn.clientHeight, FeedbackBufferSize, std::move(tokens));
@@ -99,7 +100,7 @@ std::optional<PickRegion> ExplanationFeed::outline() const
 {
     const QSize client = m_frames.clientPixels();
     const auto record = m_records.find(m_model.ExampleCase);
-    return PickRegionToOutline(LessonCardOf(m_model.ExampleCase), m_model, m_frames.last(),
+    return PickRegionToOutline(LessonCardOf(m_model.ExampleCase), m_model, m_frames.lastFrame(),
                                record != m_records.end() ? record->second : ExplanationRecord{},
                                client.width(), client.height());
 }

@@ -1,3 +1,5 @@
+// The main window: its menu, its controls and their layout, wired to the
+// handlers; what the handlers hand on is in the classes app/MainWindow.h names.
 #include "app/MainWindow.h"
 
 #include "app/Announce.h"
@@ -143,7 +145,7 @@ void TForm1::wireView()
 void TForm1::wireInteraction()
 {
     m_interaction = new ViewInteraction(
-        m_model, m_frames->last(), View,
+        m_model, m_frames->lastFrame(), View,
         [this](QPointF at, bool press) -> std::optional<SelectionResult> {
             if (!m_frames->context())
                 return std::nullopt;
@@ -297,7 +299,7 @@ void TForm1::FormCreate()
     // resizeEvent.
     LayOutControls(screen() ? screen()->availableGeometry().size() : size());
 
-    if (!m_frames->start()) {
+    if (!m_frames->makeContext()) {
         // Shown once the window is up, which it still is: the controls work,
         // only the view stays empty.
         QTimer::singleShot(0, this, [this] {
@@ -320,7 +322,7 @@ void TForm1::FormDestroy()
     m_destroyed = true;
     ++g_formDestroyRuns;
     Timer1->stop();
-    m_frames->stop();
+    m_frames->dropContext();
 }
 
 void TForm1::FormPaint()
@@ -340,9 +342,9 @@ FrameSnapshot TForm1::NextFrame()
 {
     copyValueFields();
     const bool explaining = m_explanation->shown() != nullptr;
-    return m_frames->next(m_interaction->cursorShown() ? std::optional(m_interaction->cursor())
-                                                       : std::nullopt,
-                          explaining, explaining ? m_explanation->outline() : std::nullopt);
+    return m_frames->nextSnapshot(
+        m_interaction->cursorShown() ? std::optional(m_interaction->cursor()) : std::nullopt,
+        explaining, explaining ? m_explanation->outline() : std::nullopt);
 }
 
 void TForm1::RenderFrame()
@@ -354,15 +356,16 @@ void TForm1::RenderFrame(const FrameSnapshot& frame)
 {
     hideLessonControls(LessonCardOf(frame.model.ExampleCase));
     showLessonControls();
-    m_frames->draw(frame, m_listing->walk());
+    m_frames->drawFrame(frame, m_listing->walk());
 }
 
 SelectionResult TForm1::RunSelectionPass(QPointF at)
 {
     showLessonControls();
-    return m_frames->select(
+    return m_frames->selectionPass(
         at,
-        m_listing->walk(PickRegion{at.x(), at.y(), PickRegionSide(m_frames->last().PixelRatio)}));
+        m_listing->walk(
+            PickRegion{at.x(), at.y(), PickRegionSide(m_frames->lastFrame().PixelRatio)}));
 }
 
 void TForm1::hideLessonControls(const LessonCard* drawn)
@@ -440,7 +443,7 @@ void TForm1::Timer1Timer()
     TimerStep(m_model);
     // A frame that would show what is on the screen already is not drawn:
     // at rest the program costs next to nothing.
-    if (FrameSnapshot next = NextFrame(); m_frames->changes(next))
+    if (FrameSnapshot next = NextFrame(); m_frames->differsFromShown(next))
         View->renderNow([this, &next] { RenderFrame(next); });
 }
 

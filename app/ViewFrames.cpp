@@ -17,7 +17,7 @@ ViewFrames::ViewFrames(const DemoModel& model, GLView* view, QObject* parent)
 
 ViewFrames::~ViewFrames() = default;
 
-bool ViewFrames::start()
+bool ViewFrames::makeContext()
 {
     m_surface = m_view->surface();
     try {
@@ -36,7 +36,7 @@ bool ViewFrames::start()
     return true;
 }
 
-void ViewFrames::stop()
+void ViewFrames::dropContext()
 {
     m_view->setContext(nullptr);
     if (m_context && m_context->makeCurrent(m_surface)) {
@@ -62,15 +62,15 @@ QSize ViewFrames::clientPixels() const
     return {qRound(m_view->width() * ratio), qRound(m_view->height() * ratio)};
 }
 
-FrameSnapshot ViewFrames::next(std::optional<QPoint> cursor, bool explaining,
-                               std::optional<PickRegion> outline) const
+FrameSnapshot ViewFrames::nextSnapshot(std::optional<QPoint> cursor, bool explaining,
+                                       std::optional<PickRegion> outline) const
 {
     const QSize client = clientPixels();
     return SnapshotOf(m_model, client.width(), client.height(), pixelRatio(), m_presses, cursor,
                       explaining, outline);
 }
 
-void ViewFrames::draw(const FrameSnapshot& frame, const FeedbackWalk& walk)
+void ViewFrames::drawFrame(const FrameSnapshot& frame, const FeedbackWalk& walk)
 {
     m_context->makeCurrent(m_surface);
     m_view->beginFrame({frame.clientWidth, frame.clientHeight});
@@ -82,7 +82,7 @@ void ViewFrames::draw(const FrameSnapshot& frame, const FeedbackWalk& walk)
     m_lastFrame = DrawWholeFrame(m_gl, frame, m_lastFrame, walk);
 }
 
-SelectionResult ViewFrames::select(QPointF at, const FeedbackWalk& walk)
+SelectionResult ViewFrames::selectionPass(QPointF at, const FeedbackWalk& walk)
 {
     m_context->makeCurrent(m_surface);
     const QSize client = clientPixels();

@@ -30,7 +30,7 @@ struct DemoModel;
 class ViewFrames : public QObject {
     Q_OBJECT
 public:
-    // Frames of `model` on `view`; no context until start().
+    // Frames of `model` on `view`; no context until makeContext().
     ViewFrames(const DemoModel& model, GLView* view, QObject* parent);
     ~ViewFrames() override;
 
@@ -38,10 +38,10 @@ public:
     // native window and the whole native hierarchy, still hidden) and the GL
     // objects of it. False when no context could be made: contextError()
     // says why, and no frame calls GL.
-    bool start();
+    bool makeContext();
     // Frees the GL objects while the context is still current, then the
     // context. Nothing is drawn after it.
-    void stop();
+    void dropContext();
 
     // The context and the surface it draws on: the view's native window, or
     // on Wayland an off-screen surface whose frames the view paints
@@ -62,29 +62,29 @@ public:
 
     // What the next frame would be drawn from: the model as it is now and
     // what the view adds to it.
-    FrameSnapshot next(std::optional<QPoint> cursor, bool explaining,
-                       std::optional<PickRegion> outline) const;
+    FrameSnapshot nextSnapshot(std::optional<QPoint> cursor, bool explaining,
+                               std::optional<PickRegion> outline) const;
     // Whether `next` would show something other than what the screen shows.
-    bool changes(const FrameSnapshot& next) const { return next != m_shownFrame; }
+    bool differsFromShown(const FrameSnapshot& next) const { return next != m_shownFrame; }
     // Draws `frame` into the back buffer (on Wayland the framebuffer), not
     // yet shown, listing a feedback pass through `walk`. Needs a context.
-    void draw(const FrameSnapshot& frame, const FeedbackWalk& walk);
+    void drawFrame(const FrameSnapshot& frame, const FeedbackWalk& walk);
     // The snapshot of the frame last drawn, which a feedback walk during
-    // draw() is listing.
-    const FrameSnapshot& drawing() const { return m_drawnFrame; }
+    // drawFrame() is listing.
+    const FrameSnapshot& frameBeingDrawn() const { return m_drawnFrame; }
 
     // The selection pass at `at` (device pixels of the last frame, y down),
     // the scene of the lesson shown drawn as a frame of the view's size
     // draws it. Needs a context.
-    SelectionResult select(QPointF at, const FeedbackWalk& walk);
+    SelectionResult selectionPass(QPointF at, const FeedbackWalk& walk);
     // A press's pass, counted: the frame after a press is always drawn.
     void countPress() { ++m_presses; }
 
     // What the last frame measured, or the selection pass since: the
     // viewport and ratio a press and a drag go through.
-    const FrameMeasure& last() const { return m_lastFrame; }
+    const FrameMeasure& lastFrame() const { return m_lastFrame; }
     // Frames drawn and handed to the window system over the run.
-    long shownCount() const { return m_framesShown; }
+    long framesShown() const { return m_framesShown; }
 
 private:
     const DemoModel& m_model;

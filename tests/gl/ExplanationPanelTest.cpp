@@ -33,10 +33,10 @@ namespace {
 
 ExplanationPanel* showPanel()
 {
-    if (!form().Explanation().shown())
+    if (!explaining())
         part<QAction>("Erklaerung1")->trigger();
     pump(50);
-    return form().Explanation().shown();
+    return explaining();
 }
 
 QString shown()
@@ -182,7 +182,7 @@ TEST(ExplanationPanel, StaysInViewBesideAViewThatKeepsItsControlsAndPicksRight)
     EXPECT_TRUE(explainsTheCubePress(shown())) << shown().toStdString();
     items("RadioGroup3")->button(1)->click();
     pump(50);
-    EXPECT_EQ(form().Explanation().shown(), panel);
+    EXPECT_EQ(explaining(), panel);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_FALSE(panel->visibleRegion().isEmpty());
 
@@ -203,7 +203,7 @@ TEST(ExplanationPanel, ExplainsTheLastPressAfterTheFact)
 {
     resetScene();
     TForm1& f = form();
-    ASSERT_EQ(form().Explanation().shown(), nullptr);
+    ASSERT_EQ(explaining(), nullptr);
     const QPoint pointer = pointerOnTheCube();
 
     // F1 in the hit report's box shows the press it reports; the box keeps
@@ -217,7 +217,7 @@ TEST(ExplanationPanel, ExplainsTheLastPressAfterTheFact)
                                      box->activateWindow();
                                      pump(50);
                                      QTest::keyClick(box, Qt::Key_F1);
-                                     shownFromTheBox = form().Explanation().shown() != nullptr;
+                                     shownFromTheBox = explaining() != nullptr;
                                      if (shownFromTheBox)
                                          fromTheBox = shown();
                                  });
@@ -231,11 +231,11 @@ TEST(ExplanationPanel, ExplainsTheLastPressAfterTheFact)
                  box->activateWindow();
                  pump(50);
                  QTest::keyClick(box, Qt::Key_F1);
-                 stillShown = form().Explanation().shown() != nullptr;
+                 stillShown = explaining() != nullptr;
              });
     EXPECT_TRUE(stillShown);
     part<ExplanationPanel>("Erklaerung")->hideAndGiveBack();
-    ASSERT_EQ(form().Explanation().shown(), nullptr);
+    ASSERT_EQ(explaining(), nullptr);
     // The view has its whole width again, as the next tick would draw it.
     QElapsedTimer waited;
     waited.start();
@@ -249,7 +249,7 @@ TEST(ExplanationPanel, ExplainsTheLastPressAfterTheFact)
     view()->setFocus();
     QTest::keyClick(view(), Qt::Key_F1);
     pump(50);
-    ExplanationPanel* panel = form().Explanation().shown();
+    ExplanationPanel* panel = explaining();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(explainsTheCubePress(shown())) << shown().toStdString();
 

@@ -26,16 +26,16 @@ namespace {
 
 ExplanationPanel* openExplanation()
 {
-    if (!form().Explanation().shown())
+    if (!explaining())
         part<QAction>("Erklaerung1")->trigger();
     pump(20);
-    return form().Explanation().shown();
+    return explaining();
 }
 
 void closeExplanation()
 {
     TForm1& f = form();
-    if (form().Explanation().shown())
+    if (explaining())
         part<ExplanationPanel>("Erklaerung")->hideAndGiveBack();
     // The view takes back the panel's width.
     QElapsedTimer waited;
@@ -109,7 +109,7 @@ TEST(Explanation, F1OpensAndClosesItWhereverTheKeyboardIs)
                                                        part<QSpinBox>("Wert1")}) {
         SCOPED_TRACE(at->objectName().toStdString());
         pressF1(at);
-        ExplanationPanel* panel = form().Explanation().shown();
+        ExplanationPanel* panel = explaining();
         ASSERT_NE(panel, nullptr);
         // A panel of the main window, on its right edge, with the keyboard.
         EXPECT_FALSE(panel->isFloating());
@@ -120,14 +120,14 @@ TEST(Explanation, F1OpensAndClosesItWhereverTheKeyboardIs)
         // back where it was.
         QTest::keyClick(panel->Text, Qt::Key_F1);
         pump(30);
-        EXPECT_EQ(form().Explanation().shown(), nullptr);
+        EXPECT_EQ(explaining(), nullptr);
         EXPECT_TRUE(at->hasFocus());
         // Escape does the same.
         pressF1(at);
-        ASSERT_NE(form().Explanation().shown(), nullptr);
+        ASSERT_NE(explaining(), nullptr);
         QTest::keyClick(panel->Text, Qt::Key_Escape);
         pump(30);
-        EXPECT_EQ(form().Explanation().shown(), nullptr);
+        EXPECT_EQ(explaining(), nullptr);
         EXPECT_TRUE(at->hasFocus());
     }
     // The menu bar has exactly the items it had.
@@ -141,11 +141,11 @@ TEST(Explanation, F1OpensAndClosesItWhereverTheKeyboardIs)
     // button, the system menu all come as this event).
     openExplanation();
     part<ExplanationPanel>("Erklaerung")->close();
-    EXPECT_EQ(form().Explanation().shown(), nullptr);
+    EXPECT_EQ(explaining(), nullptr);
     openExplanation();
     QCloseEvent closing;
     QCoreApplication::sendEvent(&f, &closing);
-    EXPECT_EQ(form().Explanation().shown(), nullptr);
+    EXPECT_EQ(explaining(), nullptr);
     resetScene();
 }
 

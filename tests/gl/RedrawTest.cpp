@@ -129,13 +129,13 @@ TEST(Redraw, EveryChangeReachesTheScreenWithTheNextTick)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         settle(c.setUp);
-        const long before = frames().shownCount();
+        const long before = frames().framesShown();
         if (c.change)
             c.change();
         f.Timer1Timer();
         // A resize may reach the screen through the window system's paint
         // before the tick; either way a frame came.
-        EXPECT_GT(frames().shownCount(), before);
+        EXPECT_GT(frames().framesShown(), before);
         const ShownScreen afterTick = shown();
         f.FormPaint();
         EXPECT_TRUE(shown() == afterTick) << "the tick showed another frame than a full one";
@@ -191,11 +191,11 @@ TEST(Redraw, NothingChangedDrawsNothing)
             if (!c.changeShowsNothing)
                 f.Timer1Timer();
         }
-        const long before = frames().shownCount();
+        const long before = frames().framesShown();
         const ShownScreen onScreen = shown();
         for (int tick = 0; tick < 5; ++tick)
             f.Timer1Timer();
-        EXPECT_EQ(frames().shownCount(), before);
+        EXPECT_EQ(frames().framesShown(), before);
         // And what stays on the screen is what a frame would draw now.
         f.FormPaint();
         EXPECT_TRUE(shown() == onScreen);

@@ -173,7 +173,7 @@ TEST_F(Speech, PageDownPickCarryAndEscapeSayThePointAndWhereItIs)
     EXPECT_EQ(LastAnnounced(view()), pointSaid(PointEvent::Reached, 1));
     const float startX = model().EditCtrlPoints[1][0], startY = model().EditCtrlPoints[1][1];
     key(Qt::Key_Space);
-    ASSERT_TRUE(form().Interaction().carrying());
+    ASSERT_TRUE(interaction().carrying());
     EXPECT_EQ(LastAnnounced(view()), pointSaid(PointEvent::Picked, 1));
 
     // A quick run of steps: the first is said at once, the last once the
@@ -207,10 +207,10 @@ TEST_F(Speech, TheCrosshairSaysWhatLiesUnderItWithoutAPressOrAFrame)
     const QPoint onCube = toPointer(project(cube));
     QTest::mouseMove(view()->windowHandle(), onCube + QPoint(0, 8));
     pump(50);
-    const long shown = frames().shownCount();
+    const long shown = frames().framesShown();
     const FrameSnapshot inputs = f.NextFrame();
     key(Qt::Key_Up);
-    ASSERT_EQ(form().Interaction().cursor(), onCube);
+    ASSERT_EQ(interaction().cursor(), onCube);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return LastAnnounced(view()) == QStringLiteral("Quader, Name 2"); }, 2000))
         << qPrintable(LastAnnounced(view()));
@@ -218,7 +218,7 @@ TEST_F(Speech, TheCrosshairSaysWhatLiesUnderItWithoutAPressOrAFrame)
     // reads what it read before, but for the cursor.
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(f.NextFrame().selectionPasses, inputs.selectionPasses);
-    EXPECT_LE(frames().shownCount(), shown + 1);
+    EXPECT_LE(frames().framesShown(), shown + 1);
 
     key(Qt::Key_Up, Qt::NoModifier, 40);
     ASSERT_TRUE(QTest::qWaitFor(

@@ -47,7 +47,7 @@ ViewFrames& frames()
 
 const FrameMeasure& lastFrame()
 {
-    return frames().last();
+    return frames().lastFrame();
 }
 
 GLResources& resources()
@@ -63,6 +63,16 @@ GLView* view()
 QButtonGroup* items(const char* group)
 {
     return ItemsOf(form(), group);
+}
+
+const ViewInteraction& interaction()
+{
+    return form().Interaction();
+}
+
+ExplanationPanel* explaining()
+{
+    return form().Explanation().shown();
 }
 
 QMenu* lessonPullDown(Example example)
@@ -141,7 +151,7 @@ void resetScene()
     model().Dragging = false;
     model().Angle = 0.0f;
     // The explanation docked beside the view would leave it narrower.
-    if (form().Explanation().shown()) {
+    if (explaining()) {
         part<ExplanationPanel>("Erklaerung")->hide();
         QElapsedTimer waited;
         waited.start();

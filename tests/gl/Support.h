@@ -49,6 +49,10 @@ Part* part(const char* name)
 }
 GLView* view();
 QButtonGroup* items(const char* group);
+// The pointer and the keys on the view: the crosshair, the carry.
+const ViewInteraction& interaction();
+// The explanation panel when it is shown, else null.
+ExplanationPanel* explaining();
 // A lesson's pull-down and the item in it that chooses the lesson.
 QMenu* lessonPullDown(Example example);
 QAction* lessonItem(Example example);

@@ -72,7 +72,7 @@ testing::AssertionResult tabIntoView()
 // The arrow keys that take the cursor from where it is to `to`.
 void arrowsTo(QPoint to)
 {
-    const QPoint by = to - form().Interaction().cursor();
+    const QPoint by = to - interaction().cursor();
     const auto along = [](int distance, Qt::Key less, Qt::Key more) {
         const Qt::Key k = distance < 0 ? less : more;
         key(k, Qt::NoModifier, std::abs(distance) / 8);
@@ -88,7 +88,7 @@ protected:
     void TearDown() override
     {
         items("RadioGroup1")->checkedButton()->setFocus(Qt::TabFocusReason);
-        ASSERT_FALSE(form().Interaction().cursorShown());
+        ASSERT_FALSE(interaction().cursorShown());
     }
 };
 
@@ -109,9 +109,9 @@ TEST_F(ViewKeys, ArrowsFromTheCentreAndSpaceGiveTheSpheresReport)
     ASSERT_TRUE(tabIntoView());
     // The cursor stands where the pointer last moved over the view.
     pointerTo(centreOfView());
-    ASSERT_EQ(form().Interaction().cursor(), centreOfView());
+    ASSERT_EQ(interaction().cursor(), centreOfView());
     arrowsTo(sphere);
-    EXPECT_EQ(form().Interaction().cursor(), sphere);
+    EXPECT_EQ(interaction().cursor(), sphere);
     const auto byKey = reportOf([] { key(Qt::Key_Space); });
     ASSERT_TRUE(byKey) << "Space gave no hit report";
     EXPECT_EQ(*byKey, *byMouse);
@@ -161,18 +161,18 @@ TEST_F(ViewKeys, PageDownSpaceAndArrowsCarryAControlPointAsAMouseDragWould)
     pointerTo(QPoint(5, 5));
     key(Qt::Key_PageDown, Qt::NoModifier, 8);
     const QPoint onSeven = toPointer(pointOnScreen(7));
-    EXPECT_EQ(form().Interaction().cursor(), onSeven);
+    EXPECT_EQ(interaction().cursor(), onSeven);
     key(Qt::Key_PageUp);
-    EXPECT_EQ(form().Interaction().cursor(), toPointer(pointOnScreen(6)));
+    EXPECT_EQ(interaction().cursor(), toPointer(pointOnScreen(6)));
     key(Qt::Key_PageDown);
-    ASSERT_EQ(form().Interaction().cursor(), onSeven);
+    ASSERT_EQ(interaction().cursor(), onSeven);
 
     key(Qt::Key_Space);
     EXPECT_EQ(part<QLineEdit>("Edit1")->text(), QStringLiteral("  TrefferNr = 7"));
-    ASSERT_TRUE(form().Interaction().carrying());
+    ASSERT_TRUE(interaction().carrying());
     const QPointF start = pointOnScreen(7);
     key(Qt::Key_Right, Qt::NoModifier, 10);
-    EXPECT_EQ(form().Interaction().cursor(), onSeven + QPoint(80, 0));
+    EXPECT_EQ(interaction().cursor(), onSeven + QPoint(80, 0));
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     const QPointF moved = (pointOnScreen(7) - start) / ratio;
     // The point jumps onto the cursor, which stood on the nearest logical pixel.
@@ -184,18 +184,18 @@ TEST_F(ViewKeys, PageDownSpaceAndArrowsCarryAControlPointAsAMouseDragWould)
     pointerTo(QPoint(30, 40));
     EXPECT_EQ(model().EditCtrlPoints[7][0], x);
     key(Qt::Key_Space);
-    EXPECT_FALSE(form().Interaction().carrying());
+    EXPECT_FALSE(interaction().carrying());
     EXPECT_FALSE(model().Dragging);
 
     // A second drag, called off: the point and Edit2 go back.
     key(Qt::Key_Return);
-    ASSERT_TRUE(form().Interaction().carrying());
+    ASSERT_TRUE(interaction().carrying());
     key(Qt::Key_Down, Qt::ShiftModifier, 3);
     key(Qt::Key_Left, Qt::NoModifier, 2);
     EXPECT_NE(model().EditCtrlPoints[7][0], x);
     EXPECT_NE(part<QLineEdit>("Edit2")->text(), byKeys);
     key(Qt::Key_Escape);
-    EXPECT_FALSE(form().Interaction().carrying());
+    EXPECT_FALSE(interaction().carrying());
     EXPECT_EQ(model().EditCtrlPoints[7][0], x);
     EXPECT_EQ(model().EditCtrlPoints[7][1], y);
     EXPECT_EQ(part<QLineEdit>("Edit2")->text(), byKeys);
@@ -203,11 +203,11 @@ TEST_F(ViewKeys, PageDownSpaceAndArrowsCarryAControlPointAsAMouseDragWould)
     // A mouse press while the keyboard carries the point drops it first: the
     // moves after it drag nothing.
     key(Qt::Key_Space);
-    ASSERT_TRUE(form().Interaction().carrying());
+    ASSERT_TRUE(interaction().carrying());
     key(Qt::Key_Up);
     const float carriedY = model().EditCtrlPoints[7][1];
     QTest::mousePress(view(), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_FALSE(form().Interaction().carrying());
+    EXPECT_FALSE(interaction().carrying());
     QTest::mouseMove(view(), QPoint(60, 70));
     QTest::mouseRelease(view(), Qt::LeftButton, {}, QPoint(60, 70));
     EXPECT_EQ(model().EditCtrlPoints[7][1], carriedY);
@@ -233,11 +233,11 @@ TEST_F(ViewKeys, PageDownSpaceAndArrowsCarryAControlPointAsAMouseDragWould)
             ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
             const QPoint away(5 + projection, 5 + viewpoint);
             pointerTo(away);
-            ASSERT_EQ(form().Interaction().cursor(), away);
+            ASSERT_EQ(interaction().cursor(), away);
             key(Qt::Key_PageUp);
-            EXPECT_EQ(form().Interaction().cursor(), toPointer(pointOnScreen(15)));
+            EXPECT_EQ(interaction().cursor(), toPointer(pointOnScreen(15)));
             key(Qt::Key_PageUp, Qt::NoModifier, 3);
-            EXPECT_EQ(form().Interaction().cursor(), toPointer(pointOnScreen(12)));
+            EXPECT_EQ(interaction().cursor(), toPointer(pointOnScreen(12)));
         }
 }
 
@@ -272,13 +272,13 @@ TEST_F(ViewKeys, TabOrShiftTabShowsTheCrosshairAtOnceFramingThePickRegion)
         const QSize client = frames().clientPixels();
         const std::vector<GLubyte> without = ReadViewPixels(GL_BACK, client);
         f.Timer1Timer();
-        const long shown = frames().shownCount();
+        const long shown = frames().framesShown();
 
         key(c.key, c.modifiers);
         ASSERT_TRUE(view()->hasFocus());
-        EXPECT_TRUE(form().Interaction().cursorShown());
+        EXPECT_TRUE(interaction().cursorShown());
         f.Timer1Timer();
-        EXPECT_EQ(frames().shownCount(), shown + 1) << "the tick after the key shows nothing new";
+        EXPECT_EQ(frames().framesShown(), shown + 1) << "the tick after the key shows nothing new";
         ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
         const std::vector<GLubyte> with = ReadViewPixels(GL_BACK, client);
         EXPECT_FALSE(with == without) << "no crosshair drawn";
@@ -289,7 +289,7 @@ TEST_F(ViewKeys, TabOrShiftTabShowsTheCrosshairAtOnceFramingThePickRegion)
         // Pixels by their place from the press's point, in device pixels,
         // window coordinates: pixel (dx, dy) covers [dx, dx + 1) x [dy, dy + 1).
         const int line = int(ratio), half = 2 * int(ratio), reach = 7 * int(ratio);
-        const QPoint at = form().Interaction().cursor() * int(ratio);
+        const QPoint at = interaction().cursor() * int(ratio);
         const int cx = at.x(), cy = client.height() - at.y();
         const auto pixel = [&](const std::vector<GLubyte>& rgb, int dx, int dy) {
             const size_t i = (size_t(cy + dy) * client.width() + size_t(cx + dx)) * 3;
@@ -385,13 +385,13 @@ TEST_F(ViewKeys, NoFrameShowsTheCursorWithoutTheKeyboardAndNoPassSeesIt)
         // The keys show it, and only around itself.
         ASSERT_TRUE(tabIntoView());
         key(Qt::Key_Left);
-        ASSERT_TRUE(form().Interaction().cursorShown());
+        ASSERT_TRUE(interaction().cursorShown());
         ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
         const std::vector<GLubyte> with = ReadViewPixels(GL_BACK, client);
         EXPECT_EQ(part<ListingMemo>("FBText")->toPlainText(), listing)
             << "the feedback pass saw the cursor";
         const double ratio = view()->devicePixelRatioF();
-        const QPointF at = QPointF(form().Interaction().cursor()) * ratio;
+        const QPointF at = QPointF(interaction().cursor()) * ratio;
         const QPoint centre(int(std::lround(at.x())), client.height() - int(std::lround(at.y())));
         const int reach = int(std::ceil(9 * ratio));
         QRect changed;
@@ -416,12 +416,12 @@ TEST_F(ViewKeys, NoFrameShowsTheCursorWithoutTheKeyboardAndNoPassSeesIt)
 
         // The next tick shows a move, and nothing but a change draws.
         f.Timer1Timer();
-        const long shown = frames().shownCount();
+        const long shown = frames().framesShown();
         key(Qt::Key_Up, Qt::ShiftModifier);
         f.Timer1Timer();
-        EXPECT_EQ(frames().shownCount(), shown + 1);
+        EXPECT_EQ(frames().framesShown(), shown + 1);
         f.Timer1Timer();
-        EXPECT_EQ(frames().shownCount(), shown + 1);
+        EXPECT_EQ(frames().framesShown(), shown + 1);
 
         // Another window takes the keyboard, as the hit report's box does:
         // the view keeps its place in its window but lacks the focus.
@@ -437,7 +437,7 @@ TEST_F(ViewKeys, NoFrameShowsTheCursorWithoutTheKeyboardAndNoPassSeesIt)
         }
         ASSERT_TRUE(activate());
         ASSERT_TRUE(QTest::qWaitFor([&f] { return view()->hasFocus(); }, 3000));
-        ASSERT_TRUE(form().Interaction().cursorShown()) << "the cursor is back with the keyboard";
+        ASSERT_TRUE(interaction().cursorShown()) << "the cursor is back with the keyboard";
         f.Timer1Timer();
 
         // Tab away: the frame is the one without the cursor again, and the
@@ -447,9 +447,9 @@ TEST_F(ViewKeys, NoFrameShowsTheCursorWithoutTheKeyboardAndNoPassSeesIt)
         f.Timer1Timer();
         ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
         EXPECT_TRUE(ReadViewPixels(GL_BACK, client) == without) << "after Tab";
-        const long beforeMove = frames().shownCount();
+        const long beforeMove = frames().framesShown();
         pointerTo(empty + QPoint(30, 0));
         f.Timer1Timer();
-        EXPECT_EQ(frames().shownCount(), beforeMove);
+        EXPECT_EQ(frames().framesShown(), beforeMove);
     }
 }

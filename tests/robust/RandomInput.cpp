@@ -214,8 +214,8 @@ private:
     {
         if (m_form.Model().ExampleCase != Example::NurbsCurves)
             return;
-        const auto aim =
-            ControlPointOnView(m_form.Model(), m_form.Frames().last(), std::uint32_t(pick(16)));
+        const auto aim = ControlPointOnView(m_form.Model(), m_form.Frames().lastFrame(),
+                                            std::uint32_t(pick(16)));
         if (!aim)
             return;
         const double ratio = ViewOf(m_form)->devicePixelRatioF();
@@ -231,7 +231,7 @@ private:
             const float* now = m_form.Model().EditCtrlPoints[m_form.Model().PickedPoint % 16];
             if (m_form.Model().Dragging && IsControlPoint(m_form.Model().PickedPoint) &&
                 (now[0] != before[0] || now[1] != before[1])) {
-                const auto shown = ControlPointOnView(m_form.Model(), m_form.Frames().last(),
+                const auto shown = ControlPointOnView(m_form.Model(), m_form.Frames().lastFrame(),
                                                       m_form.Model().PickedPoint);
                 if (!shown)
                     fail("a dragged point has no place on the view");
@@ -288,9 +288,9 @@ private:
     void tick()
     {
         for (int i = pick(4); i >= 0; --i) {
-            const long before = m_form.Frames().shownCount();
+            const long before = m_form.Frames().framesShown();
             m_form.Timer1Timer();
-            if (m_form.Frames().shownCount() == before)
+            if (m_form.Frames().framesShown() == before)
                 checkSkippedTick();
         }
     }
