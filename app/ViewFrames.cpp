@@ -19,14 +19,14 @@ ViewFrames::~ViewFrames() = default;
 
 bool ViewFrames::makeContext()
 {
-    m_surface = m_view->surface();
+    DC = m_view->surface();
     try {
-        m_context = CreateGLContext(m_surface);
+        RC = CreateGLContext(DC);
     } catch (const GLContextError& error) {
         m_contextError = QString::fromUtf8(error.what());
     }
-    m_view->setContext(m_context.get());
-    if (!m_context)
+    m_view->setContext(RC.get());
+    if (!RC)
         return false;
     m_gl = MakeGLResources(pixelRatio());
     // Until the first frame, a press meets the view at the ratio the fonts
@@ -39,16 +39,16 @@ bool ViewFrames::makeContext()
 void ViewFrames::dropContext()
 {
     m_view->setContext(nullptr);
-    if (m_context && m_context->makeCurrent(m_surface)) {
+    if (RC && RC->makeCurrent(DC)) {
         m_view->releaseFrame();
         FreeGLResources(m_gl);
     }
-    DeleteGLContext(m_context);
+    DeleteGLContext(RC);
 }
 
 bool ViewFrames::makeCurrent()
 {
-    return m_context && m_context->makeCurrent(m_surface);
+    return RC && RC->makeCurrent(DC);
 }
 
 qreal ViewFrames::pixelRatio() const
@@ -72,7 +72,7 @@ FrameSnapshot ViewFrames::nextSnapshot(std::optional<QPoint> cursor, bool explai
 
 void ViewFrames::drawFrame(const FrameSnapshot& frame, const FeedbackWalk& walk)
 {
-    m_context->makeCurrent(m_surface);
+    RC->makeCurrent(DC);
     m_view->beginFrame({frame.clientWidth, frame.clientHeight});
     // The glyphs are bitmaps in device pixels: on a screen of another scale
     // they are made again, once, and nothing else is.
@@ -84,7 +84,7 @@ void ViewFrames::drawFrame(const FrameSnapshot& frame, const FeedbackWalk& walk)
 
 SelectionResult ViewFrames::selectionPass(QPointF at, const FeedbackWalk& walk)
 {
-    m_context->makeCurrent(m_surface);
+    RC->makeCurrent(DC);
     const QSize client = clientPixels();
     m_view->beginFrame(client);
     return SelectAt(m_gl, m_model, m_lastFrame, at.x(), at.y(), client.width(), client.height(),

@@ -46,8 +46,8 @@ public:
     // The context and the surface it draws on: the view's native window, or
     // on Wayland an off-screen surface whose frames the view paints
     // (app/FramePresenter.h). Null without a context.
-    GLContext* context() const { return m_context.get(); }
-    QSurface* surface() const { return m_surface; }
+    GLContext* context() const { return RC.get(); }
+    QSurface* surface() const { return DC; }
     QString contextError() const { return m_contextError; }
     // Makes the context current on its surface; false without a context.
     bool makeCurrent();
@@ -89,8 +89,9 @@ public:
 private:
     const DemoModel& m_model;
     GLView* m_view;
-    std::unique_ptr<GLContext> m_context;
-    QSurface* m_surface = nullptr;
+    // The rendering context and the surface it draws on.
+    std::unique_ptr<GLContext> RC;
+    QSurface* DC = nullptr;
     QString m_contextError;
     GLResources m_gl;
     FrameMeasure m_lastFrame;
