@@ -156,9 +156,8 @@ void TForm1::wireInteraction()
         },
         this);
     connect(m_interaction, &ViewInteraction::pressed, m_explanation, &ExplanationFeed::keepPress);
-    connect(m_interaction, &ViewInteraction::hitsToReport, this, [this](const HitRecords& hits) {
-        ShowHitReport(this, hits, Erklaerung1, QLocale::system());
-    });
+    connect(m_interaction, &ViewInteraction::hitsToReport, this,
+            [this](const HitRecords& hits) { ShowHitReport(this, hits, Erklaerung1, m_locale); });
     connect(m_interaction, &ViewInteraction::picked, m_controls.Edit1, &QLineEdit::setText);
     connect(m_interaction, &ViewInteraction::moved, m_controls.Edit2, &QLineEdit::setText);
     connect(m_interaction, &ViewInteraction::dragged, m_explanation, &ExplanationFeed::keepDrag);

@@ -24,6 +24,7 @@
 #include "logic/FrameSnapshot.h"
 #include "logic/HitRecords.h"
 
+#include <QLocale>
 #include <QMainWindow>
 #include <QPointF>
 #include <QSize>
@@ -148,6 +149,7 @@ private:
     const LessonCard* lessonCard() const;
 
     DemoModel m_model;
+    QLocale m_locale = QLocale::system();
     GLView* View = nullptr;
     WindowControls m_controls;
     QTimer* Timer1 = nullptr;
