@@ -151,7 +151,6 @@ TEST(ExplanationBox, ReplacesOnlyTheLinesThatChanged)
 TEST(ExplanationPanel, StaysInViewBesideAViewThatKeepsItsControlsAndPicksRight)
 {
     resetScene();
-    TForm1& f = form();
     const int fullWidth = view()->width();
     ExplanationPanel* panel = showPanel();
     ASSERT_NE(panel, nullptr);
@@ -162,7 +161,7 @@ TEST(ExplanationPanel, StaysInViewBesideAViewThatKeepsItsControlsAndPicksRight)
     ASSERT_LT(view()->width(), fullWidth);
     EXPECT_GE(panel->x(), view()->x() + view()->width());
 
-    const auto controlsInside = [&f] {
+    const auto controlsInside = [] {
         for (QWidget* control : std::initializer_list<QWidget*>{
                  part<QFrame>("Panel1"), part<QFrame>("Panel2"), part<QFrame>("Panel4"),
                  part<ListingMemo>("FBText"), part<QGroupBox>("RadioGroup1"),

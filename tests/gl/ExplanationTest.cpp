@@ -211,7 +211,7 @@ TEST(Explanation, APressOnTheCubeListsItsPickMatrixAndTheCubeNearest)
 TEST(Explanation, ThePickOutlineGoesWhenTheViewItWasMadeInChanges)
 {
     TForm1& f = form();
-    const auto outlined = [&f] {
+    const auto outlined = [] {
         return !inkBox(QRect(QPoint(0, 0), frames().clientPixels()), magenta).isEmpty();
     };
     struct Case {
@@ -223,11 +223,11 @@ TEST(Explanation, ThePickOutlineGoesWhenTheViewItWasMadeInChanges)
     const Case cases[] = {
         {"10.1, the next frame with nothing changed", Example::Picking, [] {}, true},
         {"10.1, seen from the front right", Example::Picking,
-         [&f] { items("RadioGroup3")->button(1)->click(); }, false},
+         [] { items("RadioGroup3")->button(1)->click(); }, false},
         {"10.1, seen from the front, above", Example::Picking,
-         [&f] { items("RadioGroup3")->button(2)->click(); }, false},
-        {"10.1, in perspective", Example::Picking,
-         [&f] { items("RadioGroup2")->button(0)->click(); }, false},
+         [] { items("RadioGroup3")->button(2)->click(); }, false},
+        {"10.1, in perspective", Example::Picking, [] { items("RadioGroup2")->button(0)->click(); },
+         false},
         {"10.1, a smaller window", Example::Picking,
          [&f] {
              showNormalWindow();
@@ -241,7 +241,7 @@ TEST(Explanation, ThePickOutlineGoesWhenTheViewItWasMadeInChanges)
          false},
         {"10.2, the next frame with nothing changed", Example::NurbsCurves, [] {}, true},
         {"10.2, seen from the front right, above", Example::NurbsCurves,
-         [&f] { items("RadioGroup3")->button(3)->click(); }, false},
+         [] { items("RadioGroup3")->button(3)->click(); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -496,11 +496,10 @@ TEST(NurbsEdit, EditsAndTextsSurviveAnotherExample)
 TEST(NurbsEdit, TheHitReportEndsTheLeftCaptureAndARightDragStopsAtThePanels)
 {
     resetScene();
-    TForm1& f = form();
     lessonItem(Example::Picking)->trigger();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     const auto report =
-        reportOf([&f] { QTest::mousePress(view(), Qt::LeftButton, {}, QPoint(400, 300)); },
+        reportOf([] { QTest::mousePress(view(), Qt::LeftButton, {}, QPoint(400, 300)); },
                  [](QMessageBox* box) {
                      QTest::mouseRelease(box, Qt::LeftButton, {}, box->rect().center());
                  });

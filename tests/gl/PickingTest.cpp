@@ -173,8 +173,7 @@ TEST(Picking, OtherExamplesShowNoReport)
 {
     resetScene();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-    TForm1& f = form();
-    EXPECT_FALSE(reportOf([&f] {
+    EXPECT_FALSE(reportOf([] {
                      QTest::mouseClick(view(), Qt::LeftButton, {}, QPoint(300, 300));
                  }).has_value());
 }

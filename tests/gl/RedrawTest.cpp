@@ -47,18 +47,18 @@ void pressOnView(Qt::MouseButton button, QPoint at)
 TEST(Redraw, EveryChangeReachesTheScreenWithTheNextTick)
 {
     TForm1& f = form();
-    const auto rotating = [&f] { items("RadioGroup1")->button(1)->click(); };
+    const auto rotating = [] { items("RadioGroup1")->button(1)->click(); };
     struct Case {
         std::string what;
         std::function<void()> setUp, change;
     };
     const std::vector<Case> cases = {
-        {"example 10.1", {}, [&f] { lessonItem(Example::Picking)->trigger(); }},
-        {"example 10.2", {}, [&f] { lessonItem(Example::NurbsCurves)->trigger(); }},
-        {"example 10.3", {}, [&f] { lessonItem(Example::Feedback)->trigger(); }},
-        {"rotation chosen", [&f] { lessonItem(Example::Picking)->trigger(); }, rotating},
+        {"example 10.1", {}, [] { lessonItem(Example::Picking)->trigger(); }},
+        {"example 10.2", {}, [] { lessonItem(Example::NurbsCurves)->trigger(); }},
+        {"example 10.3", {}, [] { lessonItem(Example::Feedback)->trigger(); }},
+        {"rotation chosen", [] { lessonItem(Example::Picking)->trigger(); }, rotating},
         {"rotation going on",
-         [&f, rotating] {
+         [rotating] {
              lessonItem(Example::Picking)->trigger();
              rotating();
          },
@@ -69,14 +69,14 @@ TEST(Redraw, EveryChangeReachesTheScreenWithTheNextTick)
              rotating();
              f.Timer1Timer();
          },
-         [&f] { items("RadioGroup1")->button(0)->click(); }},
+         [] { items("RadioGroup1")->button(0)->click(); }},
         {"movement on again",
-         [&f, rotating] {
+         [rotating] {
              lessonItem(Example::Picking)->trigger();
              rotating();
              QTest::mouseClick(part<QCheckBox>("CheckBox2"), Qt::LeftButton);
          },
-         [&f] { QTest::mouseClick(part<QCheckBox>("CheckBox2"), Qt::LeftButton); }},
+         [] { QTest::mouseClick(part<QCheckBox>("CheckBox2"), Qt::LeftButton); }},
         // Only the axis changes: the angle stands still, away from 0, where
         // a turn about another axis is another picture.
         {"axis while the rotation is paused at an angle",
@@ -86,7 +86,7 @@ TEST(Redraw, EveryChangeReachesTheScreenWithTheNextTick)
              f.Timer1Timer();
              QTest::mouseClick(part<QCheckBox>("CheckBox2"), Qt::LeftButton);
          },
-         [&f] {
+         [] {
              ASSERT_FALSE(model().MovementOn);
              ASSERT_NE(model().Angle, 0.0f);
              const float angle = model().Angle;
@@ -94,32 +94,32 @@ TEST(Redraw, EveryChangeReachesTheScreenWithTheNextTick)
              ASSERT_EQ(model().Angle, angle);
          }},
         {"speed",
-         [&f, rotating] {
+         [rotating] {
              lessonItem(Example::Picking)->trigger();
              rotating();
          },
-         [&f] { part<QSpinBox>("SpinEdit1")->setValue(7); }},
-        {"perspective", [&f] { lessonItem(Example::Picking)->trigger(); },
-         [&f] { QTest::mouseClick(items("RadioGroup2")->button(0), Qt::LeftButton); }},
-        {"viewpoint", [&f] { lessonItem(Example::NurbsCurves)->trigger(); },
-         [&f] { QTest::mouseClick(items("RadioGroup3")->button(3), Qt::LeftButton); }},
-        {"axes", [&f] { lessonItem(Example::Picking)->trigger(); },
-         [&f] { QTest::mouseClick(part<QCheckBox>("CheckBox1"), Qt::LeftButton); }},
-        {"value 1 in 10.3", [&f] { lessonItem(Example::Feedback)->trigger(); },
-         [&f] { part<QSpinBox>("Wert1")->setValue(4); }},
+         [] { part<QSpinBox>("SpinEdit1")->setValue(7); }},
+        {"perspective", [] { lessonItem(Example::Picking)->trigger(); },
+         [] { QTest::mouseClick(items("RadioGroup2")->button(0), Qt::LeftButton); }},
+        {"viewpoint", [] { lessonItem(Example::NurbsCurves)->trigger(); },
+         [] { QTest::mouseClick(items("RadioGroup3")->button(3), Qt::LeftButton); }},
+        {"axes", [] { lessonItem(Example::Picking)->trigger(); },
+         [] { QTest::mouseClick(part<QCheckBox>("CheckBox1"), Qt::LeftButton); }},
+        {"value 1 in 10.3", [] { lessonItem(Example::Feedback)->trigger(); },
+         [] { part<QSpinBox>("Wert1")->setValue(4); }},
         {"a drag step in 10.2",
-         [&f] {
+         [] {
              lessonItem(Example::NurbsCurves)->trigger();
              InitCurveData(model());
          },
-         [&f] {
+         [] {
              QTest::mousePress(view(), Qt::LeftButton, {}, toPointer(pointOnScreen(7)));
              QTest::mouseMove(view(), toPointer(pointOnScreen(7)) + QPoint(40, -30));
              QTest::mouseRelease(view(), Qt::LeftButton, {}, toPointer(pointOnScreen(7)));
          }},
-        {"a press in 10.3", [&f] { lessonItem(Example::Feedback)->trigger(); },
+        {"a press in 10.3", [] { lessonItem(Example::Feedback)->trigger(); },
          [] { pressOnView(Qt::RightButton, QPoint(400, 300)); }},
-        {"a resize", [&f] { lessonItem(Example::Picking)->trigger(); },
+        {"a resize", [] { lessonItem(Example::Picking)->trigger(); },
          [&f] {
              showNormalWindow();
              f.resize(900, 700);
@@ -156,30 +156,30 @@ TEST(Redraw, NothingChangedDrawsNothing)
     };
     const std::vector<Case> cases = {
         {"no example", {}, {}},
-        {"10.1 at rest", [&f] { lessonItem(Example::Picking)->trigger(); }, {}},
-        {"10.2 at rest", [&f] { lessonItem(Example::NurbsCurves)->trigger(); }, {}},
-        {"10.3 at rest", [&f] { lessonItem(Example::Feedback)->trigger(); }, {}},
+        {"10.1 at rest", [] { lessonItem(Example::Picking)->trigger(); }, {}},
+        {"10.2 at rest", [] { lessonItem(Example::NurbsCurves)->trigger(); }, {}},
+        {"10.3 at rest", [] { lessonItem(Example::Feedback)->trigger(); }, {}},
         {"rotation paused",
-         [&f] {
+         [] {
              lessonItem(Example::Picking)->trigger();
              items("RadioGroup1")->button(1)->click();
          },
-         [&f] { QTest::mouseClick(part<QCheckBox>("CheckBox2"), Qt::LeftButton); }},
+         [] { QTest::mouseClick(part<QCheckBox>("CheckBox2"), Qt::LeftButton); }},
         {"rotation at speed 0",
-         [&f] {
+         [] {
              lessonItem(Example::Picking)->trigger();
              part<QSpinBox>("SpinEdit1")->setValue(0);
          },
-         [&f] { items("RadioGroup1")->button(3)->click(); }},
-        {"value 2 and 3, which no frame shows", [&f] { lessonItem(Example::Feedback)->trigger(); },
-         [&f] {
+         [] { items("RadioGroup1")->button(3)->click(); }},
+        {"value 2 and 3, which no frame shows", [] { lessonItem(Example::Feedback)->trigger(); },
+         [] {
              part<QSpinBox>("Wert2")->setValue(5);
              part<QSpinBox>("Wert3")->setValue(-5);
          },
          true},
         {"a pointer move without a button in 10.2",
-         [&f] { lessonItem(Example::NurbsCurves)->trigger(); },
-         [&f] { QTest::mouseMove(view(), QPoint(30, 300)); }, true},
+         [] { lessonItem(Example::NurbsCurves)->trigger(); },
+         [] { QTest::mouseMove(view(), QPoint(30, 300)); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

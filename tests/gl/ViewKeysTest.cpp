@@ -117,9 +117,9 @@ TEST_F(ViewKeys, ArrowsFromTheCentreAndSpaceGiveTheSpheresReport)
     EXPECT_EQ(*byKey, *byMouse);
 
     // The box's OK gives the keyboard back to the view: Enter is a press there.
-    ASSERT_TRUE(QTest::qWaitFor([&f] { return view()->hasFocus(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return view()->hasFocus(); }, 3000));
     EXPECT_TRUE(reportOf([] { key(Qt::Key_Return); }));
-    ASSERT_TRUE(QTest::qWaitFor([&f] { return view()->hasFocus(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return view()->hasFocus(); }, 3000));
 
     // The key that closes the box is no new press: its release, and its
     // repeats while it is held, open nothing.
@@ -130,7 +130,7 @@ TEST_F(ViewKeys, ArrowsFromTheCentreAndSpaceGiveTheSpheresReport)
                                           QStringLiteral("\r"), false);
                  });
     ASSERT_TRUE(closedByReturn);
-    ASSERT_TRUE(QTest::qWaitFor([&f] { return view()->hasFocus(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return view()->hasFocus(); }, 3000));
     // Every box that comes is closed and counted, so that a fault shows as a
     // count rather than as a box nobody closes.
     int boxes = 0;
@@ -378,7 +378,7 @@ TEST_F(ViewKeys, NoFrameShowsTheCursorWithoutTheKeyboardAndNoPassSeesIt)
         // Below the middle, clear of every control at every scale.
         const QPoint empty = centreOfView() + QPoint(0, 60);
         reportOf([&] { QTest::mouseClick(view(), Qt::LeftButton, {}, empty); });
-        ASSERT_TRUE(QTest::qWaitFor([&f] { return view()->hasFocus(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return view()->hasFocus(); }, 3000));
         ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
         EXPECT_TRUE(ReadViewPixels(GL_BACK, client) == without) << "after a click";
 
@@ -436,7 +436,7 @@ TEST_F(ViewKeys, NoFrameShowsTheCursorWithoutTheKeyboardAndNoPassSeesIt)
             EXPECT_TRUE(ReadViewPixels(GL_BACK, client) == without) << "in another window";
         }
         ASSERT_TRUE(activate());
-        ASSERT_TRUE(QTest::qWaitFor([&f] { return view()->hasFocus(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return view()->hasFocus(); }, 3000));
         ASSERT_TRUE(interaction().cursorShown()) << "the cursor is back with the keyboard";
         f.Timer1Timer();
 
