@@ -329,8 +329,8 @@ TEST(ExplanationFacts, APickAndADragAreExplainedWithGLsOwnNumbers)
             ASSERT_EQ(call.size(), 7u) << "depth " << depth;
             EXPECT_DOUBLE_EQ(call[0], winX);
             EXPECT_DOUBLE_EQ(call[1], winY);
-            for (int k = 0; k < 4; ++k)
-                EXPECT_EQ(call[3 + k], gl.viewport[k]);
+            for (int v = 0; v < 4; ++v)
+                EXPECT_EQ(call[3 + v], gl.viewport[v]);
         }
         GLdouble near[3], far[3];
         ASSERT_TRUE(gluUnProject(winX, winY, 0, camera, gl.projection.data(), gl.viewport.data(),
@@ -364,12 +364,12 @@ TEST(ExplanationFacts, APickAndADragAreExplainedWithGLsOwnNumbers)
                 const auto l = s.next();
                 ++lines;
                 const bool isX = l.captured(1) == QStringLiteral("x");
-                const int k = isX ? 0 : 1;
-                EXPECT_EQ(l.captured(5).toInt(), gl.viewport[2 + k]);
-                EXPECT_NEAR(number(l.captured(3)), gl.viewport[2 + k] / 2.0, 0.05);
-                EXPECT_NEAR(std::abs(number(l.captured(4))), 2.0 / gl.projection[k * 5], 0.0005);
+                const int axis = isX ? 0 : 1;
+                EXPECT_EQ(l.captured(5).toInt(), gl.viewport[2 + axis]);
+                EXPECT_NEAR(number(l.captured(3)), gl.viewport[2 + axis] / 2.0, 0.05);
+                EXPECT_NEAR(std::abs(number(l.captured(4))), 2.0 / gl.projection[axis * 5], 0.0005);
                 EXPECT_NEAR(number(l.captured(2)), isX ? winX : to.y() * ratio, 0.05);
-                EXPECT_NEAR(number(l.captured(6)), model().EditCtrlPoints[c.point][k], 0.0005);
+                EXPECT_NEAR(number(l.captured(6)), model().EditCtrlPoints[c.point][axis], 0.0005);
             }
             EXPECT_EQ(lines, 2);
         }
