@@ -56,7 +56,10 @@ socket="quelvorn-$$"
 # weston 10 gives a window maximised before the panel is up the whole output
 # and keeps it so, the window's bottom then lying under the output's edge.
 # Without a panel every maximised window has the whole output.
-printf '[shell]\npanel-position=none\n' >"$work/weston.ini"
+# No fade at start and none when a window comes up: the compositor's picture
+# (weston-screenshooter) shows what the clients painted, not a step of an
+# animation.
+printf '[shell]\npanel-position=none\nstartup-animation=none\nanimation=none\n' >"$work/weston.ini"
 
 seat_display=""
 if [ "$scale" = seat ]; then

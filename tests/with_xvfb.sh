@@ -8,6 +8,13 @@
 # lock files alone, which a chroot does not share with the host, while X's
 # abstract sockets are shared by every process on the machine; fixed numbers
 # meet other servers outright.
+#
+# The server never resets (-noreset). By default an X server resets when its
+# last client leaves, and drops a client that connects while it does: its
+# connection is accepted and then closed before the setup reply, and the
+# client cannot open the display. A test's short clients (xdotool, xprop,
+# xwd) leave the server with none again and again, so the program started
+# next, or the screen reader, would now and then find no display.
 set -u
 server_args=$1
 shift
@@ -26,7 +33,7 @@ trap 'stop_server; exit 130' INT
 trap stop_server EXIT
 
 # shellcheck disable=SC2086 # the server's arguments are words
-Xvfb -displayfd 3 $server_args 3>"$work/display" 2>"$work/log" &
+Xvfb -displayfd 3 -noreset $server_args 3>"$work/display" 2>"$work/log" &
 xvfb_pid=$!
 for _ in $(seq 200); do
     grep -q . "$work/display" 2>/dev/null && break

@@ -36,7 +36,7 @@ if [ -z "${QUELVORN_SCREENSHOTS_INNER:-}" ]; then
     if [ "$out" = docs ]; then
         (. /etc/os-release && echo "${ID:-unknown} ${VERSION_ID:-unknown}") >docs/screenshots.release
     fi
-    exec xvfb-run -a -s "-screen 0 ${size}x24 -nolisten tcp" \
+    exec xvfb-run -a -s "-screen 0 ${size}x24 -nolisten tcp -noreset" \
         env QUELVORN_SCREENSHOTS_INNER=1 bash "$0" "$build" "$out"
 fi
 

@@ -20,9 +20,17 @@
 
 namespace {
 
+// What the screen shows, read where the window system shows it: on X11 and
+// on Wayland (tests/gl/ReadBack.h). A read that gave no pixels compares
+// nothing, and fails.
 ShownScreen shown()
 {
-    return ReadShownScreen(form());
+    ShownScreen screen = ReadShownScreen(form());
+    EXPECT_EQ(screen.pixels.size(),
+              size_t(frames().clientPixels().width()) * size_t(frames().clientPixels().height()) *
+                  3)
+        << "no picture of the view as the screen shows it";
+    return screen;
 }
 
 // A quiet scene on the screen, then `setUp`, shown by the next tick.
