@@ -1,32 +1,41 @@
+// The main window: its menu, its controls and their layout, wired to the
+// handlers; what the handlers hand on is in the classes app/MainWindow.h names.
 #include "app/MainWindow.h"
 
 #include "app/Announce.h"
+#include "app/ExplanationFeed.h"
 #include "app/ExplanationPanel.h"
-#include "app/GLBinding.h"
 #include "app/GLView.h"
+#include "app/HitReport.h"
+#include "app/ListingFill.h"
 #include "app/ListingMemo.h"
+#include "app/ViewFrames.h"
 #include "app/ViewInteraction.h"
-#include "lessons/Feedback.h"
-#include "lessons/Scene.h"
-#include "logic/FeedbackTokens.h"
+#include "lessons/Lessons.h"
 #include "logic/Handlers.h"
 #include "logic/Layout.h"
-#include "logic/Readouts.h"
 #include "logic/Spoken.h"
 #include "logic/ViewKeys.h"
-#include "render/GLSetup.h"
 #include "render/PickCursor.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
 #include <QWindow>
-#include <utility>
 
 namespace {
 int g_formDestroyRuns = 0;
@@ -54,8 +63,10 @@ TForm1::TForm1()
     View->setAccessibleDescription(ViewDescription(nullptr));
     View->installEventFilter(this);
 
-    buildMenu();
-    buildControls();
+    m_controls.buildMenu(this);
+    wireMenu();
+    m_controls.build(View, m_model.PerspectiveOn);
+    wireControls();
     buildExplanationKey();
 
     Timer1 = new QTimer(this);
@@ -65,21 +76,11 @@ TForm1::TForm1()
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     Timer1->start();
 
-    buildInteraction();
-
-    View->onRender = [this] { RenderFrame(); };
-    // What the screen shows now: a tick that would show it again draws
-    // nothing.
-    connect(View, &GLView::frameShown, this, [this] {
-        m_shownFrame = m_renderedFrame;
-        ++m_framesShown;
-    });
-    View->onPress = [this](QMouseEvent* e) { FormMouseDown(e); };
-    View->onMove = [this](QMouseEvent* e) { FormMouseMove(e); };
-    View->onRelease = [this](QMouseEvent* e) { FormMouseUp(e); };
-    View->onKey = [this](QKeyEvent* e) { return FormKeyDown(e); };
-    View->onFocusIn = [this](Qt::FocusReason r) { ViewFocusIn(r); };
-    View->onFocusOut = [this](Qt::FocusReason r) { ViewFocusOut(r); };
+    m_frames = new ViewFrames(m_model, View, this);
+    m_explanation = new ExplanationFeed(m_model, *m_frames, this);
+    m_listing = std::make_unique<ListingFill>(m_controls.FBText, View, *m_explanation);
+    wireInteraction();
+    wireView();
 
     FormCreate();
 }
@@ -87,10 +88,113 @@ TForm1::TForm1()
 TForm1::~TForm1()
 {
     FormDestroy();
-    // A window still shown is hidden after this, by QWidget's destructor.
+    // A window still shown is hidden after this, by QWidget's destructor,
+    // and the view and the panel would report it to what is gone by then.
     View->dropHandlers();
-    dropExplanation();
+    if (Erklaerung)
+        Erklaerung->disconnect(m_explanation);
 }
+
+void TForm1::wireMenu()
+{
+    for (qsizetype i = 0; i < m_controls.LessonItems.size(); ++i) {
+        QAction* item = m_controls.LessonItems[i];
+        // A bar item's click comes when its pull-down opens, before any choice.
+        connect(m_controls.LessonMenus[i], &QMenu::aboutToShow, this, &TForm1::Fall1bisClick);
+        connect(item, &QAction::triggered, this, [this, item] { Fall1Click(item); });
+    }
+    connect(m_controls.Ende1, &QAction::triggered, this, &TForm1::Ende1Click);
+}
+
+void TForm1::wireControls()
+{
+    const WindowControls& c = m_controls;
+    // A radio group reports only a change of its selection, not a click on
+    // the item already selected.
+    connect(c.RadioGroup1Items, &QButtonGroup::idToggled, this, [this](int, bool on) {
+        if (on)
+            RadioGroup1Click();
+    });
+    connect(c.RadioGroup2Items, &QButtonGroup::idToggled, this, [this](int, bool on) {
+        if (on)
+            RadioGroup2Click();
+    });
+    connect(c.RadioGroup3Items, &QButtonGroup::idToggled, this, [this](int, bool on) {
+        if (on)
+            RadioGroup3Click();
+    });
+    // `clicked` comes from the user only, never from setChecked.
+    connect(c.CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
+    connect(c.CheckBox2, &QCheckBox::clicked, this, &TForm1::CheckBox2Click);
+    // Value1 turns the figure of 10.3: the listing that follows is told.
+    connect(c.Wert1, &QSpinBox::valueChanged, this,
+            [this](int value) { listingChangedByUser(QStringLiteral("Value1 = %1").arg(value)); });
+}
+
+void TForm1::wireView()
+{
+    View->onRender = [this] { RenderFrame(); };
+    View->onPress = [this](QMouseEvent* e) { FormMouseDown(e); };
+    View->onMove = [this](QMouseEvent* e) { FormMouseMove(e); };
+    View->onRelease = [this](QMouseEvent* e) { FormMouseUp(e); };
+    View->onKey = [this](QKeyEvent* e) { return FormKeyDown(e); };
+    View->onFocusIn = [this](Qt::FocusReason r) { ViewFocusIn(r); };
+    View->onFocusOut = [this](Qt::FocusReason r) { ViewFocusOut(r); };
+}
+
+void TForm1::wireInteraction()
+{
+    m_interaction = new ViewInteraction(
+        m_model, m_frames->lastFrame(), View,
+        [this](QPointF at, bool press) -> std::optional<SelectionResult> {
+            if (!m_frames->context())
+                return std::nullopt;
+            const SelectionResult pass = RunSelectionPass(at);
+            if (press)
+                m_frames->countPress();
+            return pass;
+        },
+        this);
+    connect(m_interaction, &ViewInteraction::pressed, m_explanation, &ExplanationFeed::keepPress);
+    connect(m_interaction, &ViewInteraction::hitsToReport, this,
+            [this](const HitRecords& hits) { ShowHitReport(this, hits, Erklaerung1, m_locale); });
+    connect(m_interaction, &ViewInteraction::picked, m_controls.Edit1, &QLineEdit::setText);
+    connect(m_interaction, &ViewInteraction::moved, m_controls.Edit2, &QLineEdit::setText);
+    connect(m_interaction, &ViewInteraction::dragged, m_explanation, &ExplanationFeed::keepDrag);
+    connect(m_interaction, &ViewInteraction::carryTaken, this,
+            [this] { m_edit2BeforeCarry = m_controls.Edit2->text(); });
+    connect(m_interaction, &ViewInteraction::carryUndone, this, [this] {
+        m_controls.Edit2->setText(m_edit2BeforeCarry);
+        // The point is back where it was: the last move is no longer its place.
+        m_explanation->forgetDrag();
+    });
+    connect(m_interaction, &ViewInteraction::say, this,
+            [this](const QString& text) { Announce(View, text); });
+}
+
+void TForm1::buildExplanationKey()
+{
+    // An action of the window, not of the menu bar: the bar keeps exactly its
+    // items, and F1 works wherever the keyboard is in the program, in the
+    // panel as well.
+    Erklaerung1 = new QAction(QStringLiteral("Erklärung"), this);
+    Erklaerung1->setObjectName(QStringLiteral("Erklaerung1"));
+    Erklaerung1->setShortcut(QKeySequence(Qt::Key_F1));
+    Erklaerung1->setShortcutContext(Qt::ApplicationShortcut);
+    addAction(Erklaerung1);
+    connect(Erklaerung1, &QAction::triggered, this, &TForm1::Erklaerung1Click);
+}
+
+void TForm1::makeExplanation()
+{
+    Erklaerung = new ExplanationPanel(this);
+    resizeDocks(
+        {Erklaerung},
+        {Erklaerung->widthFor(ExplanationPanel::WidestCall, ExplanationPanel::LargestShare)},
+        Qt::Horizontal);
+    m_explanation->showIn(Erklaerung);
+}
+
 void TForm1::ShowMaximisedOnWorkArea()
 {
     // A Wayland compositor always maximises, to a size it chooses, and takes
@@ -100,33 +204,28 @@ void TForm1::ShowMaximisedOnWorkArea()
     showMaximized();
 }
 
-qreal TForm1::DevicePixelRatio() const
-{
-    return View->devicePixelRatioF();
-}
-
-QSize TForm1::ClientPixels() const
-{
-    const qreal ratio = DevicePixelRatio();
-    return {qRound(View->width() * ratio), qRound(View->height() * ratio)};
-}
-
 int TForm1::FormDestroyRuns()
 {
     return g_formDestroyRuns;
+}
+
+const LessonCard* TForm1::lessonCard() const
+{
+    return LessonCardOf(m_model.ExampleCase);
 }
 
 void TForm1::LayOutControls(QSize outer)
 {
     m_laidOutFor = outer;
     const ControlLayout layout = LayoutForOuterSize(outer.width(), outer.height());
-    Panel1->setGeometry(layout.Panel1);
-    Panel2->setGeometry(layout.Panel2);
-    Panel4->setGeometry(layout.Panel4);
-    FBText->setGeometry(layout.FBText);
-    RadioGroup1->setGeometry(layout.RadioGroup1);
-    RadioGroup2->setGeometry(layout.RadioGroup2);
-    RadioGroup3->setGeometry(layout.RadioGroup3);
+    const WindowControls& c = m_controls;
+    c.Panel1->setGeometry(layout.Panel1);
+    c.Panel2->setGeometry(layout.Panel2);
+    c.Panel4->setGeometry(layout.Panel4);
+    c.FBText->setGeometry(layout.FBText);
+    c.RadioGroup1->setGeometry(layout.RadioGroup1);
+    c.RadioGroup2->setGeometry(layout.RadioGroup2);
+    c.RadioGroup3->setGeometry(layout.RadioGroup3);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)
@@ -147,6 +246,15 @@ void TForm1::changeEvent(QEvent* event)
     // Maximised or no longer: the outer size counts otherwise.
     if (event->type() == QEvent::WindowStateChange)
         followOuterSize();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    // The docked panel takes its width from the view, and its edge can be
+    // dragged: the controls follow the view as they follow the window.
+    if (watched == View && event->type() == QEvent::Resize)
+        followOuterSize();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QSize TForm1::outerSize() const
@@ -190,38 +298,20 @@ void TForm1::FormCreate()
     // resizeEvent.
     LayOutControls(screen() ? screen()->availableGeometry().size() : size());
 
-    // On X11 this creates the view's native window and with it the whole
-    // native hierarchy, still hidden; on Wayland an off-screen surface.
-    DC = View->surface();
-    try {
-        RC = CreateGLContext(DC);
-    } catch (const GLContextError& error) {
-        ContextError = QString::fromUtf8(error.what());
-    }
-    View->setContext(RC.get());
-    if (RC) {
-        m_gl = MakeGLResources(DevicePixelRatio());
-        // Until the first frame, a press meets the view at the ratio the
-        // fonts were made for.
-        m_lastFrame.PixelRatio = m_gl.FontRatio;
-        SetStartView(m_model);
-        SetFixedGLState();
-    } else {
-        SetStartView(m_model);
+    if (!m_frames->makeContext()) {
         // Shown once the window is up, which it still is: the controls work,
         // only the view stays empty.
         QTimer::singleShot(0, this, [this] {
             QMessageBox::critical(
                 this, QStringLiteral("Projekt QUELVORN"),
-                QStringLiteral("Es konnte kein OpenGL-Kontext erzeugt werden.\n") + ContextError);
+                QStringLiteral("Es konnte kein OpenGL-Kontext erzeugt werden.\n") +
+                    m_frames->contextError());
         });
     }
+    SetStartView(m_model);
     InitCurveData(m_model);
 
-    FBText->setEnabled(false);
-    FBText->setVisible(false);
-    Panel4->setEnabled(false);
-    Panel4->setVisible(false);
+    hideLessonControls(nullptr);
 }
 
 void TForm1::FormDestroy()
@@ -231,12 +321,7 @@ void TForm1::FormDestroy()
     m_destroyed = true;
     ++g_formDestroyRuns;
     Timer1->stop();
-    View->setContext(nullptr);
-    if (RC && RC->makeCurrent(DC)) {
-        View->releaseFrame();
-        FreeGLResources(m_gl);
-    }
-    DeleteGLContext(RC);
+    m_frames->dropContext();
 }
 
 void TForm1::FormPaint()
@@ -246,24 +331,19 @@ void TForm1::FormPaint()
 
 void TForm1::copyValueFields()
 {
-    m_model.Speed = SpinTextValue(SpinEdit1->cleanText());
-    m_model.Value1 = SpinTextValue(Wert1->cleanText());
-    m_model.Value2 = SpinTextValue(Wert2->cleanText());
-    m_model.Value3 = SpinTextValue(Wert3->cleanText());
+    m_model.Speed = SpinTextValue(m_controls.SpinEdit1->cleanText());
+    m_model.Value1 = SpinTextValue(m_controls.Wert1->cleanText());
+    m_model.Value2 = SpinTextValue(m_controls.Wert2->cleanText());
+    m_model.Value3 = SpinTextValue(m_controls.Wert3->cleanText());
 }
 
 FrameSnapshot TForm1::NextFrame()
 {
     copyValueFields();
-    const QSize client = ClientPixels();
-    const bool explaining = Explaining() != nullptr;
-    return SnapshotOf(m_model, client.width(), client.height(), DevicePixelRatio(),
-                      m_selectionPasses,
-                      PickCursorShown() ? std::optional(PickCursor()) : std::nullopt, explaining,
-                      explaining ? PickRegionToOutline(lessonCard(), m_model, m_lastFrame,
-                                                       recordOf(m_model.ExampleCase),
-                                                       client.width(), client.height())
-                                 : std::nullopt);
+    const bool explaining = m_explanation->shown() != nullptr;
+    return m_frames->nextSnapshot(
+        m_interaction->cursorShown() ? std::optional(m_interaction->cursor()) : std::nullopt,
+        explaining, explaining ? m_explanation->outline() : std::nullopt);
 }
 
 void TForm1::RenderFrame()
@@ -273,39 +353,30 @@ void TForm1::RenderFrame()
 
 void TForm1::RenderFrame(const FrameSnapshot& frame)
 {
-    const LessonCard* drawn = LessonCardOf(frame.model.ExampleCase);
+    hideLessonControls(LessonCardOf(frame.model.ExampleCase));
+    showLessonControls();
+    m_frames->drawFrame(frame, m_listing->walk());
+}
+
+SelectionResult TForm1::RunSelectionPass(QPointF at)
+{
+    showLessonControls();
+    return m_frames->selectionPass(
+        at,
+        m_listing->walk(
+            PickRegion{at.x(), at.y(), PickRegionSide(m_frames->lastFrame().PixelRatio)}));
+}
+
+void TForm1::hideLessonControls(const LessonCard* drawn)
+{
     if (!drawn || !drawn->pointFields) {
-        Panel4->setEnabled(false);
-        Panel4->setVisible(false);
+        m_controls.Panel4->setEnabled(false);
+        m_controls.Panel4->setVisible(false);
     }
     if (!drawn || !drawn->listing) {
-        FBText->setEnabled(false);
-        FBText->setVisible(false);
+        m_controls.FBText->setEnabled(false);
+        m_controls.FBText->setVisible(false);
     }
-    RC->makeCurrent(DC);
-    View->beginFrame({frame.clientWidth, frame.clientHeight});
-    // The glyphs are bitmaps in device pixels: on a screen of another scale
-    // they are made again, once, and nothing else is.
-    if (frame.pixelRatio != m_gl.FontRatio)
-        MakeFonts(m_gl, frame.pixelRatio);
-    m_renderedFrame = frame;
-    showLessonControls();
-    m_lastFrame = DrawWholeFrame(m_gl, frame, m_lastFrame, listFeedback());
-}
-
-QPoint TForm1::PickCursor() const
-{
-    return m_interaction->cursor();
-}
-
-bool TForm1::PickCursorShown() const
-{
-    return m_interaction->cursorShown();
-}
-
-bool TForm1::KeyboardDragging() const
-{
-    return m_interaction->carrying();
 }
 
 void TForm1::showLessonControls()
@@ -314,68 +385,147 @@ void TForm1::showLessonControls()
     if (!shown)
         return;
     if (shown->pointFields) {
-        Panel4->setEnabled(true);
-        Panel4->setVisible(true);
+        m_controls.Panel4->setEnabled(true);
+        m_controls.Panel4->setVisible(true);
     }
     if (shown->listing) {
-        FBText->setEnabled(true);
-        FBText->setVisible(true);
+        m_controls.FBText->setEnabled(true);
+        m_controls.FBText->setVisible(true);
     }
 }
 
-QMenu* TForm1::LessonPullDown(Example example) const
+void TForm1::FormMouseDown(QMouseEvent* event)
 {
+    m_interaction->mouseDown(event->position());
+}
+
+void TForm1::FormMouseMove(QMouseEvent* event)
+{
+    m_interaction->mouseMove(event->position());
+}
+
+void TForm1::FormMouseUp(QMouseEvent*)
+{
+    m_interaction->mouseUp();
+}
+
+bool TForm1::FormKeyDown(QKeyEvent* event)
+{
+    return m_interaction->keyDown(event);
+}
+
+void TForm1::ViewFocusIn(Qt::FocusReason reason)
+{
+    m_interaction->focusIn(reason);
+}
+
+void TForm1::ViewFocusOut(Qt::FocusReason reason)
+{
+    m_interaction->focusOut(reason);
+}
+
+void TForm1::listingChangedByUser(const QString& change)
+{
+    if (lessonCard() && lessonCard()->listing && !m_resettingValues)
+        m_listing->changedByUser(change);
+}
+
+void TForm1::Timer1Timer()
+{
+    // Setting the interval of a running QTimer restarts it; leave it alone
+    // when it already is 100 ms.
+    if (Timer1->interval() != 100)
+        Timer1->setInterval(100);
+    // No event comes when the window manager changes the window's frame
+    // after its size; the tick looks whether the controls must follow.
+    followOuterSize();
+    TimerStep(m_model);
+    // A frame that would show what is on the screen already is not drawn:
+    // at rest the program costs next to nothing.
+    if (FrameSnapshot next = NextFrame(); m_frames->differsFromShown(next))
+        View->renderNow([this, &next] { RenderFrame(next); });
+}
+
+void TForm1::RadioGroup1Click()
+{
+    RadioGroup1Select(m_model, m_controls.RadioGroup1Items->checkedId());
+}
+
+void TForm1::RadioGroup2Click()
+{
+    RadioGroup2Select(m_model, m_controls.RadioGroup2Items->checkedId());
+    listingChangedByUser(m_controls.RadioGroup2Items->checkedButton()->text());
+}
+
+void TForm1::RadioGroup3Click()
+{
+    RadioGroup3Select(m_model, m_controls.RadioGroup3Items->checkedId());
+    listingChangedByUser(m_controls.RadioGroup3Items->checkedButton()->text());
+}
+
+void TForm1::CheckBox1Click()
+{
+    m_controls.CheckBox1->setChecked(ToggleAxes(m_model));
+}
+
+void TForm1::CheckBox2Click()
+{
+    ToggleMovement(m_model);
+}
+
+void TForm1::Fall1Click(QObject* sender)
+{
+    // Any other sender changes nothing.
     const auto lessons = AllLessons();
-    for (qsizetype i = 0; i < m_lessonMenus.size(); ++i)
-        if (lessons[i].card.example == example)
-            return m_lessonMenus[i];
-    return nullptr;
+    for (qsizetype i = 0; i < m_controls.LessonItems.size(); ++i)
+        if (sender == m_controls.LessonItems[i])
+            ChooseExample(m_model, lessons[i].card.example);
+    View->setAccessibleDescription(ViewDescription(lessonCard()));
+    m_explanation->explain();
+    // Said once the menu has closed and the keyboard is back where it was,
+    // after what the screen reader says of that place.
+    QTimer::singleShot(LessonSpeechDelayMs, this,
+                       [this] { Announce(View, LessonChosenSpoken(lessonCard())); });
 }
 
-QAction* TForm1::LessonItem(Example example) const
+void TForm1::resetValueFields()
 {
-    const QMenu* menu = LessonPullDown(example);
-    return menu ? menu->actions().value(0) : nullptr;
+    m_resettingValues = true;
+    for (QSpinBox* value : {m_controls.Wert1, m_controls.Wert2, m_controls.Wert3})
+        value->setValue(0);
+    m_resettingValues = false;
 }
 
-FeedbackWalk TForm1::listFeedback(std::optional<PickRegion> press)
+void TForm1::Fall1bisClick()
 {
-    return [this, press](const GLfloat* buffer, GLint count) {
-        FeedbackTokens tokens = ParseFeedbackTokens(buffer, count);
-        const QStringList lines = FeedbackListing(tokens, m_locale);
-        FBText->setLines(lines);
-        if (m_listingChange) {
-            Announce(View, ListingRefilledSpoken(*m_listingChange, lines.size()));
-            m_listingChange.reset();
-        }
-        if (Explaining()) {
-            // A frame draws its snapshot into a viewport of the snapshot's
-            // client size (BeginFrame) and has not yet become the last
-            // frame; a press's pass draws the model into the last frame's.
-            if (press) {
-                const QSize client = ClientPixels();
-                const GLint* v = m_lastFrame.Viewport;
-                recordOf(m_model.ExampleCase).feedback = FeedbackAccountFor(
-                    m_model, {v[0], v[1], v[2], v[3]}, client.width(), client.height(),
-                    FeedbackBufferSize, std::move(tokens), press);
-            } else {
-                const FrameSnapshot& drawn = m_renderedFrame;
-                recordOf(m_model.ExampleCase).feedback = FeedbackAccountFor(
-                    drawn.model, {0, 0, drawn.clientWidth, drawn.clientHeight}, drawn.clientWidth,
-                    drawn.clientHeight, FeedbackBufferSize, std::move(tokens));
-            }
-            explain();
-        }
-    };
+    resetValueFields();
 }
 
-SelectionResult TForm1::RunSelectionPass(QPointF at)
+void TForm1::Ende1Click()
 {
-    RC->makeCurrent(DC);
-    const QSize client = ClientPixels();
-    View->beginFrame(client);
-    showLessonControls();
-    return SelectAt(
-        m_gl, m_model, m_lastFrame, at.x(), at.y(), client.width(), client.height(),
-        listFeedback(PickRegion{at.x(), at.y(), PickRegionSide(m_lastFrame.PixelRatio)}));
+    close();
+}
+
+void TForm1::Erklaerung1Click()
+{
+    if (!Erklaerung)
+        makeExplanation();
+    const bool keyboardInIt = Erklaerung->isAncestorOf(QApplication::focusWidget());
+    if (!Erklaerung->isVisible())
+        Erklaerung->showAndFocus();
+    else if (keyboardInIt)
+        Erklaerung->hideAndGiveBack();
+    else
+        // In view already: F1 elsewhere takes the reader there; over the
+        // hit report's box it stays in view with what it explains.
+        Erklaerung->showAndFocus();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // "Ende", the close button and the system menu all close the main
+    // window; a floating panel goes with it.
+    if (Erklaerung)
+        Erklaerung->hide();
+    QMainWindow::closeEvent(event);
 }

@@ -15,7 +15,9 @@
 #include "app/GLView.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
+#include "app/ViewFrames.h"
 #include "bench/Measure.h"
+#include "gl/Parts.h"
 #include "lessons/Selection.h"
 #include "logic/DemoModel.h"
 
@@ -83,19 +85,21 @@ int main(int argc, char** argv)
     const auto app = StartApplication("bench_window", qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("quelvorn"));
     TForm1 form;
-    if (form.View->presentedAs() == FramePresenter::Kind::Image)
-        QObject::connect(form.View, &GLView::frameShown, &form, frameHandedOn);
+    if (ViewOf(form)->presentedAs() == FramePresenter::Kind::Image)
+        QObject::connect(ViewOf(form), &GLView::frameShown, &form, frameHandedOn);
     form.ShowMaximisedOnWorkArea();
 
     if (!opt.rest)
-        form.RadioGroup1Items->button(1)->click();
+        ItemsOf(form, "RadioGroup1")->button(1)->click();
     if (opt.example == "10.1")
-        chooseFromMenu(form.LessonPullDown(Example::Picking), form.LessonItem(Example::Picking));
+        chooseFromMenu(LessonPullDownOf(form, Example::Picking),
+                       LessonItemOf(form, Example::Picking));
     else if (opt.example == "10.2")
-        chooseFromMenu(form.LessonPullDown(Example::NurbsCurves),
-                       form.LessonItem(Example::NurbsCurves));
+        chooseFromMenu(LessonPullDownOf(form, Example::NurbsCurves),
+                       LessonItemOf(form, Example::NurbsCurves));
     else if (opt.example == "10.3")
-        chooseFromMenu(form.LessonPullDown(Example::Feedback), form.LessonItem(Example::Feedback));
+        chooseFromMenu(LessonPullDownOf(form, Example::Feedback),
+                       LessonItemOf(form, Example::Feedback));
 
     bench::Result r;
     r.program = "quelvorn";
@@ -105,14 +109,14 @@ int main(int argc, char** argv)
     const auto finish = [&] {
         r.rssKb = bench::statusKb("VmRSS");
         r.hwmKb = bench::statusKb("VmHWM");
-        form.Timer1->stop();
-        if (form.RC) {
+        PartOf<QTimer>(form, "Timer1")->stop();
+        if (form.Frames().context()) {
             // FormMouseDown's selection pass, for a press at the centre of the
             // view, after a warm-up (llvmpipe compiles its shaders lazily). In
             // example 10.3 it refills the memo from the pick's feedback pass.
-            form.RC->makeCurrent(form.DC);
+            form.Frames().makeCurrent();
             r.fbconfig = currentConfigId();
-            const QSize client = form.ClientPixels();
+            const QSize client = form.Frames().clientPixels();
             r.viewWidth = client.width();
             r.viewHeight = client.height();
             const double x = client.width() / 2.0, y = client.height() / 2.0;
@@ -133,7 +137,7 @@ int main(int argc, char** argv)
 
     // Runs right after each tick's frame: the timer's own handler was
     // connected first.
-    QObject::connect(form.Timer1, &QTimer::timeout, &form, [&] {
+    QObject::connect(PartOf<QTimer>(form, "Timer1"), &QTimer::timeout, &form, [&] {
         if (g_swaps == 0)
             return;
         if (r.startupMs == 0.0) {

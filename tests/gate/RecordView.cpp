@@ -17,6 +17,7 @@
 #include "app/ListingMemo.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
+#include "app/ViewFrames.h"
 #include "gl/ReadBack.h"
 
 #include <QAbstractButton>
@@ -62,18 +63,18 @@ void showFrame(const QString& name)
     // The same frame again, read where it was drawn: the front buffer of a
     // window on Xvfb need not hold what was swapped to it.
     f.RenderFrame();
-    const std::vector<GLubyte> pixels = ReadViewPixels(GL_BACK, f.ClientPixels());
-    const QString listing = f.FBText->toPlainText();
+    const std::vector<GLubyte> pixels = ReadViewPixels(GL_BACK, f.Frames().clientPixels());
+    const QString listing = PartOf<ListingMemo>(f, "FBText")->toPlainText();
     std::uint64_t hash = 1469598103934665603ull;
     for (GLubyte b : pixels)
         hash = (hash ^ b) * 1099511628211ull;
-    const QSize px = f.ClientPixels();
+    const QSize px = f.Frames().clientPixels();
     out("frame", name,
         QStringLiteral("%1x%2 %3")
             .arg(px.width())
             .arg(px.height())
             .arg(hash, 16, 16, QLatin1Char('0')));
-    if (f.FBText->isVisible())
+    if (PartOf<ListingMemo>(f, "FBText")->isVisible())
         out("listing", name, listing.split(QLatin1Char('\n')).join(QStringLiteral(" | ")));
 }
 
@@ -81,15 +82,15 @@ void showFrame(const QString& name)
 void quiet()
 {
     TForm1& f = *g_form;
-    f.RadioGroup1Items->button(0)->click();
-    f.RadioGroup2Items->button(1)->click();
-    f.RadioGroup3Items->button(0)->click();
-    if (f.CheckBox1->isChecked())
-        f.CheckBox1->click();
-    f.SpinEdit1->setValue(1);
-    f.Wert1->setValue(0);
-    f.Wert2->setValue(0);
-    f.Wert3->setValue(0);
+    ItemsOf(f, "RadioGroup1")->button(0)->click();
+    ItemsOf(f, "RadioGroup2")->button(1)->click();
+    ItemsOf(f, "RadioGroup3")->button(0)->click();
+    if (PartOf<QCheckBox>(f, "CheckBox1")->isChecked())
+        PartOf<QCheckBox>(f, "CheckBox1")->click();
+    PartOf<QSpinBox>(f, "SpinEdit1")->setValue(1);
+    PartOf<QSpinBox>(f, "Wert1")->setValue(0);
+    PartOf<QSpinBox>(f, "Wert2")->setValue(0);
+    PartOf<QSpinBox>(f, "Wert3")->setValue(0);
 }
 
 void choose(QAction* item)
@@ -140,42 +141,42 @@ void record()
     TForm1& f = *g_form;
     quiet();
     showFrame(QStringLiteral("none"));
-    f.CheckBox1->click();
+    PartOf<QCheckBox>(f, "CheckBox1")->click();
     showFrame(QStringLiteral("none-axes"));
-    f.CheckBox1->click();
+    PartOf<QCheckBox>(f, "CheckBox1")->click();
 
     const struct {
         const char* name;
         QAction* item;
-    } examples[] = {{"10.1", f.LessonItem(Example::Picking)},
-                    {"10.2", f.LessonItem(Example::NurbsCurves)},
-                    {"10.3", f.LessonItem(Example::Feedback)}};
+    } examples[] = {{"10.1", LessonItemOf(f, Example::Picking)},
+                    {"10.2", LessonItemOf(f, Example::NurbsCurves)},
+                    {"10.3", LessonItemOf(f, Example::Feedback)}};
     for (const auto& e : examples) {
         const QString ex = QString::fromLatin1(e.name);
         quiet();
         choose(e.item);
         showFrame(ex + QStringLiteral(" front"));
         for (int eye = 1; eye < 4; ++eye) {
-            f.RadioGroup3Items->button(eye)->click();
+            ItemsOf(f, "RadioGroup3")->button(eye)->click();
             showFrame(ex + QStringLiteral(" eye%1").arg(eye));
         }
-        f.RadioGroup3Items->button(3)->click();
-        f.CheckBox1->click();
+        ItemsOf(f, "RadioGroup3")->button(3)->click();
+        PartOf<QCheckBox>(f, "CheckBox1")->click();
         showFrame(ex + QStringLiteral(" eye3 axes"));
-        f.CheckBox1->click();
-        f.RadioGroup3Items->button(0)->click();
-        f.RadioGroup2Items->button(0)->click();
+        PartOf<QCheckBox>(f, "CheckBox1")->click();
+        ItemsOf(f, "RadioGroup3")->button(0)->click();
+        ItemsOf(f, "RadioGroup2")->button(0)->click();
         showFrame(ex + QStringLiteral(" perspective"));
-        f.RadioGroup2Items->button(1)->click();
+        ItemsOf(f, "RadioGroup2")->button(1)->click();
         for (int axis = 1; axis < 5; ++axis) {
-            f.RadioGroup1Items->button(axis)->click();
-            f.SpinEdit1->setValue(7 * axis);
+            ItemsOf(f, "RadioGroup1")->button(axis)->click();
+            PartOf<QSpinBox>(f, "SpinEdit1")->setValue(7 * axis);
             ticks(5);
             showFrame(ex + QStringLiteral(" axis%1 after 5 ticks").arg(axis));
         }
         quiet();
         for (int value : {3, 9, -4}) {
-            f.Wert1->setValue(value);
+            PartOf<QSpinBox>(f, "Wert1")->setValue(value);
             showFrame(ex + QStringLiteral(" Wert1=%1").arg(value));
         }
         quiet();
@@ -184,17 +185,17 @@ void record()
 
     // 10.1: the hit report at fixed places, in both projections and turned.
     quiet();
-    choose(f.LessonItem(Example::Picking));
+    choose(LessonItemOf(f, Example::Picking));
     const QPoint places[] = {planeToView(-4, 3),     planeToView(0, 3),    planeToView(5, 3),
                              planeToView(3, 3),      planeToView(-15, -8), planeToView(0, 10.3),
                              planeToView(-3.2, 2.4), planeToView(7, 3)};
     for (int pass = 0; pass < 3; ++pass) {
         if (pass == 1)
-            f.RadioGroup2Items->button(0)->click();
+            ItemsOf(f, "RadioGroup2")->button(0)->click();
         if (pass == 2) {
-            f.RadioGroup2Items->button(1)->click();
-            f.RadioGroup1Items->button(2)->click();
-            f.SpinEdit1->setValue(23);
+            ItemsOf(f, "RadioGroup2")->button(1)->click();
+            ItemsOf(f, "RadioGroup1")->button(2)->click();
+            PartOf<QSpinBox>(f, "SpinEdit1")->setValue(23);
             ticks(3);
         }
         showFrame(QStringLiteral("10.1 pass%1").arg(pass));
@@ -205,7 +206,7 @@ void record()
 
     // 10.2: presses and drags of control points, on the curve, on nothing.
     quiet();
-    choose(f.LessonItem(Example::NurbsCurves));
+    choose(LessonItemOf(f, Example::NurbsCurves));
     showFrame(QStringLiteral("10.2 start"));
     const struct {
         double fromX, fromY, toX, toY;
@@ -215,31 +216,35 @@ void record()
     for (const auto& d : drags) {
         const QPoint from = planeToView(d.fromX, d.fromY), to = planeToView(d.toX, d.toY);
         QTest::mousePress(view(), Qt::LeftButton, {}, from);
-        const QString edit1 = f.Edit1->text();
+        const QString edit1 = PartOf<QLineEdit>(f, "Edit1")->text();
         for (int step = 1; step <= 4; ++step)
             QTest::mouseMove(view(), from + (to - from) * step / 4);
         QTest::mouseRelease(view(), Qt::LeftButton, {}, to);
         settle();
         out("edit", QStringLiteral("10.2 drag%1").arg(n),
-            QStringLiteral("Edit1=[%1] Edit2=[%2]").arg(edit1, f.Edit2->text()));
+            QStringLiteral("Edit1=[%1] Edit2=[%2]")
+                .arg(edit1, PartOf<QLineEdit>(f, "Edit2")->text()));
         showFrame(QStringLiteral("10.2 after drag%1").arg(n));
         ++n;
     }
-    f.RadioGroup1Items->button(4)->click();
-    f.SpinEdit1->setValue(11);
+    ItemsOf(f, "RadioGroup1")->button(4)->click();
+    PartOf<QSpinBox>(f, "SpinEdit1")->setValue(11);
     ticks(4);
     showFrame(QStringLiteral("10.2 dragged and turned"));
 
     // 10.3: the listing a press lists through the pick matrix, and after.
     quiet();
-    choose(f.LessonItem(Example::Feedback));
-    f.Wert1->setValue(2);
+    choose(LessonItemOf(f, Example::Feedback));
+    PartOf<QSpinBox>(f, "Wert1")->setValue(2);
     showFrame(QStringLiteral("10.3 Wert1=2"));
     for (const QPoint& at :
          {planeToView(1.5, -1.5), planeToView(-15, -8), planeToView(-2.5, 2.5)}) {
         pressAt(at);
         out("listing", QStringLiteral("10.3 press at %1,%2").arg(at.x()).arg(at.y()),
-            f.FBText->toPlainText().split(QLatin1Char('\n')).join(QStringLiteral(" | ")));
+            PartOf<ListingMemo>(f, "FBText")
+                ->toPlainText()
+                .split(QLatin1Char('\n'))
+                .join(QStringLiteral(" | ")));
         showFrame(QStringLiteral("10.3 after press at %1,%2").arg(at.x()).arg(at.y()));
     }
 }
@@ -254,10 +259,11 @@ int main(int argc, char** argv)
     g_form = &form;
     form.ShowMaximisedOnWorkArea();
     // The record's frames are its own, never the timer's.
-    form.Timer1->stop();
+    PartOf<QTimer>(form, "Timer1")->stop();
     QTest::qWait(300);
-    if (!form.RC) {
-        std::fprintf(stderr, "record_view: no GL context: %s\n", qPrintable(form.ContextError));
+    if (!form.Frames().context()) {
+        std::fprintf(stderr, "record_view: no GL context: %s\n",
+                     qPrintable(form.Frames().contextError()));
         return 1;
     }
     g_ratio = QString::number(form.centralWidget()->devicePixelRatioF());

@@ -46,17 +46,17 @@ TEST(Accessible, EveryObjectThatTakesTheKeyboardHasAName)
         QLabel* label;
     };
     const std::vector<Named> named = {
-        {f.View, QStringLiteral("Ansicht"), nullptr},
-        {f.SpinEdit1, QStringLiteral("Geschwindigkeit"), f.Label1},
-        {f.Wert1, QStringLiteral("Value1"), f.Label2},
-        {f.Wert2, QStringLiteral("Value2"), f.Label3},
-        {f.Wert3, QStringLiteral("Value3"), f.Label4},
-        {f.Edit1, QStringLiteral("Gewählter Kontrollpunkt"), nullptr},
-        {f.Edit2, QStringLiteral("Neue Lage des Kontrollpunkts"), nullptr},
-        {f.FBText, QStringLiteral("Feedback-Puffer"), nullptr},
+        {view(), QStringLiteral("Ansicht"), nullptr},
+        {part<QSpinBox>("SpinEdit1"), QStringLiteral("Geschwindigkeit"), part<QLabel>("Label1")},
+        {part<QSpinBox>("Wert1"), QStringLiteral("Value1"), part<QLabel>("Label2")},
+        {part<QSpinBox>("Wert2"), QStringLiteral("Value2"), part<QLabel>("Label3")},
+        {part<QSpinBox>("Wert3"), QStringLiteral("Value3"), part<QLabel>("Label4")},
+        {part<QLineEdit>("Edit1"), QStringLiteral("Gewählter Kontrollpunkt"), nullptr},
+        {part<QLineEdit>("Edit2"), QStringLiteral("Neue Lage des Kontrollpunkts"), nullptr},
+        {part<ListingMemo>("FBText"), QStringLiteral("Feedback-Puffer"), nullptr},
     };
-    for (QAction* example : {f.LessonItem(Example::Picking), f.LessonItem(Example::NurbsCurves),
-                             f.LessonItem(Example::Feedback)}) {
+    for (QAction* example : {lessonItem(Example::Picking), lessonItem(Example::NurbsCurves),
+                             lessonItem(Example::Feedback)}) {
         SCOPED_TRACE(example->text().toStdString());
         resetScene();
         example->trigger();
@@ -100,16 +100,15 @@ TEST(Accessible, EveryObjectThatTakesTheKeyboardHasAName)
         }
     }
     // Nothing the user sees changed with the names.
-    EXPECT_EQ(f.Label2->text(), QStringLiteral("Value1= "));
+    EXPECT_EQ(part<QLabel>("Label2")->text(), QStringLiteral("Value1= "));
     resetScene();
     f.FormPaint();
 }
 
 TEST(Accessible, TheViewIsACanvasThatNamesTheKeysOfTheExampleShown)
 {
-    TForm1& f = form();
     resetScene();
-    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(f.View);
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(::view());
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->role(), QAccessible::Canvas);
     EXPECT_EQ(view->text(QAccessible::Name), QStringLiteral("Ansicht"));
@@ -122,9 +121,9 @@ TEST(Accessible, TheViewIsACanvasThatNamesTheKeysOfTheExampleShown)
     };
     std::vector<QString> said{ViewDescription(nullptr)};
     for (const Case& c :
-         {Case{f.LessonItem(Example::Picking), Example::Picking, "Beispiel 10.1", false},
-          Case{f.LessonItem(Example::NurbsCurves), Example::NurbsCurves, "Beispiel 10.2", true},
-          Case{f.LessonItem(Example::Feedback), Example::Feedback, "Beispiel 10.3", false}}) {
+         {Case{lessonItem(Example::Picking), Example::Picking, "Beispiel 10.1", false},
+          Case{lessonItem(Example::NurbsCurves), Example::NurbsCurves, "Beispiel 10.2", true},
+          Case{lessonItem(Example::Feedback), Example::Feedback, "Beispiel 10.3", false}}) {
         c.item->trigger();
         const QString text = view->text(QAccessible::Description);
         SCOPED_TRACE(text.toStdString());

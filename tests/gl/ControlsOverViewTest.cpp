@@ -45,20 +45,20 @@ TEST(ControlsOverView, TheCompositorShowsEachLessonsControlsNotTheFrameBelow)
     };
     const std::vector<Case> cases = {
         {"no lesson", [] {}},
-        {"10.1", [&f] { f.LessonItem(Example::Picking)->trigger(); }},
+        {"10.1", [] { lessonItem(Example::Picking)->trigger(); }},
         {"10.2, a point dragged",
-         [&f] {
+         [] {
              showCurves();
              const QPoint from = toPointer(pointOnScreen(9));
-             QTest::mousePress(f.View, Qt::LeftButton, {}, from);
-             QTest::mouseMove(f.View, from + QPoint(30, -40));
-             QTest::mouseRelease(f.View, Qt::LeftButton, {}, from + QPoint(30, -40));
+             QTest::mousePress(view(), Qt::LeftButton, {}, from);
+             QTest::mouseMove(view(), from + QPoint(30, -40));
+             QTest::mouseRelease(view(), Qt::LeftButton, {}, from + QPoint(30, -40));
          }},
         {"10.3, turning",
-         [&f] {
-             f.LessonItem(Example::Feedback)->trigger();
-             f.RadioGroup1Items->button(1)->click();
-             f.Wert1->setValue(2);
+         [] {
+             lessonItem(Example::Feedback)->trigger();
+             items("RadioGroup1")->button(1)->click();
+             part<QSpinBox>("Wert1")->setValue(2);
          }},
     };
     for (const Case& c : cases) {

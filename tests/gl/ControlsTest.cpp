@@ -26,21 +26,20 @@
 TEST(Controls, RadioGroupsReactOnlyToAChange)
 {
     resetScene();
-    TForm1& f = form();
     // Clicking the item already selected raises nothing.
     model().PerspectiveOn = false;
-    QTest::mouseClick(f.RadioGroup2Items->button(1), Qt::LeftButton);
+    QTest::mouseClick(items("RadioGroup2")->button(1), Qt::LeftButton);
     EXPECT_FALSE(model().PerspectiveOn);
-    QTest::mouseClick(f.RadioGroup2Items->button(0), Qt::LeftButton);
+    QTest::mouseClick(items("RadioGroup2")->button(0), Qt::LeftButton);
     EXPECT_TRUE(model().PerspectiveOn);
     model().PerspectiveOn = false;
-    QTest::mouseClick(f.RadioGroup2Items->button(0), Qt::LeftButton);
+    QTest::mouseClick(items("RadioGroup2")->button(0), Qt::LeftButton);
     EXPECT_FALSE(model().PerspectiveOn) << "a click on the selected item is no change";
 
-    QTest::mouseClick(f.RadioGroup1Items->button(2), Qt::LeftButton);
+    QTest::mouseClick(items("RadioGroup1")->button(2), Qt::LeftButton);
     EXPECT_TRUE(model().RotationChosen);
     EXPECT_EQ(model().RotAxis[1], 1.0f);
-    QTest::mouseClick(f.RadioGroup3Items->button(2), Qt::LeftButton);
+    QTest::mouseClick(items("RadioGroup3")->button(2), Qt::LeftButton);
     EXPECT_EQ(model().Eye[1], 10.0f);
     resetScene();
 }
@@ -49,11 +48,10 @@ TEST(Controls, RadioGroupsReactOnlyToAChange)
 // says so: one click on "Perspektivprojektion" switches at once.
 TEST(Controls, TheProjectionGroupShowsTheProjectionInUseFromTheStart)
 {
-    TForm1& f = form();
     const StartState& start = atStart();
     EXPECT_FALSE(start.perspectiveOn);
     EXPECT_EQ(start.projectionItem, 1);
-    QAbstractButton* shown = f.RadioGroup2Items->button(start.projectionItem);
+    QAbstractButton* shown = items("RadioGroup2")->button(start.projectionItem);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->text().toStdString(), "Parallelprojektion");
 
@@ -61,7 +59,7 @@ TEST(Controls, TheProjectionGroupShowsTheProjectionInUseFromTheStart)
     resetScene();
     shown->setChecked(true);
     model().PerspectiveOn = start.perspectiveOn;
-    QTest::mouseClick(f.RadioGroup2Items->button(0), Qt::LeftButton);
+    QTest::mouseClick(items("RadioGroup2")->button(0), Qt::LeftButton);
     EXPECT_TRUE(model().PerspectiveOn);
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     GLdouble m[16];
@@ -74,7 +72,6 @@ TEST(Controls, TheProjectionGroupShowsTheProjectionInUseFromTheStart)
 // with the axis, projection or eye point choosing it gives.
 TEST(Controls, EachRadioItemDoesWhatItsCaptionSays)
 {
-    TForm1& f = form();
     using Vec3 = std::array<float, 3>;
     const auto vec = [](const float v[3]) { return Vec3{v[0], v[1], v[2]}; };
     struct Case {
@@ -96,17 +93,17 @@ TEST(Controls, EachRadioItemDoesWhatItsCaptionSays)
         return [vec, eye] { EXPECT_EQ(vec(model().Eye), eye); };
     };
     const std::vector<Case> cases = {
-        {f.RadioGroup1Items, 0, "keine Bewegung", turnsAbout({0, 0, 0})},
-        {f.RadioGroup1Items, 1, "Bewegung, x-Achse", turnsAbout({1, 0, 0})},
-        {f.RadioGroup1Items, 2, "Bewegung, y-Achse", turnsAbout({0, 1, 0})},
-        {f.RadioGroup1Items, 3, "Bewegung, z-Achse", turnsAbout({0, 0, 1})},
-        {f.RadioGroup1Items, 4, "Bewegung, alle Achsen", turnsAbout({1, 1, 1})},
-        {f.RadioGroup2Items, 0, "Perspektivprojektion", projects(true)},
-        {f.RadioGroup2Items, 1, "Parallelprojektion", projects(false)},
-        {f.RadioGroup3Items, 0, "Blick von vorn", looksFrom({0, 0, 30})},
-        {f.RadioGroup3Items, 1, "Blick von vorn, rechts", looksFrom({10, 0, 30})},
-        {f.RadioGroup3Items, 2, "Blick von vorn, oben", looksFrom({0, 10, 30})},
-        {f.RadioGroup3Items, 3, "Blick von vorn, rechts, oben", looksFrom({10, 10, 30})},
+        {items("RadioGroup1"), 0, "keine Bewegung", turnsAbout({0, 0, 0})},
+        {items("RadioGroup1"), 1, "Bewegung, x-Achse", turnsAbout({1, 0, 0})},
+        {items("RadioGroup1"), 2, "Bewegung, y-Achse", turnsAbout({0, 1, 0})},
+        {items("RadioGroup1"), 3, "Bewegung, z-Achse", turnsAbout({0, 0, 1})},
+        {items("RadioGroup1"), 4, "Bewegung, alle Achsen", turnsAbout({1, 1, 1})},
+        {items("RadioGroup2"), 0, "Perspektivprojektion", projects(true)},
+        {items("RadioGroup2"), 1, "Parallelprojektion", projects(false)},
+        {items("RadioGroup3"), 0, "Blick von vorn", looksFrom({0, 0, 30})},
+        {items("RadioGroup3"), 1, "Blick von vorn, rechts", looksFrom({10, 0, 30})},
+        {items("RadioGroup3"), 2, "Blick von vorn, oben", looksFrom({0, 10, 30})},
+        {items("RadioGroup3"), 3, "Blick von vorn, rechts, oben", looksFrom({10, 10, 30})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -121,10 +118,10 @@ TEST(Controls, EachRadioItemDoesWhatItsCaptionSays)
         // Another item first, so that the click is a change; then a state that
         // no item of the group gives, so that the click has to write all of it.
         c.group->button(c.item == 0 ? 1 : 0)->click();
-        if (c.group == f.RadioGroup1Items) {
+        if (c.group == items("RadioGroup1")) {
             model().RotationChosen = c.item == 0;
             model().RotAxis[0] = model().RotAxis[1] = model().RotAxis[2] = 0.5f;
-        } else if (c.group == f.RadioGroup2Items) {
+        } else if (c.group == items("RadioGroup2")) {
             model().PerspectiveOn = c.item != 0;
         } else {
             model().Eye[0] = model().Eye[1] = model().Eye[2] = -1.0f;
@@ -140,25 +137,25 @@ TEST(Controls, MovementBoxPausesAndTheTimerPaintsAtSpeed)
 {
     resetScene();
     TForm1& f = form();
-    f.RadioGroup1Items->button(1)->click();
-    f.SpinEdit1->setValue(3);
+    items("RadioGroup1")->button(1)->click();
+    part<QSpinBox>("SpinEdit1")->setValue(3);
     f.FormPaint(); // speed is read by the paint
     f.Timer1Timer();
     f.Timer1Timer();
     EXPECT_EQ(model().Angle, 6.0f);
-    EXPECT_EQ(f.Timer1->interval(), 100);
+    EXPECT_EQ(part<QTimer>("Timer1")->interval(), 100);
 
-    QTest::mouseClick(f.CheckBox2, Qt::LeftButton);
+    QTest::mouseClick(part<QCheckBox>("CheckBox2"), Qt::LeftButton);
     EXPECT_FALSE(model().MovementOn);
     f.Timer1Timer();
     EXPECT_EQ(model().Angle, 6.0f);
-    QTest::mouseClick(f.CheckBox2, Qt::LeftButton);
+    QTest::mouseClick(part<QCheckBox>("CheckBox2"), Qt::LeftButton);
     EXPECT_TRUE(model().MovementOn);
     f.Timer1Timer();
     EXPECT_EQ(model().Angle, 9.0f);
 
     // Text that is no number reads as 0 and stops the movement.
-    f.SpinEdit1->findChild<QLineEdit*>()->setText("-");
+    part<QSpinBox>("SpinEdit1")->findChild<QLineEdit*>()->setText("-");
     f.Timer1Timer();
     f.Timer1Timer();
     EXPECT_EQ(model().Speed, 0);
@@ -169,18 +166,17 @@ TEST(Controls, MovementBoxPausesAndTheTimerPaintsAtSpeed)
 TEST(Controls, OpeningAPullDownZeroesTheValueFields)
 {
     resetScene();
-    TForm1& f = form();
-    for (QMenu* menu : {f.LessonPullDown(Example::Picking), f.LessonPullDown(Example::NurbsCurves),
-                        f.LessonPullDown(Example::Feedback)}) {
+    for (QMenu* menu : {lessonPullDown(Example::Picking), lessonPullDown(Example::NurbsCurves),
+                        lessonPullDown(Example::Feedback)}) {
         SCOPED_TRACE(menu->title().toStdString());
-        f.Wert1->setValue(5);
-        f.Wert2->setValue(-6);
-        f.Wert3->setValue(7);
+        part<QSpinBox>("Wert1")->setValue(5);
+        part<QSpinBox>("Wert2")->setValue(-6);
+        part<QSpinBox>("Wert3")->setValue(7);
         QTimer::singleShot(50, menu, &QMenu::close);
         menu->exec(QPoint(10, 10));
-        EXPECT_EQ(f.Wert1->text(), "0");
-        EXPECT_EQ(f.Wert2->text(), "0");
-        EXPECT_EQ(f.Wert3->text(), "0");
+        EXPECT_EQ(part<QSpinBox>("Wert1")->text(), "0");
+        EXPECT_EQ(part<QSpinBox>("Wert2")->text(), "0");
+        EXPECT_EQ(part<QSpinBox>("Wert3")->text(), "0");
     }
 }
 
@@ -188,14 +184,14 @@ TEST(Controls, MenuItemsChooseTheExample)
 {
     resetScene();
     TForm1& f = form();
-    f.LessonItem(Example::Feedback)->trigger();
+    lessonItem(Example::Feedback)->trigger();
     EXPECT_EQ(model().ExampleCase, Example::Feedback);
-    f.LessonItem(Example::NurbsCurves)->trigger();
+    lessonItem(Example::NurbsCurves)->trigger();
     EXPECT_EQ(model().ExampleCase, Example::NurbsCurves);
-    f.LessonItem(Example::Picking)->trigger();
+    lessonItem(Example::Picking)->trigger();
     EXPECT_EQ(model().ExampleCase, Example::Picking);
-    f.Fall51bis->trigger();
-    f.Fall1Click(f.Ende1);
+    part<QAction>("Fall51bis")->trigger();
+    f.Fall1Click(part<QAction>("Ende1"));
     EXPECT_EQ(model().ExampleCase, Example::Picking);
     resetScene();
 }
@@ -207,7 +203,6 @@ TEST(Controls, MenuItemsChooseTheExample)
 TEST(Controls, EachLessonOfTheTableHasItsOwnMenuItem)
 {
     resetScene();
-    TForm1& f = form();
     std::vector<Example> seen;
     for (const Lesson& lesson : AllLessons()) {
         const LessonCard& card = lesson.card;
@@ -217,7 +212,8 @@ TEST(Controls, EachLessonOfTheTableHasItsOwnMenuItem)
         seen.push_back(card.example);
         EXPECT_EQ(LessonOf(card.example), &lesson);
 
-        const auto* menu = f.MainMenu1->findChild<QMenu*>(QString::fromUtf8(card.pullDownName));
+        const auto* menu =
+            part<QMenuBar>("MainMenu1")->findChild<QMenu*>(QString::fromUtf8(card.pullDownName));
         ASSERT_NE(menu, nullptr);
         EXPECT_TRUE(
             menu->title().startsWith(QStringLiteral("Beispiel ") + QString::fromUtf8(card.number)));
@@ -228,7 +224,7 @@ TEST(Controls, EachLessonOfTheTableHasItsOwnMenuItem)
             item->text().startsWith(QStringLiteral("Beispiel ") + QString::fromUtf8(card.number)));
         item->trigger();
         EXPECT_EQ(model().ExampleCase, card.example);
-        EXPECT_TRUE(f.View->accessibleDescription().startsWith(
+        EXPECT_TRUE(view()->accessibleDescription().startsWith(
             QStringLiteral("Beispiel %1, ").arg(QString::fromUtf8(card.number))));
     }
     EXPECT_EQ(LessonOf(Example::None), nullptr);
@@ -255,7 +251,7 @@ bool windowTo(QSize outer, QSize maximised = {})
     waited.start();
     while (waited.elapsed() < 3000) {
         pump(20);
-        if (outer.isEmpty() ? f.isMaximized() && f.View->width() > 1000 &&
+        if (outer.isEmpty() ? f.isMaximized() && view()->width() > 1000 &&
                     (maximised.isEmpty() || f.frameGeometry().size() == maximised)
                             : f.frameGeometry().size() == outer)
             return true;
@@ -287,36 +283,37 @@ TEST(WindowSize, ControlsViewAndPickingFollowTheWindow)
         for (const auto& [widget, rect] : controlPlaces(l)) {
             SCOPED_TRACE(widget->objectName().toStdString());
             EXPECT_EQ(widget->geometry(), rect);
-            EXPECT_TRUE(f.View->rect().contains(widget->geometry())) << "whole, inside the view";
+            EXPECT_TRUE(view()->rect().contains(widget->geometry())) << "whole, inside the view";
         }
-        EXPECT_EQ(f.RadioGroup2->geometry().bottom() + 1, H - 70);
-        EXPECT_EQ(f.Panel2->geometry().bottom() + 1, H - 70);
-        for (QWidget* w : {static_cast<QWidget*>(f.Panel2), static_cast<QWidget*>(f.RadioGroup3),
-                           static_cast<QWidget*>(f.Panel4)})
+        EXPECT_EQ(part<QGroupBox>("RadioGroup2")->geometry().bottom() + 1, H - 70);
+        EXPECT_EQ(part<QFrame>("Panel2")->geometry().bottom() + 1, H - 70);
+        for (QWidget* w : {static_cast<QWidget*>(part<QFrame>("Panel2")),
+                           static_cast<QWidget*>(part<QGroupBox>("RadioGroup3")),
+                           static_cast<QWidget*>(part<QFrame>("Panel4"))})
             EXPECT_EQ(w->geometry().right() + 1, W - 25) << w->objectName().toStdString();
 
         // The view fills the client area below the menu bar, and a frame
         // draws all of it.
-        EXPECT_EQ(f.View->geometry(), f.centralWidget()->geometry());
-        EXPECT_EQ(f.View->width(), f.width());
-        EXPECT_EQ(f.View->height(), f.height() - f.menuBar()->height());
+        EXPECT_EQ(view()->geometry(), f.centralWidget()->geometry());
+        EXPECT_EQ(view()->width(), f.width());
+        EXPECT_EQ(view()->height(), f.height() - f.menuBar()->height());
         // Lesson 10.2 as showCurves() gives it, in the window as it is now.
         model().ExampleCase = Example::NurbsCurves;
         InitCurveData(model());
         ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-        const QSize client = f.ClientPixels();
+        const QSize client = frames().clientPixels();
         EXPECT_EQ(lastFrame().Viewport[2], client.width());
         EXPECT_EQ(lastFrame().Viewport[3], client.height());
 
         // A press on a control point through the real view picks it, and a
         // drag puts it under the pointer.
         const QPointF point = pointOnScreen(9);
-        QTest::mousePress(f.View, Qt::LeftButton, {}, toPointer(point));
+        QTest::mousePress(view(), Qt::LeftButton, {}, toPointer(point));
         EXPECT_EQ(model().PickedPoint, 9u);
         const float target[3] = {-2.0f, 6.0f, 0.0f};
         const QPoint goal = toPointer(project(target));
-        QTest::mouseMove(f.View, goal);
-        QTest::mouseRelease(f.View, Qt::LeftButton, {}, goal);
+        QTest::mouseMove(view(), goal);
+        QTest::mouseRelease(view(), Qt::LeftButton, {}, goal);
         EXPECT_NEAR(model().EditCtrlPoints[9][0], -2.0f, 0.1f);
         EXPECT_NEAR(model().EditCtrlPoints[9][1], 6.0f, 0.1f);
     }
@@ -325,8 +322,8 @@ TEST(WindowSize, ControlsViewAndPickingFollowTheWindow)
     const ControlLayout start = LayoutForOuterSize(work.width(), work.height());
     if (QGuiApplication::platformName() != QLatin1String("wayland")) {
         EXPECT_EQ(f.frameGeometry().size(), work);
-        EXPECT_EQ(f.RadioGroup2->geometry(), start.RadioGroup2);
-        EXPECT_EQ(f.Panel2->geometry(), start.Panel2);
+        EXPECT_EQ(part<QGroupBox>("RadioGroup2")->geometry(), start.RadioGroup2);
+        EXPECT_EQ(part<QFrame>("Panel2")->geometry(), start.Panel2);
     }
     resetScene();
 }

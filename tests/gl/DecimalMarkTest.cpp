@@ -34,7 +34,6 @@ QStringList marksIn(const QString& text)
 
 TEST(DecimalMark, TheListingTakesTheMarkOfTheReadoutsAndTheReport)
 {
-    TForm1& f = form();
     const QString mark = QLocale::system().decimalPoint();
     if (const QByteArray asked = qgetenv("QUELVORN_TEST_DECIMAL_MARK"); !asked.isEmpty()) {
         ASSERT_EQ(mark, QString::fromUtf8(asked)) << "the run is not in the locale it asks for";
@@ -47,24 +46,24 @@ TEST(DecimalMark, TheListingTakesTheMarkOfTheReadoutsAndTheReport)
     std::vector<Shown> shown;
     shown.push_back({"the listing", showListing().toPlainText()});
     // Turned and in perspective, where no number is whole.
-    f.RadioGroup2Items->button(0)->click();
-    f.Wert1->setValue(3);
+    items("RadioGroup2")->button(0)->click();
+    part<QSpinBox>("Wert1")->setValue(3);
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-    shown.push_back({"the listing turned", f.FBText->toPlainText()});
+    shown.push_back({"the listing turned", part<ListingMemo>("FBText")->toPlainText()});
 
     showCurves();
     const QPoint from = toPointer(pointOnScreen(7));
-    QTest::mousePress(f.View, Qt::LeftButton, {}, from);
-    QTest::mouseMove(f.View, from + QPoint(37, -23));
-    QTest::mouseRelease(f.View, Qt::LeftButton, {}, from + QPoint(37, -23));
-    shown.push_back({"Edit2", f.Edit2->text()});
+    QTest::mousePress(view(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(view(), from + QPoint(37, -23));
+    QTest::mouseRelease(view(), Qt::LeftButton, {}, from + QPoint(37, -23));
+    shown.push_back({"Edit2", part<QLineEdit>("Edit2")->text()});
 
     resetScene();
     model().ExampleCase = Example::Picking;
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     const float cube[3] = {0, 3, 6};
     const auto report =
-        reportOf([&] { QTest::mouseClick(f.View, Qt::LeftButton, {}, toPointer(project(cube))); });
+        reportOf([&] { QTest::mouseClick(view(), Qt::LeftButton, {}, toPointer(project(cube))); });
     ASSERT_TRUE(report);
     shown.push_back({"the hit report", *report});
 

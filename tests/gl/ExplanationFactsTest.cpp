@@ -36,26 +36,25 @@ namespace {
 
 void openPanel()
 {
-    TForm1& f = form();
-    if (!f.Explaining())
-        f.Erklaerung1->trigger();
+    if (!explaining())
+        part<QAction>("Erklaerung1")->trigger();
     pump(20);
 }
 
 void closePanel()
 {
     TForm1& f = form();
-    if (f.Explaining())
-        f.Erklaerung->hideAndGiveBack();
+    if (explaining())
+        part<ExplanationPanel>("Erklaerung")->hideAndGiveBack();
     QElapsedTimer waited;
     waited.start();
-    while (f.View->width() < f.width() && waited.elapsed() < 2000)
+    while (view()->width() < f.width() && waited.elapsed() < 2000)
         pump(20);
 }
 
 QString panelText()
 {
-    return form().Erklaerung->Text->toPlainText();
+    return part<ExplanationPanel>("Erklaerung")->Text->toPlainText();
 }
 
 // A number of a sentence, in the window's locale, or of a call, in C.
@@ -180,7 +179,7 @@ void expectThePress(const QString& text, const GLState& gl, QPoint pointer)
     EXPECT_TRUE(text.contains(QStringLiteral("  glSelectBuffer(%1, SelectBuffer);")
                                   .arg(glInteger(GL_SELECTION_BUFFER_SIZE))))
         << "GL's selection buffer holds " << glInteger(GL_SELECTION_BUFFER_SIZE);
-    const double ratio = form().View->devicePixelRatioF();
+    const double ratio = view()->devicePixelRatioF();
     const double x = pointer.x() * ratio, y = gl.viewport[3] - pointer.y() * ratio;
     const auto pick = callArguments(text, QStringLiteral("gluPickMatrix"));
     ASSERT_EQ(pick.size(), 8u);
@@ -198,7 +197,6 @@ void expectThePress(const QString& text, const GLState& gl, QPoint pointer)
 
 TEST(ExplanationFacts, APressIsExplainedWithGLsOwnNumbers)
 {
-    TForm1& f = form();
     struct Case {
         std::string what;
         Example lesson;
@@ -223,19 +221,19 @@ TEST(ExplanationFacts, APressIsExplainedWithGLsOwnNumbers)
         resetScene();
         InitCurveData(model());
         model().ExampleCase = c.lesson;
-        f.RadioGroup2Items->button(c.projection)->click();
-        f.RadioGroup3Items->button(c.viewpoint)->click();
-        const auto pressAt = [&f](QPoint at) {
-            reportOf([&] { QTest::mouseClick(f.View, Qt::LeftButton, {}, at); });
+        items("RadioGroup2")->button(c.projection)->click();
+        items("RadioGroup3")->button(c.viewpoint)->click();
+        const auto pressAt = [](QPoint at) {
+            reportOf([&] { QTest::mouseClick(view(), Qt::LeftButton, {}, at); });
         };
         openPanel();
         GLState gl = stateAfterFrame();
         if (c.openedAfter) {
-            pressAt(QPoint(f.View->width() / 8, f.View->height() / 8));
+            pressAt(QPoint(view()->width() / 8, view()->height() / 8));
             closePanel();
             gl = stateAfterFrame();
         }
-        const QPoint pointer(int(f.View->width() * c.at.x()), int(f.View->height() * c.at.y()));
+        const QPoint pointer(int(view()->width() * c.at.x()), int(view()->height() * c.at.y()));
         pressAt(pointer);
         openPanel();
         const QString text = panelText();
@@ -250,7 +248,6 @@ TEST(ExplanationFacts, APressIsExplainedWithGLsOwnNumbers)
 // the curve it moves, and after a drag, where GL's matrices put the pointer.
 TEST(ExplanationFacts, APickAndADragAreExplainedWithGLsOwnNumbers)
 {
-    TForm1& f = form();
     const QLocale locale = QLocale::system();
     struct Case {
         int point;
@@ -265,19 +262,19 @@ TEST(ExplanationFacts, APickAndADragAreExplainedWithGLsOwnNumbers)
         SCOPED_TRACE(testing::Message() << "point " << c.point << ", projection item "
                                         << c.projection << ", viewpoint " << c.viewpoint);
         showCurves();
-        f.RadioGroup2Items->button(c.projection)->click();
-        f.RadioGroup3Items->button(c.viewpoint)->click();
+        items("RadioGroup2")->button(c.projection)->click();
+        items("RadioGroup3")->button(c.viewpoint)->click();
         openPanel();
         const GLState gl = stateAfterFrame();
         const QPoint from = toPointer(pointOnScreen(c.point));
         const float lay[2] = {model().EditCtrlPoints[c.point][0],
                               model().EditCtrlPoints[c.point][1]};
-        QTest::mousePress(f.View, Qt::LeftButton, {}, from);
+        QTest::mousePress(view(), Qt::LeftButton, {}, from);
         ASSERT_EQ(model().PickedPoint, GLuint(c.point));
         expectThePress(panelText(), gl, from);
-        const QPoint to(int(f.View->width() * c.to.x()), int(f.View->height() * c.to.y()));
-        QTest::mouseMove(f.View, to);
-        QTest::mouseRelease(f.View, Qt::LeftButton, {}, to);
+        const QPoint to(int(view()->width() * c.to.x()), int(view()->height() * c.to.y()));
+        QTest::mouseMove(view(), to);
+        QTest::mouseRelease(view(), Qt::LeftButton, {}, to);
         const QString text = panelText();
         SCOPED_TRACE(text.toStdString());
 
@@ -288,7 +285,8 @@ TEST(ExplanationFacts, APickAndADragAreExplainedWithGLsOwnNumbers)
         ASSERT_TRUE(k.hasMatch());
         EXPECT_EQ(k.captured(1).toInt(), c.point);
         EXPECT_EQ(k.captured(2).toInt(), c.point);
-        EXPECT_EQ(f.Edit1->text().trimmed(), QStringLiteral("TrefferNr = %1").arg(c.point));
+        EXPECT_EQ(part<QLineEdit>("Edit1")->text().trimmed(),
+                  QStringLiteral("TrefferNr = %1").arg(c.point));
         static const QRegularExpression layAt(
             QStringLiteral("Kontrollpunkt (\\d+) lag beim Klick bei x = (\\S+), y = (\\S+)\\.\\n"));
         const auto m = layAt.match(text);
@@ -310,7 +308,7 @@ TEST(ExplanationFacts, APickAndADragAreExplainedWithGLsOwnNumbers)
         EXPECT_EQ(number(a.captured(5)), model().Knots[c.point + CurveOrder]);
 
         // The way back from the pointer, by GL's own matrices of the frame.
-        const double ratio = f.View->devicePixelRatioF();
+        const double ratio = view()->devicePixelRatioF();
         const double winX = to.x() * ratio, winY = gl.viewport[3] - to.y() * ratio;
         GLdouble camera[16];
         glMatrixMode(GL_MODELVIEW);
@@ -349,8 +347,8 @@ TEST(ExplanationFacts, APickAndADragAreExplainedWithGLsOwnNumbers)
         EXPECT_NEAR(number(p.captured(3)), hitY, 0.006);
         // The same two numbers Edit2 shows.
         static const QRegularExpression readout(QStringLiteral("x=\\s*(\\S+)\\s+y=\\s*(\\S+)"));
-        const auto e = readout.match(f.Edit2->text());
-        ASSERT_TRUE(e.hasMatch()) << f.Edit2->text().toStdString();
+        const auto e = readout.match(part<QLineEdit>("Edit2")->text());
+        ASSERT_TRUE(e.hasMatch()) << part<QLineEdit>("Edit2")->text().toStdString();
         EXPECT_EQ(e.captured(1), p.captured(2));
         EXPECT_EQ(e.captured(2), p.captured(3));
         if (c.projection == 1 && c.viewpoint == 0) {
@@ -383,7 +381,6 @@ TEST(ExplanationFacts, APickAndADragAreExplainedWithGLsOwnNumbers)
 // feedback pass of GL's own writes it, for a few views and turns.
 TEST(ExplanationFacts, TheFeedbackPassIsExplainedWithGLsOwnNumbers)
 {
-    TForm1& f = form();
     struct Case {
         int projection, viewpoint, movement;
         float angle;
@@ -396,10 +393,10 @@ TEST(ExplanationFacts, TheFeedbackPassIsExplainedWithGLsOwnNumbers)
                      << "projection item " << c.projection << ", viewpoint " << c.viewpoint
                      << ", angle " << c.angle << ", Value1 " << c.value1);
         showListing();
-        f.RadioGroup2Items->button(c.projection)->click();
-        f.RadioGroup3Items->button(c.viewpoint)->click();
-        f.RadioGroup1Items->button(c.movement)->click();
-        f.Wert1->setValue(c.value1);
+        items("RadioGroup2")->button(c.projection)->click();
+        items("RadioGroup3")->button(c.viewpoint)->click();
+        items("RadioGroup1")->button(c.movement)->click();
+        part<QSpinBox>("Wert1")->setValue(c.value1);
         model().Angle = c.angle;
         openPanel();
         const GLState gl = stateAfterFrame();

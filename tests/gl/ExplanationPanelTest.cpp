@@ -33,16 +33,15 @@ namespace {
 
 ExplanationPanel* showPanel()
 {
-    TForm1& f = form();
-    if (!f.Explaining())
-        f.Erklaerung1->trigger();
+    if (!explaining())
+        part<QAction>("Erklaerung1")->trigger();
     pump(50);
-    return f.Explaining();
+    return explaining();
 }
 
 QString shown()
 {
-    return form().Erklaerung->Text->toPlainText();
+    return part<ExplanationPanel>("Erklaerung")->Text->toPlainText();
 }
 
 // 10.1 turned 45 degrees about y: the cube stands in front of the torus's
@@ -56,7 +55,7 @@ QPoint pointerOnTheCube()
     model().Angle = 45.0f;
     // Still, so that the press meets the scene the frame showed.
     model().MovementOn = false;
-    form().CheckBox2->setChecked(false);
+    part<QCheckBox>("CheckBox2")->setChecked(false);
     EXPECT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     const float overlap[3] = {6.0f, 3.0f, 0.0f};
     return toPointer(project(overlap));
@@ -152,46 +151,46 @@ TEST(ExplanationBox, ReplacesOnlyTheLinesThatChanged)
 TEST(ExplanationPanel, StaysInViewBesideAViewThatKeepsItsControlsAndPicksRight)
 {
     resetScene();
-    TForm1& f = form();
-    const int fullWidth = f.View->width();
+    const int fullWidth = view()->width();
     ExplanationPanel* panel = showPanel();
     ASSERT_NE(panel, nullptr);
     QElapsedTimer waited;
     waited.start();
-    while (f.View->width() >= fullWidth && waited.elapsed() < 2000)
+    while (view()->width() >= fullWidth && waited.elapsed() < 2000)
         pump(20);
-    ASSERT_LT(f.View->width(), fullWidth);
-    EXPECT_GE(panel->x(), f.View->x() + f.View->width());
+    ASSERT_LT(view()->width(), fullWidth);
+    EXPECT_GE(panel->x(), view()->x() + view()->width());
 
-    const auto controlsInside = [&f] {
-        for (QWidget* control :
-             std::initializer_list<QWidget*>{f.Panel1, f.Panel2, f.Panel4, f.FBText, f.RadioGroup1,
-                                             f.RadioGroup2, f.RadioGroup3}) {
+    const auto controlsInside = [] {
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 part<QFrame>("Panel1"), part<QFrame>("Panel2"), part<QFrame>("Panel4"),
+                 part<ListingMemo>("FBText"), part<QGroupBox>("RadioGroup1"),
+                 part<QGroupBox>("RadioGroup2"), part<QGroupBox>("RadioGroup3")}) {
             SCOPED_TRACE(control->objectName().toStdString());
-            EXPECT_TRUE(f.View->rect().contains(control->geometry()))
+            EXPECT_TRUE(view()->rect().contains(control->geometry()))
                 << control->geometry().x() << "," << control->geometry().y() << " in "
-                << f.View->width() << "×" << f.View->height();
+                << view()->width() << "×" << view()->height();
         }
     };
     controlsInside();
 
     const QPoint pointer = pointerOnTheCube();
-    const auto report = reportOf([&] { QTest::mouseClick(f.View, Qt::LeftButton, {}, pointer); });
+    const auto report = reportOf([&] { QTest::mouseClick(view(), Qt::LeftButton, {}, pointer); });
     ASSERT_TRUE(report);
     EXPECT_TRUE(report->contains(QStringLiteral("Hits= 2"))) << report->toStdString();
     EXPECT_TRUE(explainsTheCubePress(shown())) << shown().toStdString();
-    f.RadioGroup3Items->button(1)->click();
+    items("RadioGroup3")->button(1)->click();
     pump(50);
-    EXPECT_EQ(f.Explaining(), panel);
+    EXPECT_EQ(explaining(), panel);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_FALSE(panel->visibleRegion().isEmpty());
 
     // Hidden, the view has the whole width back, and the controls follow.
     panel->hideAndGiveBack();
     waited.restart();
-    while (f.View->width() < fullWidth && waited.elapsed() < 2000)
+    while (view()->width() < fullWidth && waited.elapsed() < 2000)
         pump(20);
-    EXPECT_EQ(f.View->width(), fullWidth);
+    EXPECT_EQ(view()->width(), fullWidth);
     controlsInside();
     resetScene();
 }
@@ -203,21 +202,21 @@ TEST(ExplanationPanel, ExplainsTheLastPressAfterTheFact)
 {
     resetScene();
     TForm1& f = form();
-    ASSERT_EQ(f.Explaining(), nullptr);
+    ASSERT_EQ(explaining(), nullptr);
     const QPoint pointer = pointerOnTheCube();
 
     // F1 in the hit report's box shows the press it reports; the box keeps
     // the keyboard.
     bool shownFromTheBox = false;
     QString fromTheBox;
-    const auto report = reportOf([&] { QTest::mouseClick(f.View, Qt::LeftButton, {}, pointer); },
+    const auto report = reportOf([&] { QTest::mouseClick(view(), Qt::LeftButton, {}, pointer); },
                                  [&](QMessageBox* box) {
                                      // As the window system makes a box
                                      // that opens the active window.
                                      box->activateWindow();
                                      pump(50);
                                      QTest::keyClick(box, Qt::Key_F1);
-                                     shownFromTheBox = f.Explaining() != nullptr;
+                                     shownFromTheBox = explaining() != nullptr;
                                      if (shownFromTheBox)
                                          fromTheBox = shown();
                                  });
@@ -226,41 +225,41 @@ TEST(ExplanationPanel, ExplainsTheLastPressAfterTheFact)
     EXPECT_TRUE(explainsTheCubePress(fromTheBox)) << fromTheBox.toStdString();
     // Shown already, F1 in the box leaves it in view.
     bool stillShown = false;
-    reportOf([&] { QTest::mouseClick(f.View, Qt::LeftButton, {}, pointer); },
+    reportOf([&] { QTest::mouseClick(view(), Qt::LeftButton, {}, pointer); },
              [&](QMessageBox* box) {
                  box->activateWindow();
                  pump(50);
                  QTest::keyClick(box, Qt::Key_F1);
-                 stillShown = f.Explaining() != nullptr;
+                 stillShown = explaining() != nullptr;
              });
     EXPECT_TRUE(stillShown);
-    f.Erklaerung->hideAndGiveBack();
-    ASSERT_EQ(f.Explaining(), nullptr);
+    part<ExplanationPanel>("Erklaerung")->hideAndGiveBack();
+    ASSERT_EQ(explaining(), nullptr);
     // The view has its whole width again, as the next tick would draw it.
     QElapsedTimer waited;
     waited.start();
-    while (f.View->width() < f.width() && waited.elapsed() < 2000)
+    while (view()->width() < f.width() && waited.elapsed() < 2000)
         pump(20);
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     ASSERT_EQ(pointerOnTheCube(), pointer);
 
     // A press while hidden, then F1.
-    reportOf([&] { QTest::mouseClick(f.View, Qt::LeftButton, {}, pointer); });
-    f.View->setFocus();
-    QTest::keyClick(f.View, Qt::Key_F1);
+    reportOf([&] { QTest::mouseClick(view(), Qt::LeftButton, {}, pointer); });
+    view()->setFocus();
+    QTest::keyClick(view(), Qt::Key_F1);
     pump(50);
-    ExplanationPanel* panel = f.Explaining();
+    ExplanationPanel* panel = explaining();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(explainsTheCubePress(shown())) << shown().toStdString();
 
     // Another lesson, then back: the press is still the lesson's last, and
     // the text starts at the lesson's heading.
     panel->Text->moveCursor(QTextCursor::End);
-    f.LessonItem(Example::NurbsCurves)->trigger();
+    lessonItem(Example::NurbsCurves)->trigger();
     pump(30);
     EXPECT_FALSE(explainsTheCubePress(shown()));
     EXPECT_EQ(panel->Text->verticalScrollBar()->value(), 0);
-    f.LessonItem(Example::Picking)->trigger();
+    lessonItem(Example::Picking)->trigger();
     pump(30);
     EXPECT_TRUE(explainsTheCubePress(shown())) << shown().toStdString();
     EXPECT_TRUE(shown().startsWith(QStringLiteral("Beispiel 10.1")));
@@ -277,7 +276,7 @@ TEST(ExplanationPanel, ASelectionSurvivesTheTurningOf103)
     TForm1& f = form();
     // Turning about the z axis, the figure's window coordinates change
     // with every tick.
-    f.RadioGroup1Items->button(3)->click();
+    items("RadioGroup1")->button(3)->click();
     ExplanationPanel* panel = showPanel();
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
@@ -311,7 +310,6 @@ TEST(ExplanationPanel, ASelectionSurvivesTheTurningOf103)
 TEST(ExplanationPanel, TheExplanationAndTheListingZoom)
 {
     showListing();
-    TForm1& f = form();
     ExplanationPanel* panel = showPanel();
     ASSERT_NE(panel, nullptr);
     struct Box {
@@ -321,13 +319,15 @@ TEST(ExplanationPanel, TheExplanationAndTheListingZoom)
     };
     const Box boxes[] = {
         {"explanation", panel->Text, panel->Text->Zoom()},
-        {"listing", f.FBText, f.FBText->findChild<TextZoom*>()},
+        {"listing", part<ListingMemo>("FBText"),
+         part<ListingMemo>("FBText")->findChild<TextZoom*>()},
     };
     const auto pixels = [](QWidget* w) { return QFontInfo(w->font()).pixelSize(); };
     for (const Box& b : boxes) {
         SCOPED_TRACE(b.what);
         ASSERT_NE(b.zoom, nullptr);
-        QWidget* other = b.box == panel->Text ? static_cast<QWidget*>(f.FBText) : panel->Text;
+        QWidget* other =
+            b.box == panel->Text ? static_cast<QWidget*>(part<ListingMemo>("FBText")) : panel->Text;
         const int otherBefore = pixels(other);
         b.box->setFocus();
         const int base = pixels(b.box);
@@ -373,7 +373,6 @@ TEST(ExplanationPanel, TheExplanationAndTheListingZoom)
 TEST(ExplanationPanel, CallsFitWhenWideAndWrapBetweenArgumentsWhenNarrow)
 {
     resetScene();
-    TForm1& f = form();
     ExplanationPanel* panel = showPanel();
     ASSERT_NE(panel, nullptr);
     // The width it asks for on a 1920 × 1080 screen is within its share.
@@ -384,17 +383,17 @@ TEST(ExplanationPanel, CallsFitWhenWideAndWrapBetweenArgumentsWhenNarrow)
     // lessons' texts with every call they make.
     std::vector<QStringList> texts;
     const QPoint pointer = pointerOnTheCube();
-    reportOf([&] { QTest::mouseClick(f.View, Qt::LeftButton, {}, pointer); });
+    reportOf([&] { QTest::mouseClick(view(), Qt::LeftButton, {}, pointer); });
     texts.push_back(panel->Text->lines());
     showCurves();
-    f.RadioGroup2Items->button(0)->click();
+    items("RadioGroup2")->button(0)->click();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-    QTest::mousePress(f.View, Qt::LeftButton, {}, toPointer(pointOnScreen(7)));
-    const QPoint to(f.View->width() * 2 / 5, f.View->height() / 3);
-    QTest::mouseMove(f.View, to);
-    QTest::mouseRelease(f.View, Qt::LeftButton, {}, to);
+    QTest::mousePress(view(), Qt::LeftButton, {}, toPointer(pointOnScreen(7)));
+    const QPoint to(view()->width() * 2 / 5, view()->height() / 3);
+    QTest::mouseMove(view(), to);
+    QTest::mouseRelease(view(), Qt::LeftButton, {}, to);
     texts.push_back(panel->Text->lines());
-    f.LessonItem(Example::Feedback)->trigger();
+    lessonItem(Example::Feedback)->trigger();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     pump(30);
     texts.push_back(panel->Text->lines());

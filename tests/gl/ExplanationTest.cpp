@@ -26,29 +26,28 @@ namespace {
 
 ExplanationPanel* openExplanation()
 {
-    TForm1& f = form();
-    if (!f.Explaining())
-        f.Erklaerung1->trigger();
+    if (!explaining())
+        part<QAction>("Erklaerung1")->trigger();
     pump(20);
-    return f.Explaining();
+    return explaining();
 }
 
 void closeExplanation()
 {
     TForm1& f = form();
-    if (f.Explaining())
-        f.Erklaerung->hideAndGiveBack();
+    if (explaining())
+        part<ExplanationPanel>("Erklaerung")->hideAndGiveBack();
     // The view takes back the panel's width.
     QElapsedTimer waited;
     waited.start();
-    while (f.View->width() < f.width() && waited.elapsed() < 2000)
+    while (view()->width() < f.width() && waited.elapsed() < 2000)
         pump(20);
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
 }
 
 QString explanation()
 {
-    return form().Erklaerung->Text->toPlainText();
+    return part<ExplanationPanel>("Erklaerung")->Text->toPlainText();
 }
 
 // F1 as the window system gives it: to the widget that has the keyboard, in
@@ -65,7 +64,7 @@ void pressF1(QWidget* at)
 std::vector<GLubyte> framePixels()
 {
     EXPECT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-    return ReadViewPixels(GL_BACK, form().ClientPixels());
+    return ReadViewPixels(GL_BACK, frames().clientPixels());
 }
 
 bool magenta(const std::array<GLubyte, 3>& p)
@@ -103,13 +102,14 @@ TEST(Explanation, F1OpensAndClosesItWhereverTheKeyboardIs)
     resetScene();
     TForm1& f = form();
     QStringList bar;
-    for (QAction* a : f.MainMenu1->actions())
+    for (QAction* a : part<QMenuBar>("MainMenu1")->actions())
         bar << a->text();
 
-    for (QWidget* at : std::initializer_list<QWidget*>{f.View, f.SpinEdit1, f.Wert1}) {
+    for (QWidget* at : std::initializer_list<QWidget*>{view(), part<QSpinBox>("SpinEdit1"),
+                                                       part<QSpinBox>("Wert1")}) {
         SCOPED_TRACE(at->objectName().toStdString());
         pressF1(at);
-        ExplanationPanel* panel = f.Explaining();
+        ExplanationPanel* panel = explaining();
         ASSERT_NE(panel, nullptr);
         // A panel of the main window, on its right edge, with the keyboard.
         EXPECT_FALSE(panel->isFloating());
@@ -120,19 +120,19 @@ TEST(Explanation, F1OpensAndClosesItWhereverTheKeyboardIs)
         // back where it was.
         QTest::keyClick(panel->Text, Qt::Key_F1);
         pump(30);
-        EXPECT_EQ(f.Explaining(), nullptr);
+        EXPECT_EQ(explaining(), nullptr);
         EXPECT_TRUE(at->hasFocus());
         // Escape does the same.
         pressF1(at);
-        ASSERT_NE(f.Explaining(), nullptr);
+        ASSERT_NE(explaining(), nullptr);
         QTest::keyClick(panel->Text, Qt::Key_Escape);
         pump(30);
-        EXPECT_EQ(f.Explaining(), nullptr);
+        EXPECT_EQ(explaining(), nullptr);
         EXPECT_TRUE(at->hasFocus());
     }
     // The menu bar has exactly the items it had.
     QStringList after;
-    for (QAction* a : f.MainMenu1->actions())
+    for (QAction* a : part<QMenuBar>("MainMenu1")->actions())
         after << a->text();
     EXPECT_EQ(after, bar);
     EXPECT_EQ(bar.size(), 5);
@@ -140,19 +140,18 @@ TEST(Explanation, F1OpensAndClosesItWhereverTheKeyboardIs)
     // Its own close button, and the main window closing ("Ende", the close
     // button, the system menu all come as this event).
     openExplanation();
-    f.Erklaerung->close();
-    EXPECT_EQ(f.Explaining(), nullptr);
+    part<ExplanationPanel>("Erklaerung")->close();
+    EXPECT_EQ(explaining(), nullptr);
     openExplanation();
     QCloseEvent closing;
     QCoreApplication::sendEvent(&f, &closing);
-    EXPECT_EQ(f.Explaining(), nullptr);
+    EXPECT_EQ(explaining(), nullptr);
     resetScene();
 }
 
 TEST(Explanation, APressOnTheCubeListsItsPickMatrixAndTheCubeNearest)
 {
     resetScene();
-    TForm1& f = form();
     model().ExampleCase = Example::Picking;
     // Turned 45 degrees about y, the cube stands in front of the torus's
     // left ring, and the sphere is away to the left.
@@ -168,13 +167,13 @@ TEST(Explanation, APressOnTheCubeListsItsPickMatrixAndTheCubeNearest)
     ASSERT_LT(hits.depths[0].first, hits.depths[1].first);
 
     const QPoint pointer = toPointer(window);
-    const auto report = reportOf([&] { QTest::mouseClick(f.View, Qt::LeftButton, {}, pointer); });
+    const auto report = reportOf([&] { QTest::mouseClick(view(), Qt::LeftButton, {}, pointer); });
     ASSERT_TRUE(report);
     const QString text = explanation();
     SCOPED_TRACE(text.toStdString());
     // The press's own window coordinates: device pixels, y counted from the
     // bottom of the last frame's viewport.
-    const double ratio = f.View->devicePixelRatioF();
+    const double ratio = view()->devicePixelRatioF();
     const double x = pointer.x() * ratio, y = lastFrame().Viewport[3] - pointer.y() * ratio;
     const double side = PickRegionSide(ratio);
     const QString pick = QStringLiteral("  gluPickMatrix(%1, %2, %3, %3, {%4, %5, %6, %7});")
@@ -212,8 +211,8 @@ TEST(Explanation, APressOnTheCubeListsItsPickMatrixAndTheCubeNearest)
 TEST(Explanation, ThePickOutlineGoesWhenTheViewItWasMadeInChanges)
 {
     TForm1& f = form();
-    const auto outlined = [&f] {
-        return !inkBox(QRect(QPoint(0, 0), f.ClientPixels()), magenta).isEmpty();
+    const auto outlined = [] {
+        return !inkBox(QRect(QPoint(0, 0), frames().clientPixels()), magenta).isEmpty();
     };
     struct Case {
         const char* what;
@@ -224,10 +223,10 @@ TEST(Explanation, ThePickOutlineGoesWhenTheViewItWasMadeInChanges)
     const Case cases[] = {
         {"10.1, the next frame with nothing changed", Example::Picking, [] {}, true},
         {"10.1, seen from the front right", Example::Picking,
-         [&f] { f.RadioGroup3Items->button(1)->click(); }, false},
+         [] { items("RadioGroup3")->button(1)->click(); }, false},
         {"10.1, seen from the front, above", Example::Picking,
-         [&f] { f.RadioGroup3Items->button(2)->click(); }, false},
-        {"10.1, in perspective", Example::Picking, [&f] { f.RadioGroup2Items->button(0)->click(); },
+         [] { items("RadioGroup3")->button(2)->click(); }, false},
+        {"10.1, in perspective", Example::Picking, [] { items("RadioGroup2")->button(0)->click(); },
          false},
         {"10.1, a smaller window", Example::Picking,
          [&f] {
@@ -235,14 +234,14 @@ TEST(Explanation, ThePickOutlineGoesWhenTheViewItWasMadeInChanges)
              f.resize(900, 700);
              QElapsedTimer waited;
              waited.start();
-             while (f.View->width() > 900 && waited.elapsed() < 3000)
+             while (view()->width() > 900 && waited.elapsed() < 3000)
                  pump(20);
-             ASSERT_LE(f.View->width(), 900);
+             ASSERT_LE(view()->width(), 900);
          },
          false},
         {"10.2, the next frame with nothing changed", Example::NurbsCurves, [] {}, true},
         {"10.2, seen from the front right, above", Example::NurbsCurves,
-         [&f] { f.RadioGroup3Items->button(3)->click(); }, false},
+         [] { items("RadioGroup3")->button(3)->click(); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -251,8 +250,8 @@ TEST(Explanation, ThePickOutlineGoesWhenTheViewItWasMadeInChanges)
         model().ExampleCase = c.example;
         openExplanation();
         ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-        const QPoint at(f.View->width() / 2, f.View->height() / 2);
-        reportOf([&] { QTest::mouseClick(f.View, Qt::LeftButton, {}, at); });
+        const QPoint at(view()->width() / 2, view()->height() / 2);
+        reportOf([&] { QTest::mouseClick(view(), Qt::LeftButton, {}, at); });
         ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
         ASSERT_TRUE(outlined()) << "the press left no outline";
         c.change();
@@ -266,17 +265,16 @@ TEST(Explanation, ThePickOutlineGoesWhenTheViewItWasMadeInChanges)
 
 TEST(Explanation, ADragInPerspectiveListsTheTwoUnprojectedPoints)
 {
-    TForm1& f = form();
     showCurves();
-    f.RadioGroup2Items->button(0)->click();
+    items("RadioGroup2")->button(0)->click();
     ASSERT_TRUE(model().PerspectiveOn);
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     openExplanation();
-    QTest::mousePress(f.View, Qt::LeftButton, {}, toPointer(pointOnScreen(7)));
+    QTest::mousePress(view(), Qt::LeftButton, {}, toPointer(pointOnScreen(7)));
     ASSERT_EQ(model().PickedPoint, 7u);
-    const QPoint to(f.View->width() * 2 / 5, f.View->height() / 3);
-    QTest::mouseMove(f.View, to);
-    QTest::mouseRelease(f.View, Qt::LeftButton, {}, to);
+    const QPoint to(view()->width() * 2 / 5, view()->height() / 3);
+    QTest::mouseMove(view(), to);
+    QTest::mouseRelease(view(), Qt::LeftButton, {}, to);
     const QString text = explanation();
     SCOPED_TRACE(text.toStdString());
     const QLocale locale = QLocale::system();
@@ -296,7 +294,7 @@ TEST(Explanation, ADragInPerspectiveListsTheTwoUnprojectedPoints)
     gluLookAt(model().Eye[0], model().Eye[1], model().Eye[2], 0, 0, 0, 0, 1, 0);
     glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
     glPopMatrix();
-    const double ratio = f.View->devicePixelRatioF();
+    const double ratio = view()->devicePixelRatioF();
     const double winX = to.x() * ratio, winY = lastFrame().Viewport[3] - to.y() * ratio;
     for (int depth : {0, 1}) {
         SCOPED_TRACE(depth);
@@ -342,7 +340,6 @@ TEST(Explanation, ADragInPerspectiveListsTheTwoUnprojectedPoints)
 // by Value1.
 TEST(Explanation, TheWorkedCornerIsTheListingsFirstLine)
 {
-    TForm1& f = form();
     const QLocale locale = QLocale::system();
     const QString listed = QStringLiteral("  Im Listing die erste Zeile unter „Dreieck“: „");
     struct Case {
@@ -360,14 +357,15 @@ TEST(Explanation, TheWorkedCornerIsTheListingsFirstLine)
                 showListing();
                 openExplanation();
                 // Nothing runs the timer from here to the frame.
-                f.RadioGroup2Items->button(projection)->click();
-                f.RadioGroup3Items->button(viewpoint)->click();
-                f.RadioGroup1Items->button(turn.movementItem)->click();
-                f.Wert1->setValue(turn.value1);
+                items("RadioGroup2")->button(projection)->click();
+                items("RadioGroup3")->button(viewpoint)->click();
+                items("RadioGroup1")->button(turn.movementItem)->click();
+                part<QSpinBox>("Wert1")->setValue(turn.value1);
                 model().Angle = turn.angle;
                 ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
                 const QString text = explanation();
-                const QStringList listing = f.FBText->toPlainText().split(QLatin1Char('\n'));
+                const QStringList listing =
+                    part<ListingMemo>("FBText")->toPlainText().split(QLatin1Char('\n'));
                 const qsizetype triangle =
                     listing.indexOf(QStringLiteral("Dreieck - 3 Vertices, xyz- und RGBA-Werte):"));
                 ASSERT_GE(triangle, 0);
@@ -414,9 +412,9 @@ TEST(Explanation, TheWorkedCornerIsTheListingsFirstLine)
     showListing();
     openExplanation();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-    const QPoint pointer(f.View->width() / 3, f.View->height() / 3);
-    QTest::mouseClick(f.View, Qt::LeftButton, {}, pointer);
-    const double ratio = f.View->devicePixelRatioF();
+    const QPoint pointer(view()->width() / 3, view()->height() / 3);
+    QTest::mouseClick(view(), Qt::LeftButton, {}, pointer);
+    const double ratio = view()->devicePixelRatioF();
     const QString pick =
         QStringLiteral("  gluPickMatrix(%1, %2, %3, %3, {%4, %5, %6, %7});")
             .arg(c(pointer.x() * ratio), c(lastFrame().Viewport[3] - pointer.y() * ratio),
@@ -434,7 +432,6 @@ TEST(Explanation, TheWorkedCornerIsTheListingsFirstLine)
 
 TEST(Explanation, TheFeedbackListingIsRefilledOnlyWhenItChanges)
 {
-    TForm1& f = form();
     showListing();
     ExplanationPanel* window = openExplanation();
     ASSERT_NE(window, nullptr);
@@ -452,7 +449,7 @@ TEST(Explanation, TheFeedbackListingIsRefilledOnlyWhenItChanges)
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     EXPECT_EQ(window->Text->Refills(), refills);
-    f.Wert1->setValue(2);
+    part<QSpinBox>("Wert1")->setValue(2);
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     EXPECT_EQ(window->Text->Refills(), refills + 1);
     EXPECT_TRUE(explanation().contains(QStringLiteral("glRotatef(20, 1, 0, 0)")));
@@ -467,33 +464,33 @@ TEST(Explanation, ClosedItIsNeitherDrawnNorWorkedOut)
     model().ExampleCase = Example::Picking;
     // Away from the view, which shows its pick cursor while it has the
     // keyboard.
-    f.SpinEdit1->setFocus();
+    part<QSpinBox>("SpinEdit1")->setFocus();
     pump(20);
     const std::vector<GLubyte> before = framePixels();
 
     // Show, press, hide: the outline goes with the panel.
     openExplanation();
-    const QPoint at(f.View->width() / 2, f.View->height() / 2);
-    reportOf([&] { QTest::mouseClick(f.View, Qt::LeftButton, {}, at); });
+    const QPoint at(view()->width() / 2, view()->height() / 2);
+    reportOf([&] { QTest::mouseClick(view(), Qt::LeftButton, {}, at); });
     EXPECT_TRUE(f.NextFrame().pickRegion.has_value());
     closeExplanation();
     EXPECT_EQ(f.NextFrame().pickRegion, std::nullopt);
     EXPECT_FALSE(f.NextFrame().explaining);
     // Hiding gave the keyboard back to the view.
-    f.SpinEdit1->setFocus();
+    part<QSpinBox>("SpinEdit1")->setFocus();
     pump(20);
     EXPECT_EQ(framePixels(), before);
 
     // Presses, drags and feedback frames while it is hidden make no text.
-    const long made = f.ExplanationsMade();
-    reportOf([&] { QTest::mouseClick(f.View, Qt::LeftButton, {}, at); });
+    const long made = form().Explanation().made();
+    reportOf([&] { QTest::mouseClick(view(), Qt::LeftButton, {}, at); });
     showCurves();
-    QTest::mousePress(f.View, Qt::LeftButton, {}, toPointer(pointOnScreen(3)));
-    QTest::mouseMove(f.View, at);
-    QTest::mouseRelease(f.View, Qt::LeftButton, {}, at);
-    f.LessonItem(Example::Feedback)->trigger();
+    QTest::mousePress(view(), Qt::LeftButton, {}, toPointer(pointOnScreen(3)));
+    QTest::mouseMove(view(), at);
+    QTest::mouseRelease(view(), Qt::LeftButton, {}, at);
+    lessonItem(Example::Feedback)->trigger();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-    EXPECT_EQ(f.ExplanationsMade(), made);
+    EXPECT_EQ(form().Explanation().made(), made);
     const FrameSnapshot now = f.NextFrame();
     EXPECT_FALSE(now.explaining);
     EXPECT_EQ(now.pickRegion, std::nullopt);

@@ -17,7 +17,7 @@ namespace {
 
 QStringList memoLines()
 {
-    return form().FBText->toPlainText().split(QLatin1Char('\n'));
+    return part<ListingMemo>("FBText")->toPlainText().split(QLatin1Char('\n'));
 }
 
 // The seven numbers of a vertex line.
@@ -33,8 +33,8 @@ std::vector<double> numbers(const QString& line)
 void showFeedback(int value1, int movementItem = 0, float angle = 0.0f)
 {
     resetScene();
-    form().Wert1->setValue(value1);
-    form().RadioGroup1Items->button(movementItem)->click();
+    part<QSpinBox>("Wert1")->setValue(value1);
+    items("RadioGroup1")->button(movementItem)->click();
     model().Angle = angle;
     model().ExampleCase = Example::Feedback;
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
@@ -89,9 +89,9 @@ TEST(Feedback, ListingMatchesTheProjectedFigures)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "Value1 " << c.value1 << ", turned " << c.angle);
         showFeedback(c.value1, c.movementItem, c.angle);
-        EXPECT_TRUE(form().FBText->isVisible());
+        EXPECT_TRUE(part<ListingMemo>("FBText")->isVisible());
         const QStringList lines = memoLines();
-        ASSERT_EQ(lines.size(), 11) << form().FBText->toPlainText().toStdString();
+        ASSERT_EQ(lines.size(), 11) << part<ListingMemo>("FBText")->toPlainText().toStdString();
         const QString dp = QLocale::system().decimalPoint();
         EXPECT_EQ(lines[0], "");
         EXPECT_EQ(lines[1], "Passthrough: 1" + dp + "00");
@@ -118,12 +118,11 @@ TEST(Feedback, ListingMatchesTheProjectedFigures)
 TEST(Feedback, APressListsWhatThePickRegionSees)
 {
     showFeedback(0);
-    TForm1& f = form();
     // Far from both figures: each keeps only its empty and pass-through line.
     const float empty[3] = {-15, -8, 0};
-    QTest::mouseClick(f.View, Qt::LeftButton, {}, toPointer(project(empty)));
+    QTest::mouseClick(view(), Qt::LeftButton, {}, toPointer(project(empty)));
     QStringList lines = memoLines();
-    ASSERT_EQ(lines.size(), 4) << f.FBText->toPlainText().toStdString();
+    ASSERT_EQ(lines.size(), 4) << part<ListingMemo>("FBText")->toPlainText().toStdString();
     EXPECT_TRUE(lines[0].isEmpty() && lines[2].isEmpty());
     EXPECT_TRUE(lines[1].startsWith("Passthrough: 1"));
     EXPECT_TRUE(lines[3].startsWith("Passthrough: 2"));
@@ -134,11 +133,11 @@ TEST(Feedback, APressListsWhatThePickRegionSees)
     // hand the clipped polygon back in pieces; every piece is red, and the
     // line is gone.
     const float inside[3] = {1.5f, -1.5f, 0};
-    QTest::mouseClick(f.View, Qt::LeftButton, {}, toPointer(project(inside)));
+    QTest::mouseClick(view(), Qt::LeftButton, {}, toPointer(project(inside)));
     lines = memoLines();
-    ASSERT_GE(lines.size(), 7) << f.FBText->toPlainText().toStdString();
+    ASSERT_GE(lines.size(), 7) << part<ListingMemo>("FBText")->toPlainText().toStdString();
     EXPECT_TRUE(lines[2].startsWith("Dreieck - "));
-    EXPECT_FALSE(f.FBText->toPlainText().contains("Linie"));
+    EXPECT_FALSE(part<ListingMemo>("FBText")->toPlainText().contains("Linie"));
     int vertices = 0;
     for (const QString& line : lines) {
         if (!line.startsWith("  "))

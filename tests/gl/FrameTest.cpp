@@ -21,7 +21,7 @@ TEST(Frame, BackgroundTitleAndCleanState)
 {
     resetScene();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-    const QSize px = form().ClientPixels();
+    const QSize px = frames().clientPixels();
     EXPECT_EQ(lastFrame().Viewport[2], px.width());
     EXPECT_EQ(lastFrame().Viewport[3], px.height());
     const auto bg = pixelAt(px.width() - 3, 3);
@@ -61,12 +61,12 @@ TEST(FrameSize, ParallelBoundsFollowTheClientAreaAndSurvivePerspective)
 {
     resetScene();
     TForm1& f = form();
-    const qreal ratio = f.View->devicePixelRatioF();
+    const qreal ratio = view()->devicePixelRatioF();
     showNormalWindow();
     f.setGeometry(QRect(QPoint(0, 0),
                         QSize(qRound(1000 / ratio), qRound(500 / ratio) + f.menuBar()->height())));
     pump(100);
-    ASSERT_EQ(f.ClientPixels(), QSize(1000, 500));
+    ASSERT_EQ(frames().clientPixels(), QSize(1000, 500));
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     EXPECT_EQ(lastFrame().ViewWidth, 40.0f);
     EXPECT_EQ(lastFrame().ViewHeight, 20.0f);
@@ -79,7 +79,7 @@ TEST(FrameSize, ParallelBoundsFollowTheClientAreaAndSurvivePerspective)
         EXPECT_NEAR(m[i], ortho[i], 1e-7) << "entry " << i;
 
     // Perspective leaves the parallel bounds of the last parallel frame alone.
-    f.RadioGroup2Items->button(0)->click();
+    items("RadioGroup2")->button(0)->click();
     ASSERT_TRUE(model().PerspectiveOn);
     f.setGeometry(QRect(QPoint(0, 0),
                         QSize(qRound(800 / ratio), qRound(600 / ratio) + f.menuBar()->height())));
@@ -99,7 +99,7 @@ TEST(FrameSize, EmptyClientAreaStillDrawsAndLeavesNoNaN)
 {
     resetScene();
     TForm1& f = form();
-    const QSize full = f.View->size();
+    const QSize full = view()->size();
     struct Case {
         bool perspective;
         QSize size;
@@ -112,11 +112,11 @@ TEST(FrameSize, EmptyClientAreaStillDrawsAndLeavesNoNaN)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.perspective ? "perspective " : "parallel ")
                                         << c.size.width() << "x" << c.size.height());
-        f.RadioGroup2Items->button(c.perspective ? 0 : 1)->click();
+        items("RadioGroup2")->button(c.perspective ? 0 : 1)->click();
         // The main window's layout never gives its centre a zero size, so the
         // view is squeezed directly; the paint follows before any relayout.
-        f.View->resize(c.size);
-        ASSERT_EQ(f.ClientPixels(), c.size);
+        view()->resize(c.size);
+        ASSERT_EQ(frames().clientPixels(), c.size);
         f.FormPaint();
         EXPECT_EQ(lastFrame().Viewport[2], c.size.width());
         EXPECT_EQ(lastFrame().Viewport[3], c.size.height());
@@ -130,7 +130,7 @@ TEST(FrameSize, EmptyClientAreaStillDrawsAndLeavesNoNaN)
         glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &depth);
         EXPECT_EQ(depth, 0);
     }
-    f.View->resize(full);
+    view()->resize(full);
     resetScene();
     EXPECT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     EXPECT_EQ(lastFrame().ViewWidth, 40.0f);
@@ -139,9 +139,8 @@ TEST(FrameSize, EmptyClientAreaStillDrawsAndLeavesNoNaN)
 TEST(Frame, AxesShowOnlyWhenSwitchedOnAndNeverInSelection)
 {
     resetScene();
-    TForm1& f = form();
     // From the right and above, all three axes have length on the screen.
-    f.RadioGroup3Items->button(3)->click();
+    items("RadioGroup3")->button(3)->click();
     const float xTip[3] = {3.5f, 0, 0}, yTip[3] = {0, 3.5f, 0}, zTip[3] = {0, 0, 3.5f};
     const auto red = [](const std::array<GLubyte, 3>& p) { return isColour(p, 255, 0, 0); };
     const auto green = [](const std::array<GLubyte, 3>& p) { return isColour(p, 0, 255, 0); };
@@ -153,9 +152,9 @@ TEST(Frame, AxesShowOnlyWhenSwitchedOnAndNeverInSelection)
     EXPECT_FALSE(anyPixelNear(int(y.x()), int(y.y()), 2, green));
     EXPECT_FALSE(anyPixelNear(int(z.x()), int(z.y()), 2, blue));
 
-    QTest::mouseClick(f.CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(part<QCheckBox>("CheckBox1"), Qt::LeftButton);
     ASSERT_TRUE(model().AxesOn);
-    EXPECT_TRUE(f.CheckBox1->isChecked());
+    EXPECT_TRUE(part<QCheckBox>("CheckBox1")->isChecked());
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     EXPECT_TRUE(anyPixelNear(int(x.x()), int(x.y()), 2, red));
     EXPECT_TRUE(anyPixelNear(int(y.x()), int(y.y()), 2, green));
@@ -164,9 +163,9 @@ TEST(Frame, AxesShowOnlyWhenSwitchedOnAndNeverInSelection)
     const Hits onAxis = pickAt(x);
     EXPECT_EQ(onAxis.count, 0) << "the axes are no pick target";
 
-    QTest::mouseClick(f.CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(part<QCheckBox>("CheckBox1"), Qt::LeftButton);
     EXPECT_FALSE(model().AxesOn);
-    EXPECT_FALSE(f.CheckBox1->isChecked());
+    EXPECT_FALSE(part<QCheckBox>("CheckBox1")->isChecked());
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     EXPECT_FALSE(anyPixelNear(int(x.x()), int(x.y()), 2, red));
     resetScene();

@@ -339,7 +339,7 @@ TEST(ListingMemo, ScreenReadersReadTheListingAsText)
     EXPECT_EQ(read.split('\n').size(), 11);
 
     // It is in the window's tree, under the view, not only reachable by name.
-    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(form().View);
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(::view());
     ASSERT_NE(view, nullptr);
     EXPECT_GE(view->indexOfChild(memo), 0);
     EXPECT_EQ(memo->parent(), view);
@@ -378,23 +378,24 @@ std::string names(const std::vector<QWidget*>& widgets)
 TEST(ListingMemo, TabReachesEveryControlInOrder)
 {
     TForm1& f = form();
-    QWidget* first = f.RadioGroup1Items->checkedButton();
+    QWidget* first = items("RadioGroup1")->checkedButton();
     const std::vector<QWidget*> controls = {first,
-                                            f.RadioGroup2Items->checkedButton(),
-                                            f.SpinEdit1,
-                                            f.CheckBox1,
-                                            f.CheckBox2,
-                                            f.Wert1,
-                                            f.Wert2,
-                                            f.Wert3,
-                                            f.RadioGroup3Items->checkedButton()};
+                                            items("RadioGroup2")->checkedButton(),
+                                            part<QSpinBox>("SpinEdit1"),
+                                            part<QCheckBox>("CheckBox1"),
+                                            part<QCheckBox>("CheckBox2"),
+                                            part<QSpinBox>("Wert1"),
+                                            part<QSpinBox>("Wert2"),
+                                            part<QSpinBox>("Wert3"),
+                                            items("RadioGroup3")->checkedButton()};
     struct Case {
         Example example;
         std::vector<QWidget*> after;
     };
-    const Case cases[] = {{Example::Feedback, {f.FBText}},
-                          {Example::NurbsCurves, {f.Edit1, f.Edit2}},
-                          {Example::Picking, {}}};
+    const Case cases[] = {
+        {Example::Feedback, {part<ListingMemo>("FBText")}},
+        {Example::NurbsCurves, {part<QLineEdit>("Edit1"), part<QLineEdit>("Edit2")}},
+        {Example::Picking, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.example));
         resetScene();
@@ -403,7 +404,7 @@ TEST(ListingMemo, TabReachesEveryControlInOrder)
         std::vector<QWidget*> expected = controls;
         expected.insert(expected.end(), c.after.begin(), c.after.end());
         // The view last, then round to the first control again.
-        expected.push_back(f.View);
+        expected.push_back(view());
         expected.push_back(first);
         const auto visited = tabWalk(first, int(expected.size()) - 1);
         EXPECT_EQ(visited, expected) << names(visited);
@@ -417,14 +418,14 @@ TEST(ListingMemo, TabReachesEveryControlInOrder)
     }
     // Another item selected is the group's stop from then on.
     resetScene();
-    f.RadioGroup3Items->button(2)->click();
-    const auto visited = tabWalk(f.Wert3, 1);
-    EXPECT_EQ(visited.back(), f.RadioGroup3Items->button(2)) << names(visited);
+    items("RadioGroup3")->button(2)->click();
+    const auto visited = tabWalk(part<QSpinBox>("Wert3"), 1);
+    EXPECT_EQ(visited.back(), items("RadioGroup3")->button(2)) << names(visited);
     // A click puts the keyboard into the box as well.
     showListing();
     first->setFocus();
-    QTest::mouseClick(f.FBText->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_EQ(f.focusWidget(), f.FBText);
+    QTest::mouseClick(part<ListingMemo>("FBText")->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(f.focusWidget(), part<ListingMemo>("FBText"));
     first->setFocus();
     // A frame without the example hides the box again.
     resetScene();
@@ -435,24 +436,24 @@ TEST(ListingMemo, SelectAllAndCopyPutTheListingOnTheClipboardAcrossRefills)
 {
     TForm1& f = form();
     showListing();
-    f.RadioGroup3Items->checkedButton()->setFocus(Qt::TabFocusReason);
+    items("RadioGroup3")->checkedButton()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(f.focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(f.focusWidget(), f.FBText);
-    QTest::keyClick(f.FBText, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(f.FBText, Qt::Key_C, Qt::ControlModifier);
-    const QString before = f.FBText->toPlainText();
+    ASSERT_EQ(f.focusWidget(), part<ListingMemo>("FBText"));
+    QTest::keyClick(part<ListingMemo>("FBText"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(part<ListingMemo>("FBText"), Qt::Key_C, Qt::ControlModifier);
+    const QString before = part<ListingMemo>("FBText")->toPlainText();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), before);
     EXPECT_EQ(before.split('\n').size(), 11);
 
     // The figure turns under the selection; the box goes on working.
-    f.Wert1->setValue(3);
+    part<QSpinBox>("Wert1")->setValue(3);
     f.FormPaint();
-    const QString after = f.FBText->toPlainText();
+    const QString after = part<ListingMemo>("FBText")->toPlainText();
     ASSERT_NE(after, before);
-    QTest::keyClick(f.FBText, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(f.FBText, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(part<ListingMemo>("FBText"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(part<ListingMemo>("FBText"), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), after);
-    f.RadioGroup1Items->checkedButton()->setFocus();
+    items("RadioGroup1")->checkedButton()->setFocus();
     // A frame without the example hides the box again.
     resetScene();
     form().FormPaint();

@@ -69,7 +69,7 @@ struct Segment {
 std::vector<Segment> linesOfFrame()
 {
     TForm1& f = form();
-    f.RC->makeCurrent(f.DC);
+    frames().makeCurrent();
     std::vector<GLfloat> buffer(1 << 20);
     glFeedbackBuffer(GLsizei(buffer.size()), GL_3D_COLOR, buffer.data());
     glRenderMode(GL_FEEDBACK);
@@ -77,8 +77,8 @@ std::vector<Segment> linesOfFrame()
     glPushMatrix();
     glLoadIdentity();
     // The scene as a frame draws it; a listing of 10.3 would go nowhere.
-    FrameMeasure frame = f.LastFrame();
-    DrawFrame(f.Resources(), f.NextFrame(), frame, [](const GLfloat*, GLint) { });
+    FrameMeasure frame = lastFrame();
+    DrawFrame(resources(), f.NextFrame(), frame, [](const GLfloat*, GLint) { });
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     const GLint count = glRenderMode(GL_RENDER);
@@ -120,17 +120,16 @@ double distance(QPointF a, QPointF b)
 TEST(NurbsEdit, PressOnAPointPicksItAndDragMovesOnlyItsXAndY)
 {
     showCurves();
-    TForm1& f = form();
-    EXPECT_TRUE(f.Panel4->isVisible());
-    const std::vector<GLubyte> frameBefore = ReadViewPixels(GL_BACK, f.ClientPixels());
+    EXPECT_TRUE(part<QFrame>("Panel4")->isVisible());
+    const std::vector<GLubyte> frameBefore = ReadViewPixels(GL_BACK, frames().clientPixels());
     ASSERT_GT(redPixels(frameBefore), 100) << "the reference curve and polygon are red";
     float before[16][4];
     std::memcpy(before, model().EditCtrlPoints, sizeof before);
 
-    QTest::mousePress(f.View, Qt::LeftButton, {}, toPointer(pointOnScreen(7)));
+    QTest::mousePress(view(), Qt::LeftButton, {}, toPointer(pointOnScreen(7)));
     EXPECT_TRUE(model().Dragging);
     EXPECT_EQ(model().PickedPoint, 7u);
-    EXPECT_EQ(f.Edit1->text(), "  TrefferNr = 7");
+    EXPECT_EQ(part<QLineEdit>("Edit1")->text(), "  TrefferNr = 7");
     EXPECT_EQ(std::memcmp(before, model().EditCtrlPoints, sizeof before), 0)
         << "no move before the first move";
 
@@ -138,8 +137,8 @@ TEST(NurbsEdit, PressOnAPointPicksItAndDragMovesOnlyItsXAndY)
     const float target[3] = {0.0f, 8.0f, 0.0f};
     const QPointF goal = project(target);
     EXPECT_FALSE(anyPixelNear(int(goal.x()), int(goal.y()), 4, green));
-    QTest::mouseMove(f.View, toPointer(goal));
-    QTest::mouseRelease(f.View, Qt::LeftButton, {}, toPointer(goal));
+    QTest::mouseMove(view(), toPointer(goal));
+    QTest::mouseRelease(view(), Qt::LeftButton, {}, toPointer(goal));
     EXPECT_FALSE(model().Dragging);
 
     EXPECT_NEAR(model().EditCtrlPoints[7][0], 0.0f, 0.1f);
@@ -151,7 +150,7 @@ TEST(NurbsEdit, PressOnAPointPicksItAndDragMovesOnlyItsXAndY)
             EXPECT_EQ(std::memcmp(before[i], model().EditCtrlPoints[i], sizeof before[i]), 0) << i;
         }
     }
-    EXPECT_EQ(f.Edit2->text(),
+    EXPECT_EQ(part<QLineEdit>("Edit2")->text(),
               PositionText(model().EditCtrlPoints[7][0], model().EditCtrlPoints[7][1],
                            QLocale::system()));
 
@@ -159,7 +158,7 @@ TEST(NurbsEdit, PressOnAPointPicksItAndDragMovesOnlyItsXAndY)
     EXPECT_TRUE(anyPixelNear(int(goal.x()), int(goal.y()), 6, green));
     // The red reference curve and its polygon stay as they were, pixel for
     // pixel; only where the moved point lay or now lies may red come or go.
-    EXPECT_EQ(redChanges(frameBefore, ReadViewPixels(GL_BACK, f.ClientPixels())), 0);
+    EXPECT_EQ(redChanges(frameBefore, ReadViewPixels(GL_BACK, frames().clientPixels())), 0);
 }
 
 namespace {
@@ -197,8 +196,7 @@ private:
 // pixel of the pointer, and the next frame shows the black point there.
 TEST(NurbsEdit, ADraggedPointStaysUnderThePointerInEveryView)
 {
-    TForm1& f = form();
-    PointerWatch watch(f.View);
+    PointerWatch watch(view());
     // Places on the view as fractions of its size, clear of the controls; the
     // last one clear of the curves and texts too, where the frame is read.
     const QPointF targets[] = {{0.50, 0.50}, {0.40, 0.35}, {0.62, 0.30}, {0.55, 0.62}, {0.30, 0.10},
@@ -206,27 +204,27 @@ TEST(NurbsEdit, ADraggedPointStaysUnderThePointerInEveryView)
     double largest = 0.0;
     for (int projection : {1, 0}) {
         for (int eye = 0; eye < 4; ++eye) {
-            QAbstractButton* projectionItem = f.RadioGroup2Items->button(projection);
-            QAbstractButton* eyeItem = f.RadioGroup3Items->button(eye);
+            QAbstractButton* projectionItem = items("RadioGroup2")->button(projection);
+            QAbstractButton* eyeItem = items("RadioGroup3")->button(eye);
             SCOPED_TRACE((projectionItem->text() + ", " + eyeItem->text()).toStdString());
             showCurves();
             projectionItem->click();
             eyeItem->click();
             ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-            QTest::mousePress(f.View, Qt::LeftButton, {}, toPointer(pointOnScreen(7)));
+            QTest::mousePress(view(), Qt::LeftButton, {}, toPointer(pointOnScreen(7)));
             ASSERT_TRUE(model().Dragging);
             ASSERT_EQ(model().PickedPoint, 7u);
             QPointF pointer;
             for (const QPointF& t : targets) {
                 QTest::mouseMove(
-                    f.View,
-                    QPoint(qRound(f.View->width() * t.x()), qRound(f.View->height() * t.y())));
+                    view(),
+                    QPoint(qRound(view()->width() * t.x()), qRound(view()->height() * t.y())));
                 pointer = watch.window();
                 const double d = distance(pointOnScreen(7), pointer);
                 EXPECT_LE(d, 0.5) << "pointer at " << pointer.x() << "," << pointer.y();
                 largest = std::max(largest, d);
             }
-            QTest::mouseRelease(f.View, Qt::LeftButton, {}, toPointer(pointer));
+            QTest::mouseRelease(view(), Qt::LeftButton, {}, toPointer(pointer));
             ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
             const auto black = [](const std::array<GLubyte, 3>& p) {
                 return isColour(p, 0, 0, 0, 60);
@@ -243,15 +241,14 @@ TEST(NurbsEdit, ADraggedPointStaysUnderThePointerInEveryView)
 // the frame's viewport, in both projections and from every viewpoint.
 TEST(NurbsEdit, ThePickablePointsViewIsTheFramesProjectionAndCamera)
 {
-    TForm1& f = form();
     for (int projection : {1, 0}) {
         for (int eye = 0; eye < 4; ++eye) {
-            SCOPED_TRACE((f.RadioGroup2Items->button(projection)->text() + ", " +
-                          f.RadioGroup3Items->button(eye)->text())
+            SCOPED_TRACE((items("RadioGroup2")->button(projection)->text() + ", " +
+                          items("RadioGroup3")->button(eye)->text())
                              .toStdString());
             showCurves();
-            f.RadioGroup2Items->button(projection)->click();
-            f.RadioGroup3Items->button(eye)->click();
+            items("RadioGroup2")->button(projection)->click();
+            items("RadioGroup3")->button(eye)->click();
             ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
             const auto view = PickablePointsView(model(), lastFrame());
             ASSERT_TRUE(view.has_value());
@@ -357,7 +354,6 @@ TEST(NurbsEdit, TwoPointsInTheRegionPickTheLowerIndex)
 // hits, but a press on their first letter does what a press on a curve does.
 TEST(NurbsEdit, APressPicksAControlPointAndNothingElseInEveryView)
 {
-    TForm1& f = form();
     struct Case {
         const char* what;
         float place[3];
@@ -385,23 +381,23 @@ TEST(NurbsEdit, APressPicksAControlPointAndNothingElseInEveryView)
     for (int projection : {1, 0}) {
         for (int eye = 0; eye < 4; ++eye) {
             for (const Case& c : cases) {
-                SCOPED_TRACE((f.RadioGroup2Items->button(projection)->text() + ", " +
-                              f.RadioGroup3Items->button(eye)->text() + ", " + c.what)
+                SCOPED_TRACE((items("RadioGroup2")->button(projection)->text() + ", " +
+                              items("RadioGroup3")->button(eye)->text() + ", " + c.what)
                                  .toStdString());
                 showCurves();
-                f.RadioGroup2Items->button(projection)->click();
-                f.RadioGroup3Items->button(eye)->click();
+                items("RadioGroup2")->button(projection)->click();
+                items("RadioGroup3")->button(eye)->click();
                 ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
                 float before[16][4];
                 std::memcpy(before, model().EditCtrlPoints, sizeof before);
 
                 const QPoint pointer = toPointer(project(c.place));
-                const QPoint away(f.View->width() / 2, f.View->height() * 2 / 5);
-                QTest::mousePress(f.View, Qt::LeftButton, {}, pointer);
-                const QString edit1 = f.Edit1->text();
+                const QPoint away(view()->width() / 2, view()->height() * 2 / 5);
+                QTest::mousePress(view(), Qt::LeftButton, {}, pointer);
+                const QString edit1 = part<QLineEdit>("Edit1")->text();
                 const bool dragging = model().Dragging;
-                QTest::mouseMove(f.View, away);
-                QTest::mouseRelease(f.View, Qt::LeftButton, {}, away);
+                QTest::mouseMove(view(), away);
+                QTest::mouseRelease(view(), Qt::LeftButton, {}, away);
                 EXPECT_FALSE(model().Dragging);
                 std::vector<int> moved;
                 for (int i = 0; i < 16; ++i)
@@ -416,7 +412,7 @@ TEST(NurbsEdit, APressPicksAControlPointAndNothingElseInEveryView)
                     ? PositionText(model().EditCtrlPoints[*c.picked][0],
                                    model().EditCtrlPoints[*c.picked][1], QLocale::system())
                     : QString();
-                EXPECT_EQ(outcome(edit1, dragging, f.Edit2->text(), moved),
+                EXPECT_EQ(outcome(edit1, dragging, part<QLineEdit>("Edit2")->text(), moved),
                           outcome(expectedEdit1, c.picked.has_value(), expectedEdit2,
                                   isPoint ? std::vector<int>{int(*c.picked)} : std::vector<int>{}));
             }
@@ -433,10 +429,10 @@ TEST(NurbsEdit, TheReadoutsTakeNoTypingButTheKeyboardCopyAndAScreenReader)
 {
     showCurves();
     TForm1& f = form();
-    QTest::mousePress(f.View, Qt::LeftButton, {}, toPointer(pointOnScreen(7)));
-    QTest::mouseMove(f.View, QPoint(500, 200));
-    QTest::mouseRelease(f.View, Qt::LeftButton, {}, QPoint(500, 200));
-    for (QLineEdit* readout : {f.Edit1, f.Edit2}) {
+    QTest::mousePress(view(), Qt::LeftButton, {}, toPointer(pointOnScreen(7)));
+    QTest::mouseMove(view(), QPoint(500, 200));
+    QTest::mouseRelease(view(), Qt::LeftButton, {}, QPoint(500, 200));
+    for (QLineEdit* readout : {part<QLineEdit>("Edit1"), part<QLineEdit>("Edit2")}) {
         SCOPED_TRACE(readout->objectName().toStdString());
         const QString text = readout->text();
         ASSERT_FALSE(text.isEmpty());
@@ -467,31 +463,31 @@ TEST(NurbsEdit, TheReadoutsTakeNoTypingButTheKeyboardCopyAndAScreenReader)
         ASSERT_NE(read, nullptr);
         EXPECT_EQ(read->text(0, read->characterCount()).toStdString(), text.toStdString());
     }
-    f.RadioGroup1Items->checkedButton()->setFocus();
+    items("RadioGroup1")->checkedButton()->setFocus();
     resetScene();
 }
 
 TEST(NurbsEdit, EditsAndTextsSurviveAnotherExample)
 {
     showCurves();
-    TForm1& f = form();
-    QTest::mousePress(f.View, Qt::LeftButton, {}, toPointer(pointOnScreen(4)));
-    QTest::mouseMove(f.View, QPoint(500, 200));
-    QTest::mouseRelease(f.View, Qt::LeftButton, {}, QPoint(500, 200));
+    QTest::mousePress(view(), Qt::LeftButton, {}, toPointer(pointOnScreen(4)));
+    QTest::mouseMove(view(), QPoint(500, 200));
+    QTest::mouseRelease(view(), Qt::LeftButton, {}, QPoint(500, 200));
     float edited[16][4];
     std::memcpy(edited, model().EditCtrlPoints, sizeof edited);
-    const QString edit1 = f.Edit1->text(), edit2 = f.Edit2->text();
+    const QString edit1 = part<QLineEdit>("Edit1")->text(),
+                  edit2 = part<QLineEdit>("Edit2")->text();
     ASSERT_FALSE(edit2.isEmpty());
 
-    f.LessonItem(Example::Picking)->trigger();
+    lessonItem(Example::Picking)->trigger();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-    EXPECT_FALSE(f.Panel4->isVisible());
-    f.LessonItem(Example::NurbsCurves)->trigger();
+    EXPECT_FALSE(part<QFrame>("Panel4")->isVisible());
+    lessonItem(Example::NurbsCurves)->trigger();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-    EXPECT_TRUE(f.Panel4->isVisible());
+    EXPECT_TRUE(part<QFrame>("Panel4")->isVisible());
     EXPECT_EQ(std::memcmp(edited, model().EditCtrlPoints, sizeof edited), 0);
-    EXPECT_EQ(f.Edit1->text(), edit1);
-    EXPECT_EQ(f.Edit2->text(), edit2);
+    EXPECT_EQ(part<QLineEdit>("Edit1")->text(), edit1);
+    EXPECT_EQ(part<QLineEdit>("Edit2")->text(), edit2);
 }
 
 // A left press in 10.1 opens the hit report inside the press; the release goes
@@ -500,37 +496,37 @@ TEST(NurbsEdit, EditsAndTextsSurviveAnotherExample)
 TEST(NurbsEdit, TheHitReportEndsTheLeftCaptureAndARightDragStopsAtThePanels)
 {
     resetScene();
-    TForm1& f = form();
-    f.LessonItem(Example::Picking)->trigger();
+    lessonItem(Example::Picking)->trigger();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     const auto report =
-        reportOf([&f] { QTest::mousePress(f.View, Qt::LeftButton, {}, QPoint(400, 300)); },
+        reportOf([] { QTest::mousePress(view(), Qt::LeftButton, {}, QPoint(400, 300)); },
                  [](QMessageBox* box) {
                      QTest::mouseRelease(box, Qt::LeftButton, {}, box->rect().center());
                  });
     ASSERT_TRUE(report.has_value());
-    EXPECT_FALSE(f.View->leftCaptured());
+    EXPECT_FALSE(view()->leftCaptured());
 
     showCurves();
-    QTest::mousePress(f.View, Qt::RightButton, {}, toPointer(pointOnScreen(7)));
+    QTest::mousePress(view(), Qt::RightButton, {}, toPointer(pointOnScreen(7)));
     ASSERT_TRUE(model().Dragging);
     ASSERT_EQ(model().PickedPoint, 7u);
     // Up to the panel's left edge the point follows ...
-    const QRect panel = f.Panel2->geometry();
+    const QRect panel = part<QFrame>("Panel2")->geometry();
     const QPoint beside(panel.left() - 10, panel.center().y());
-    QTest::mouseMove(f.View, beside);
+    QTest::mouseMove(view(), beside);
     const float reached[2] = {model().EditCtrlPoints[7][0], model().EditCtrlPoints[7][1]};
-    const QString edit2 = f.Edit2->text();
+    const QString edit2 = part<QLineEdit>("Edit2")->text();
     // ... and over the panel, on its caption and on a label, it does not.
-    for (QWidget* over : {static_cast<QWidget*>(f.Panel2), static_cast<QWidget*>(f.Panel),
-                          static_cast<QWidget*>(f.Label3)}) {
+    for (QWidget* over : {static_cast<QWidget*>(part<QFrame>("Panel2")),
+                          static_cast<QWidget*>(part<QLabel>("Panel")),
+                          static_cast<QWidget*>(part<QLabel>("Label3"))}) {
         SCOPED_TRACE(over->objectName().toStdString());
-        QTest::mouseMove(f.View, over->mapTo(f.View, over->rect().center()));
+        QTest::mouseMove(view(), over->mapTo(view(), over->rect().center()));
         EXPECT_EQ(model().EditCtrlPoints[7][0], reached[0]);
         EXPECT_EQ(model().EditCtrlPoints[7][1], reached[1]);
-        EXPECT_EQ(f.Edit2->text(), edit2);
+        EXPECT_EQ(part<QLineEdit>("Edit2")->text(), edit2);
     }
-    QTest::mouseRelease(f.View, Qt::RightButton, {}, beside);
+    QTest::mouseRelease(view(), Qt::RightButton, {}, beside);
     EXPECT_FALSE(model().Dragging);
 }
 
@@ -566,9 +562,9 @@ TEST(NurbsEdit, CullingChangesNoHitRecordAndNoPixel)
         EXPECT_EQ(culled.depths, whole.depths);
     }
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-    const std::vector<GLubyte> whole = ReadViewPixels(GL_BACK, form().ClientPixels());
+    const std::vector<GLubyte> whole = ReadViewPixels(GL_BACK, frames().clientPixels());
     setCulling(true);
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-    const std::vector<GLubyte> culled = ReadViewPixels(GL_BACK, form().ClientPixels());
+    const std::vector<GLubyte> culled = ReadViewPixels(GL_BACK, frames().clientPixels());
     EXPECT_TRUE(whole == culled);
 }

@@ -83,18 +83,17 @@ TEST(Picking, EachSolidShowsItsColourAndAnswersWithItsName)
 // the name 0 first, in both projections and from every viewpoint.
 TEST(Picking, BackgroundHitsNothingAndTitleHitsNameZeroFirst)
 {
-    TForm1& f = form();
     const float empty[3] = {-15, -3, 0};
     const float title[3] = {-4, 10, 0};
     const float subtitle[3] = {-4, -10, 0};
     for (int projection : {1, 0}) {
         for (int eye = 0; eye < 4; ++eye) {
-            SCOPED_TRACE((f.RadioGroup2Items->button(projection)->text() + ", " +
-                          f.RadioGroup3Items->button(eye)->text())
+            SCOPED_TRACE((items("RadioGroup2")->button(projection)->text() + ", " +
+                          items("RadioGroup3")->button(eye)->text())
                              .toStdString());
             showPicking();
-            f.RadioGroup2Items->button(projection)->click();
-            f.RadioGroup3Items->button(eye)->click();
+            items("RadioGroup2")->button(projection)->click();
+            items("RadioGroup3")->button(eye)->click();
             ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
             EXPECT_EQ(pickAt(project(empty)).count, 0);
             for (const float* text : {title, subtitle}) {
@@ -125,7 +124,7 @@ TEST(Picking, OverlappingSolidsAreAllReportedInDrawingOrder)
 TEST(Picking, APressLeavesTheNextFrameAsItWas)
 {
     showPicking();
-    const QSize px = form().ClientPixels();
+    const QSize px = frames().clientPixels();
     const auto grab = [&px] { return ReadViewPixels(GL_BACK, px); };
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     const auto before = grab();
@@ -147,10 +146,9 @@ TEST(Picking, APressLeavesTheNextFrameAsItWas)
 TEST(Picking, AnyButtonOnTheViewShowsTheReport)
 {
     showPicking();
-    TForm1& f = form();
     // The scaled run must really scale, or it proves nothing about the mapping.
     if (AskedRatio() == 2.0) {
-        ASSERT_EQ(f.View->devicePixelRatioF(), 2.0);
+        ASSERT_EQ(view()->devicePixelRatioF(), 2.0);
     }
     const QPoint pointer = toPointer(onScreen(kCube));
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
@@ -158,8 +156,8 @@ TEST(Picking, AnyButtonOnTheViewShowsTheReport)
         QString title;
         const std::optional<QString> report = reportOf(
             [&] {
-                QTest::mousePress(f.View, button, Qt::ShiftModifier, pointer);
-                QTest::mouseRelease(f.View, button, Qt::ShiftModifier, pointer);
+                QTest::mousePress(view(), button, Qt::ShiftModifier, pointer);
+                QTest::mouseRelease(view(), button, Qt::ShiftModifier, pointer);
             },
             [&title](QMessageBox* box) { title = box->windowTitle(); });
         ASSERT_TRUE(report.has_value());
@@ -175,8 +173,7 @@ TEST(Picking, OtherExamplesShowNoReport)
 {
     resetScene();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-    TForm1& f = form();
-    EXPECT_FALSE(reportOf([&f] {
-                     QTest::mouseClick(f.View, Qt::LeftButton, {}, QPoint(300, 300));
+    EXPECT_FALSE(reportOf([] {
+                     QTest::mouseClick(view(), Qt::LeftButton, {}, QPoint(300, 300));
                  }).has_value());
 }

@@ -5,6 +5,8 @@
 #include "app/GLView.h"
 #include "app/ListingMemo.h"
 #include "app/MainWindow.h"
+#include "app/ViewFrames.h"
+#include "gl/Parts.h"
 
 #include <GL/gl.h>
 // Framebuffer objects are OpenGL 3.0; Windows' gl.h stops at 1.1.
@@ -134,24 +136,24 @@ struct ShownScreen {
 // had: the callers check that there are some.
 inline ShownScreen ReadShownScreen(TForm1& form)
 {
-    form.RC->makeCurrent(form.DC);
+    form.Frames().makeCurrent();
     glFinish();
     QImage shot;
     if (QGuiApplication::platformName() == QLatin1String("wayland")) {
         const QImage picture = CompositorPicture();
         if (const auto client = ClientAreaInPicture(picture, form)) {
             const qreal ratio = form.devicePixelRatioF();
-            const QPoint at = form.View->mapTo(&form, QPoint(0, 0));
+            const QPoint at = ViewOf(form)->mapTo(&form, QPoint(0, 0));
             shot = picture.copy(QRect(
                 *client +
                     QPoint(int(std::lround(at.x() * ratio)), int(std::lround(at.y() * ratio))),
-                form.ClientPixels()));
+                form.Frames().clientPixels()));
             // The controls over the view are painted into the same picture,
             // in Qt's time: a control a frame shows comes a moment after
             // it. Only what the frame shows is compared.
             QPainter blank(&shot);
             for (const QWidget* control :
-                 form.View->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                 ViewOf(form)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 const QRect r = control->geometry();
                 blank.fillRect(
                     QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio),
@@ -159,7 +161,7 @@ inline ShownScreen ReadShownScreen(TForm1& form)
             }
         }
     } else {
-        shot = form.View->screen()->grabWindow(form.View->winId()).toImage();
+        shot = ViewOf(form)->screen()->grabWindow(ViewOf(form)->winId()).toImage();
     }
     shot = shot.convertToFormat(QImage::Format_RGB888);
     std::vector<GLubyte> pixels;
@@ -167,5 +169,5 @@ inline ShownScreen ReadShownScreen(TForm1& form)
     for (int y = 0; y < shot.height(); ++y)
         pixels.insert(pixels.end(), shot.constScanLine(y),
                       shot.constScanLine(y) + shot.width() * 3);
-    return {std::move(pixels), form.FBText->toPlainText()};
+    return {std::move(pixels), PartOf<ListingMemo>(form, "FBText")->toPlainText()};
 }

@@ -27,7 +27,8 @@ ShownScreen shown()
 {
     ShownScreen screen = ReadShownScreen(form());
     EXPECT_EQ(screen.pixels.size(),
-              size_t(form().ClientPixels().width()) * size_t(form().ClientPixels().height()) * 3)
+              size_t(frames().clientPixels().width()) * size_t(frames().clientPixels().height()) *
+                  3)
         << "no picture of the view as the screen shows it";
     return screen;
 }
@@ -45,8 +46,8 @@ void settle(const std::function<void()>& setUp)
 
 void pressOnView(Qt::MouseButton button, QPoint at)
 {
-    QTest::mousePress(form().View, button, {}, at);
-    QTest::mouseRelease(form().View, button, {}, at);
+    QTest::mousePress(view(), button, {}, at);
+    QTest::mouseRelease(view(), button, {}, at);
 }
 
 } // namespace
@@ -54,79 +55,79 @@ void pressOnView(Qt::MouseButton button, QPoint at)
 TEST(Redraw, EveryChangeReachesTheScreenWithTheNextTick)
 {
     TForm1& f = form();
-    const auto rotating = [&f] { f.RadioGroup1Items->button(1)->click(); };
+    const auto rotating = [] { items("RadioGroup1")->button(1)->click(); };
     struct Case {
         std::string what;
         std::function<void()> setUp, change;
     };
     const std::vector<Case> cases = {
-        {"example 10.1", {}, [&f] { f.LessonItem(Example::Picking)->trigger(); }},
-        {"example 10.2", {}, [&f] { f.LessonItem(Example::NurbsCurves)->trigger(); }},
-        {"example 10.3", {}, [&f] { f.LessonItem(Example::Feedback)->trigger(); }},
-        {"rotation chosen", [&f] { f.LessonItem(Example::Picking)->trigger(); }, rotating},
+        {"example 10.1", {}, [] { lessonItem(Example::Picking)->trigger(); }},
+        {"example 10.2", {}, [] { lessonItem(Example::NurbsCurves)->trigger(); }},
+        {"example 10.3", {}, [] { lessonItem(Example::Feedback)->trigger(); }},
+        {"rotation chosen", [] { lessonItem(Example::Picking)->trigger(); }, rotating},
         {"rotation going on",
-         [&f, rotating] {
-             f.LessonItem(Example::Picking)->trigger();
+         [rotating] {
+             lessonItem(Example::Picking)->trigger();
              rotating();
          },
          {}},
         {"rotation back to none",
          [&f, rotating] {
-             f.LessonItem(Example::Picking)->trigger();
+             lessonItem(Example::Picking)->trigger();
              rotating();
              f.Timer1Timer();
          },
-         [&f] { f.RadioGroup1Items->button(0)->click(); }},
+         [] { items("RadioGroup1")->button(0)->click(); }},
         {"movement on again",
-         [&f, rotating] {
-             f.LessonItem(Example::Picking)->trigger();
+         [rotating] {
+             lessonItem(Example::Picking)->trigger();
              rotating();
-             QTest::mouseClick(f.CheckBox2, Qt::LeftButton);
+             QTest::mouseClick(part<QCheckBox>("CheckBox2"), Qt::LeftButton);
          },
-         [&f] { QTest::mouseClick(f.CheckBox2, Qt::LeftButton); }},
+         [] { QTest::mouseClick(part<QCheckBox>("CheckBox2"), Qt::LeftButton); }},
         // Only the axis changes: the angle stands still, away from 0, where
         // a turn about another axis is another picture.
         {"axis while the rotation is paused at an angle",
          [&f, rotating] {
-             f.LessonItem(Example::Picking)->trigger();
+             lessonItem(Example::Picking)->trigger();
              rotating();
              f.Timer1Timer();
-             QTest::mouseClick(f.CheckBox2, Qt::LeftButton);
+             QTest::mouseClick(part<QCheckBox>("CheckBox2"), Qt::LeftButton);
          },
-         [&f] {
+         [] {
              ASSERT_FALSE(model().MovementOn);
              ASSERT_NE(model().Angle, 0.0f);
              const float angle = model().Angle;
-             f.RadioGroup1Items->button(2)->click();
+             items("RadioGroup1")->button(2)->click();
              ASSERT_EQ(model().Angle, angle);
          }},
         {"speed",
-         [&f, rotating] {
-             f.LessonItem(Example::Picking)->trigger();
+         [rotating] {
+             lessonItem(Example::Picking)->trigger();
              rotating();
          },
-         [&f] { f.SpinEdit1->setValue(7); }},
-        {"perspective", [&f] { f.LessonItem(Example::Picking)->trigger(); },
-         [&f] { QTest::mouseClick(f.RadioGroup2Items->button(0), Qt::LeftButton); }},
-        {"viewpoint", [&f] { f.LessonItem(Example::NurbsCurves)->trigger(); },
-         [&f] { QTest::mouseClick(f.RadioGroup3Items->button(3), Qt::LeftButton); }},
-        {"axes", [&f] { f.LessonItem(Example::Picking)->trigger(); },
-         [&f] { QTest::mouseClick(f.CheckBox1, Qt::LeftButton); }},
-        {"value 1 in 10.3", [&f] { f.LessonItem(Example::Feedback)->trigger(); },
-         [&f] { f.Wert1->setValue(4); }},
+         [] { part<QSpinBox>("SpinEdit1")->setValue(7); }},
+        {"perspective", [] { lessonItem(Example::Picking)->trigger(); },
+         [] { QTest::mouseClick(items("RadioGroup2")->button(0), Qt::LeftButton); }},
+        {"viewpoint", [] { lessonItem(Example::NurbsCurves)->trigger(); },
+         [] { QTest::mouseClick(items("RadioGroup3")->button(3), Qt::LeftButton); }},
+        {"axes", [] { lessonItem(Example::Picking)->trigger(); },
+         [] { QTest::mouseClick(part<QCheckBox>("CheckBox1"), Qt::LeftButton); }},
+        {"value 1 in 10.3", [] { lessonItem(Example::Feedback)->trigger(); },
+         [] { part<QSpinBox>("Wert1")->setValue(4); }},
         {"a drag step in 10.2",
-         [&f] {
-             f.LessonItem(Example::NurbsCurves)->trigger();
+         [] {
+             lessonItem(Example::NurbsCurves)->trigger();
              InitCurveData(model());
          },
-         [&f] {
-             QTest::mousePress(f.View, Qt::LeftButton, {}, toPointer(pointOnScreen(7)));
-             QTest::mouseMove(f.View, toPointer(pointOnScreen(7)) + QPoint(40, -30));
-             QTest::mouseRelease(f.View, Qt::LeftButton, {}, toPointer(pointOnScreen(7)));
+         [] {
+             QTest::mousePress(view(), Qt::LeftButton, {}, toPointer(pointOnScreen(7)));
+             QTest::mouseMove(view(), toPointer(pointOnScreen(7)) + QPoint(40, -30));
+             QTest::mouseRelease(view(), Qt::LeftButton, {}, toPointer(pointOnScreen(7)));
          }},
-        {"a press in 10.3", [&f] { f.LessonItem(Example::Feedback)->trigger(); },
+        {"a press in 10.3", [] { lessonItem(Example::Feedback)->trigger(); },
          [] { pressOnView(Qt::RightButton, QPoint(400, 300)); }},
-        {"a resize", [&f] { f.LessonItem(Example::Picking)->trigger(); },
+        {"a resize", [] { lessonItem(Example::Picking)->trigger(); },
          [&f] {
              showNormalWindow();
              f.resize(900, 700);
@@ -136,13 +137,13 @@ TEST(Redraw, EveryChangeReachesTheScreenWithTheNextTick)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         settle(c.setUp);
-        const long before = f.FramesShown();
+        const long before = frames().framesShown();
         if (c.change)
             c.change();
         f.Timer1Timer();
         // A resize may reach the screen through the window system's paint
         // before the tick; either way a frame came.
-        EXPECT_GT(f.FramesShown(), before);
+        EXPECT_GT(frames().framesShown(), before);
         const ShownScreen afterTick = shown();
         f.FormPaint();
         EXPECT_TRUE(shown() == afterTick) << "the tick showed another frame than a full one";
@@ -163,31 +164,30 @@ TEST(Redraw, NothingChangedDrawsNothing)
     };
     const std::vector<Case> cases = {
         {"no example", {}, {}},
-        {"10.1 at rest", [&f] { f.LessonItem(Example::Picking)->trigger(); }, {}},
-        {"10.2 at rest", [&f] { f.LessonItem(Example::NurbsCurves)->trigger(); }, {}},
-        {"10.3 at rest", [&f] { f.LessonItem(Example::Feedback)->trigger(); }, {}},
+        {"10.1 at rest", [] { lessonItem(Example::Picking)->trigger(); }, {}},
+        {"10.2 at rest", [] { lessonItem(Example::NurbsCurves)->trigger(); }, {}},
+        {"10.3 at rest", [] { lessonItem(Example::Feedback)->trigger(); }, {}},
         {"rotation paused",
-         [&f] {
-             f.LessonItem(Example::Picking)->trigger();
-             f.RadioGroup1Items->button(1)->click();
+         [] {
+             lessonItem(Example::Picking)->trigger();
+             items("RadioGroup1")->button(1)->click();
          },
-         [&f] { QTest::mouseClick(f.CheckBox2, Qt::LeftButton); }},
+         [] { QTest::mouseClick(part<QCheckBox>("CheckBox2"), Qt::LeftButton); }},
         {"rotation at speed 0",
-         [&f] {
-             f.LessonItem(Example::Picking)->trigger();
-             f.SpinEdit1->setValue(0);
+         [] {
+             lessonItem(Example::Picking)->trigger();
+             part<QSpinBox>("SpinEdit1")->setValue(0);
          },
-         [&f] { f.RadioGroup1Items->button(3)->click(); }},
-        {"value 2 and 3, which no frame shows",
-         [&f] { f.LessonItem(Example::Feedback)->trigger(); },
-         [&f] {
-             f.Wert2->setValue(5);
-             f.Wert3->setValue(-5);
+         [] { items("RadioGroup1")->button(3)->click(); }},
+        {"value 2 and 3, which no frame shows", [] { lessonItem(Example::Feedback)->trigger(); },
+         [] {
+             part<QSpinBox>("Wert2")->setValue(5);
+             part<QSpinBox>("Wert3")->setValue(-5);
          },
          true},
         {"a pointer move without a button in 10.2",
-         [&f] { f.LessonItem(Example::NurbsCurves)->trigger(); },
-         [&f] { QTest::mouseMove(f.View, QPoint(30, 300)); }, true},
+         [] { lessonItem(Example::NurbsCurves)->trigger(); },
+         [] { QTest::mouseMove(view(), QPoint(30, 300)); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -199,11 +199,11 @@ TEST(Redraw, NothingChangedDrawsNothing)
             if (!c.changeShowsNothing)
                 f.Timer1Timer();
         }
-        const long before = f.FramesShown();
+        const long before = frames().framesShown();
         const ShownScreen onScreen = shown();
         for (int tick = 0; tick < 5; ++tick)
             f.Timer1Timer();
-        EXPECT_EQ(f.FramesShown(), before);
+        EXPECT_EQ(frames().framesShown(), before);
         // And what stays on the screen is what a frame would draw now.
         f.FormPaint();
         EXPECT_TRUE(shown() == onScreen);

@@ -28,7 +28,7 @@ namespace {
 
 qreal ratio()
 {
-    return form().View->devicePixelRatioF();
+    return view()->devicePixelRatioF();
 }
 
 const auto black = [](const std::array<GLubyte, 3>& p) { return isColour(p, 0, 0, 0, 60); };
@@ -59,7 +59,7 @@ Ink inkIn(QRect area)
 // `pixels` device pixels, in the glyphs the program makes for that height.
 Ink inkOfText(int pixels, const char* text)
 {
-    const QSize client = form().ClientPixels();
+    const QSize client = frames().clientPixels();
     const QRect area(0, 0, client.width(), std::min(client.height(), 4 * pixels + 60));
     const GLuint base = glGenLists(256);
     MakeFontLists(base, "Arial", pixels);
@@ -72,7 +72,7 @@ Ink inkOfText(int pixels, const char* text)
 // which may lie between two pixels as on a scaled screen.
 void pressAt(QPointF logical)
 {
-    QWidget* view = form().View;
+    QWidget* view = ::view();
     const QPointF global = view->mapToGlobal(logical);
     QMouseEvent press(QEvent::MouseButtonPress, logical, global, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
@@ -279,7 +279,7 @@ TEST(Scale, ThePickRegionIsFourLogicalPixelsSquare)
         SCOPED_TRACE(c.above);
         showCurves();
         pressAt(logicalAt(pointOnScreen(7)) - QPointF(0, c.above));
-        EXPECT_EQ(form().Edit1->text(), c.edit1);
+        EXPECT_EQ(part<QLineEdit>("Edit1")->text(), c.edit1);
         EXPECT_FALSE(model().Dragging) << "the release ends the drag";
     }
     resetScene();

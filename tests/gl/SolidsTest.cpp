@@ -61,7 +61,7 @@ std::vector<GLfloat> feedbackOf(const std::function<void()>& draw)
 
 TEST(Solids, DrawTheSameTrianglesAsFreeglut)
 {
-    form().RC->makeCurrent(form().DC);
+    frames().makeCurrent();
     initGlutOnce();
     const SolidMesh sphere = MakeSphere(1.5f, 50, 50);
     const SolidMesh cube = MakeCube(3.0f);

@@ -95,9 +95,9 @@ testing::AssertionResult tabIntoView()
     f.activateWindow();
     if (!QTest::qWaitForWindowActive(f.windowHandle()))
         return testing::AssertionFailure() << "the window did not become active";
-    f.RadioGroup1Items->checkedButton()->setFocus(Qt::TabFocusReason);
+    items("RadioGroup1")->checkedButton()->setFocus(Qt::TabFocusReason);
     key(Qt::Key_Backtab, Qt::ShiftModifier);
-    if (!f.View->hasFocus())
+    if (!view()->hasFocus())
         return testing::AssertionFailure() << "Shift+Tab did not reach the view";
     return testing::AssertionSuccess();
 }
@@ -111,7 +111,7 @@ protected:
     }
     void TearDown() override
     {
-        form().RadioGroup1Items->checkedButton()->setFocus(Qt::TabFocusReason);
+        items("RadioGroup1")->checkedButton()->setFocus(Qt::TabFocusReason);
     }
 };
 
@@ -155,27 +155,26 @@ TEST_F(Speech, TheKeyboardEntersTheListingAtItsFirstLine)
 TEST_F(Speech, TheScreenReaderIsGivenTheTextToSay)
 {
     Listening listening;
-    Announce(form().View, QStringLiteral("Kontrollpunkt 3, x 1,00 y 2,00"));
+    Announce(view(), QStringLiteral("Kontrollpunkt 3, x 1,00 y 2,00"));
     EXPECT_EQ(listening.spoken(),
               std::vector<QString>{QStringLiteral("Kontrollpunkt 3, x 1,00 y 2,00")});
     // Said by nobody the user can reach: no control gains a child or a name.
-    EXPECT_EQ(LastAnnounced(form().View), QStringLiteral("Kontrollpunkt 3, x 1,00 y 2,00"));
+    EXPECT_EQ(LastAnnounced(view()), QStringLiteral("Kontrollpunkt 3, x 1,00 y 2,00"));
 }
 
 TEST_F(Speech, PageDownPickCarryAndEscapeSayThePointAndWhereItIs)
 {
-    TForm1& f = form();
     showCurves();
     ASSERT_TRUE(tabIntoView());
     Listening listening;
     key(Qt::Key_PageDown);
-    EXPECT_EQ(LastAnnounced(f.View), pointSaid(PointEvent::Reached, 0));
+    EXPECT_EQ(LastAnnounced(view()), pointSaid(PointEvent::Reached, 0));
     key(Qt::Key_PageDown);
-    EXPECT_EQ(LastAnnounced(f.View), pointSaid(PointEvent::Reached, 1));
+    EXPECT_EQ(LastAnnounced(view()), pointSaid(PointEvent::Reached, 1));
     const float startX = model().EditCtrlPoints[1][0], startY = model().EditCtrlPoints[1][1];
     key(Qt::Key_Space);
-    ASSERT_TRUE(f.KeyboardDragging());
-    EXPECT_EQ(LastAnnounced(f.View), pointSaid(PointEvent::Picked, 1));
+    ASSERT_TRUE(interaction().carrying());
+    EXPECT_EQ(LastAnnounced(view()), pointSaid(PointEvent::Picked, 1));
 
     // A quick run of steps: the first is said at once, the last once the
     // interval is over, and none of those between.
@@ -184,45 +183,45 @@ TEST_F(Speech, PageDownPickCarryAndEscapeSayThePointAndWhereItIs)
     ASSERT_NE(model().EditCtrlPoints[1][0], startX);
     EXPECT_EQ(listening.spoken().size(), before + 1);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return LastAnnounced(f.View) == pointSaid(PointEvent::Carried, 1); }, 2000))
-        << qPrintable(LastAnnounced(f.View));
+        [&] { return LastAnnounced(view()) == pointSaid(PointEvent::Carried, 1); }, 2000))
+        << qPrintable(LastAnnounced(view()));
     EXPECT_EQ(listening.spoken().size(), before + 2);
 
     key(Qt::Key_Escape);
     EXPECT_EQ(model().EditCtrlPoints[1][0], startX);
     EXPECT_EQ(model().EditCtrlPoints[1][1], startY);
-    EXPECT_EQ(LastAnnounced(f.View), pointSaid(PointEvent::PutBack, 1));
+    EXPECT_EQ(LastAnnounced(view()), pointSaid(PointEvent::PutBack, 1));
     // A carry put back says nothing more afterwards.
     QTest::qWait(2 * CarrySpeechIntervalMs);
-    EXPECT_EQ(LastAnnounced(f.View), pointSaid(PointEvent::PutBack, 1));
+    EXPECT_EQ(LastAnnounced(view()), pointSaid(PointEvent::PutBack, 1));
 }
 
 TEST_F(Speech, TheCrosshairSaysWhatLiesUnderItWithoutAPressOrAFrame)
 {
     TForm1& f = form();
     resetScene();
-    f.LessonItem(Example::Picking)->trigger();
+    lessonItem(Example::Picking)->trigger();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     ASSERT_TRUE(tabIntoView());
     const float cube[3] = {0, 3, 6};
     const QPoint onCube = toPointer(project(cube));
-    QTest::mouseMove(f.View->windowHandle(), onCube + QPoint(0, 8));
+    QTest::mouseMove(view()->windowHandle(), onCube + QPoint(0, 8));
     pump(50);
-    const long frames = f.FramesShown();
+    const long shown = frames().framesShown();
     const FrameSnapshot inputs = f.NextFrame();
     key(Qt::Key_Up);
-    ASSERT_EQ(f.PickCursor(), onCube);
+    ASSERT_EQ(interaction().cursor(), onCube);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return LastAnnounced(f.View) == QStringLiteral("Quader, Name 2"); }, 2000))
-        << qPrintable(LastAnnounced(f.View));
+        [&] { return LastAnnounced(view()) == QStringLiteral("Quader, Name 2"); }, 2000))
+        << qPrintable(LastAnnounced(view()));
     // No box opened, no press counted, no frame drawn for it: the next frame
     // reads what it read before, but for the cursor.
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(f.NextFrame().selectionPasses, inputs.selectionPasses);
-    EXPECT_LE(f.FramesShown(), frames + 1);
+    EXPECT_LE(frames().framesShown(), shown + 1);
 
     key(Qt::Key_Up, Qt::NoModifier, 40);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return LastAnnounced(f.View) == QStringLiteral("nichts getroffen"); }, 2000))
-        << qPrintable(LastAnnounced(f.View));
+        [&] { return LastAnnounced(view()) == QStringLiteral("nichts getroffen"); }, 2000))
+        << qPrintable(LastAnnounced(view()));
 }

@@ -82,9 +82,9 @@ testing::AssertionResult tabIntoView()
     f.activateWindow();
     if (!QTest::qWaitForWindowActive(f.windowHandle()))
         return testing::AssertionFailure() << "the window did not become active";
-    f.RadioGroup1Items->checkedButton()->setFocus(Qt::TabFocusReason);
+    items("RadioGroup1")->checkedButton()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(f.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
-    if (!f.View->hasFocus())
+    if (!view()->hasFocus())
         return testing::AssertionFailure() << "Shift+Tab did not reach the view";
     return testing::AssertionSuccess();
 }
@@ -106,7 +106,7 @@ protected:
     }
     void TearDown() override
     {
-        form().RadioGroup1Items->checkedButton()->setFocus(Qt::TabFocusReason);
+        items("RadioGroup1")->checkedButton()->setFocus(Qt::TabFocusReason);
         resetScene();
     }
 };
@@ -117,7 +117,6 @@ protected:
 // Edit1 shows, or that it hit nothing, with Edit1 left as it was.
 TEST_F(SpokenResults, APressOnNoPointSaysWhatItsPassHit)
 {
-    TForm1& f = form();
     struct Case {
         const char* what;
         // The crosshair's place, as a window point (device pixels, y up).
@@ -127,32 +126,32 @@ TEST_F(SpokenResults, APressOnNoPointSaysWhatItsPassHit)
         {"the control polygon between points 4 and 5",
          [] { return (pointOnScreen(4) + pointOnScreen(5)) / 2; }},
         {"the empty top left corner",
-         [&f] { return QPointF(30, lastFrame().Viewport[3] - 30 * f.View->devicePixelRatioF()); }},
+         [] { return QPointF(30, lastFrame().Viewport[3] - 30 * view()->devicePixelRatioF()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         showCurves();
         ASSERT_TRUE(tabIntoView());
         const QPointF window = c.at();
-        if (QWindow* native = f.View->windowHandle())
+        if (QWindow* native = view()->windowHandle())
             QTest::mouseMove(native, toPointer(window));
         else
-            QTest::mouseMove(f.View, toPointer(window));
+            QTest::mouseMove(view(), toPointer(window));
         pump(20);
-        ASSERT_EQ(f.PickCursor(), toPointer(window));
+        ASSERT_EQ(interaction().cursor(), toPointer(window));
         // The pass the press runs, at the crosshair's device pixels.
         const QPoint cursor = toPointer(window);
-        const double ratio = f.View->devicePixelRatioF();
+        const double ratio = view()->devicePixelRatioF();
         const Hits hits =
             pickAt(QPointF(cursor.x() * ratio, lastFrame().Viewport[3] - cursor.y() * ratio));
-        f.Edit1->setText(QStringLiteral("  as before"));
+        part<QLineEdit>("Edit1")->setText(QStringLiteral("  as before"));
         key(Qt::Key_Space);
-        ASSERT_FALSE(f.KeyboardDragging());
-        const QString said = LastAnnounced(f.View);
+        ASSERT_FALSE(interaction().carrying());
+        const QString said = LastAnnounced(view());
         if (hits.names.empty()) {
             EXPECT_EQ(hits.count, 0);
             EXPECT_EQ(said, QStringLiteral("kein Treffer"));
-            EXPECT_EQ(f.Edit1->text(), QStringLiteral("  as before"));
+            EXPECT_EQ(part<QLineEdit>("Edit1")->text(), QStringLiteral("  as before"));
             continue;
         }
         ASSERT_FALSE(IsControlPoint(hits.names.front()));
@@ -161,7 +160,7 @@ TEST_F(SpokenResults, APressOnNoPointSaysWhatItsPassHit)
         const auto m = named.match(said);
         ASSERT_TRUE(m.hasMatch()) << said.toStdString();
         EXPECT_EQ(m.captured(1).toUInt(), hits.names.front());
-        EXPECT_EQ(f.Edit1->text().trimmed(),
+        EXPECT_EQ(part<QLineEdit>("Edit1")->text().trimmed(),
                   QStringLiteral("TrefferNr = %1").arg(hits.names.front()));
     }
 }
@@ -170,21 +169,20 @@ TEST_F(SpokenResults, APressOnNoPointSaysWhatItsPassHit)
 // control shows it and counts the lines the listing shows after it.
 TEST_F(SpokenResults, TheRefillNoteCountsTheListingsLinesAndNamesTheChange)
 {
-    TForm1& f = form();
     struct Case {
         const char* what;
         std::function<void()> change;
         std::function<QString()> named;
     };
     const Case cases[] = {
-        {"Value1", [&f] { f.Wert1->setValue(4); },
-         [&f] { return QStringLiteral("Value1 = %1").arg(f.Wert1->value()); }},
-        {"Value1 negative", [&f] { f.Wert1->setValue(-13); },
-         [&f] { return QStringLiteral("Value1 = %1").arg(f.Wert1->value()); }},
-        {"perspective", [&f] { f.RadioGroup2Items->button(0)->click(); },
-         [&f] { return f.RadioGroup2Items->button(0)->text(); }},
-        {"viewpoint", [&f] { f.RadioGroup3Items->button(2)->click(); },
-         [&f] { return f.RadioGroup3Items->button(2)->text(); }},
+        {"Value1", [] { part<QSpinBox>("Wert1")->setValue(4); },
+         [] { return QStringLiteral("Value1 = %1").arg(part<QSpinBox>("Wert1")->value()); }},
+        {"Value1 negative", [] { part<QSpinBox>("Wert1")->setValue(-13); },
+         [] { return QStringLiteral("Value1 = %1").arg(part<QSpinBox>("Wert1")->value()); }},
+        {"perspective", [] { items("RadioGroup2")->button(0)->click(); },
+         [] { return items("RadioGroup2")->button(0)->text(); }},
+        {"viewpoint", [] { items("RadioGroup3")->button(2)->click(); },
+         [] { return items("RadioGroup3")->button(2)->text(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -192,7 +190,8 @@ TEST_F(SpokenResults, TheRefillNoteCountsTheListingsLinesAndNamesTheChange)
         Listening listening;
         c.change();
         ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-        const qsizetype lines = f.FBText->toPlainText().split(QLatin1Char('\n')).size();
+        const qsizetype lines =
+            part<ListingMemo>("FBText")->toPlainText().split(QLatin1Char('\n')).size();
         ASSERT_EQ(listening.said.size(), 1u);
         static const QRegularExpression note(
             QStringLiteral("^(.*): Feedback-Puffer neu gefüllt, (\\d+) Zeilen$"));
@@ -210,12 +209,11 @@ TEST_F(SpokenResults, TheRefillNoteCountsTheListingsLinesAndNamesTheChange)
 // than once an interval, and where it stopped, as Edit2 shows it.
 TEST_F(SpokenResults, ACarryIsSaidOnceAnIntervalAndEndsWhereEdit2Says)
 {
-    TForm1& f = form();
     showCurves();
     ASSERT_TRUE(tabIntoView());
     key(Qt::Key_PageDown, 2);
     key(Qt::Key_Space);
-    ASSERT_TRUE(f.KeyboardDragging());
+    ASSERT_TRUE(interaction().carrying());
     Listening listening;
     constexpr int Steps = 24, StepMs = 50;
     for (int i = 0; i < Steps; ++i) {
@@ -238,9 +236,10 @@ TEST_F(SpokenResults, ACarryIsSaidOnceAnIntervalAndEndsWhereEdit2Says)
         std::count_if(said.begin(), said.end(), [&](const Utterance& u) { return u.at < stopped; });
     EXPECT_GE(during, 3);
     // The last word is where the point rests, the numbers Edit2 shows.
-    EXPECT_EQ(twoNumbers(said.back().text), twoNumbers(f.Edit2->text()))
-        << said.back().text.toStdString() << " against " << f.Edit2->text().toStdString();
-    EXPECT_FALSE(twoNumbers(f.Edit2->text()).isEmpty());
+    EXPECT_EQ(twoNumbers(said.back().text), twoNumbers(part<QLineEdit>("Edit2")->text()))
+        << said.back().text.toStdString() << " against "
+        << part<QLineEdit>("Edit2")->text().toStdString();
+    EXPECT_FALSE(twoNumbers(part<QLineEdit>("Edit2")->text()).isEmpty());
     key(Qt::Key_Escape);
 }
 
@@ -250,28 +249,29 @@ TEST_F(SpokenResults, ACarryIsSaidOnceAnIntervalAndEndsWhereEdit2Says)
 // late copies of its press and release leave the bar with the keyboard.
 TEST_F(SpokenResults, AltTakesTheMenuBarThoughTheReaderHandsItsKeysBackLate)
 {
-    TForm1& f = form();
     resetScene();
-    f.LessonItem(Example::Picking)->trigger();
+    lessonItem(Example::Picking)->trigger();
     ASSERT_TRUE(tabIntoView());
     for (int walk = 0; walk < 3; ++walk) {
         SCOPED_TRACE(walk);
         QWidget* had = QApplication::focusWidget();
-        ASSERT_EQ(had, f.View);
+        ASSERT_EQ(had, view());
         QTest::keyPress(had, Qt::Key_Alt);
         QTest::keyRelease(had, Qt::Key_Alt);
-        ASSERT_NE(f.MainMenu1->activeAction(), nullptr) << "Alt did not take the bar";
+        ASSERT_NE(part<QMenuBar>("MainMenu1")->activeAction(), nullptr)
+            << "Alt did not take the bar";
         for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
             QKeyEvent copy(type, Qt::Key_Alt,
                            type == QEvent::KeyPress ? Qt::AltModifier : Qt::NoModifier);
             QCoreApplication::sendEvent(had, &copy);
         }
         pump(20);
-        EXPECT_NE(f.MainMenu1->activeAction(), nullptr) << "the copies let go of the bar";
-        EXPECT_TRUE(f.MainMenu1->hasFocus());
+        EXPECT_NE(part<QMenuBar>("MainMenu1")->activeAction(), nullptr)
+            << "the copies let go of the bar";
+        EXPECT_TRUE(part<QMenuBar>("MainMenu1")->hasFocus());
         // Escape gives the keyboard back to the view.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         pump(20);
-        EXPECT_TRUE(f.View->hasFocus());
+        EXPECT_TRUE(view()->hasFocus());
     }
 }

@@ -27,7 +27,7 @@ TEST(Startup, WindowIsMaximisedWithItsCaptionAndMenu)
     TForm1& f = form();
     EXPECT_EQ(f.windowTitle(), "Projekt QUELVORN");
     EXPECT_TRUE(f.isMaximized());
-    if (f.View->presentedAs() == FramePresenter::Kind::NativeWindow) {
+    if (view()->presentedAs() == FramePresenter::Kind::NativeWindow) {
         EXPECT_EQ(f.frameGeometry().size(), f.screen()->availableGeometry().size());
     } else {
         // A Wayland compositor has no work area to tell: it gives the
@@ -37,18 +37,18 @@ TEST(Startup, WindowIsMaximisedWithItsCaptionAndMenu)
         EXPECT_GT(f.frameGeometry().height(), f.screen()->geometry().height() - 100);
     }
     QStringList bar;
-    for (QAction* a : f.MainMenu1->actions())
+    for (QAction* a : part<QMenuBar>("MainMenu1")->actions())
         bar << a->text();
     EXPECT_EQ(
         bar,
         (QStringList{"Beispiel 10.1  ||", "Beispiel 10.2  ||", "Beispiel 10.3  ||", "", "Ende"}));
-    EXPECT_EQ(f.LessonPullDown(Example::Picking)->actions().value(0)->text(),
+    EXPECT_EQ(lessonPullDown(Example::Picking)->actions().value(0)->text(),
               "Beispiel 10.1 (Selektion Kugel,Quader,Torus)");
-    EXPECT_EQ(f.LessonPullDown(Example::NurbsCurves)->actions().value(0)->text(),
+    EXPECT_EQ(lessonPullDown(Example::NurbsCurves)->actions().value(0)->text(),
               "Beispiel 10.2 (Verschiebung Punkte NURBS-Kurve)");
-    EXPECT_EQ(f.LessonPullDown(Example::Feedback)->actions().value(0)->text(),
+    EXPECT_EQ(lessonPullDown(Example::Feedback)->actions().value(0)->text(),
               "Beispiel 10.3 Feedback-Modus) ");
-    EXPECT_EQ(f.Fall51bis->menu(), nullptr);
+    EXPECT_EQ(part<QAction>("Fall51bis")->menu(), nullptr);
 }
 
 TEST(Startup, ControlsLieWhereTheLayoutPutsThemAndShowAsTheyShould)
@@ -56,64 +56,65 @@ TEST(Startup, ControlsLieWhereTheLayoutPutsThemAndShowAsTheyShould)
     TForm1& f = form();
     // On X11 the start's own size, the work area; a Wayland compositor tells
     // the size once the window is shown, and the window follows it.
-    const bool native = f.View->presentedAs() == FramePresenter::Kind::NativeWindow;
+    const bool native = view()->presentedAs() == FramePresenter::Kind::NativeWindow;
     const QSize outer = native ? f.screen()->availableGeometry().size() : f.frameGeometry().size();
     const ControlLayout l = LayoutForOuterSize(outer.width(), outer.height());
     for (const auto& [widget, rect] : controlPlaces(l)) {
         SCOPED_TRACE(widget->objectName().toStdString());
-        EXPECT_EQ(widget->parentWidget(), f.View);
+        EXPECT_EQ(widget->parentWidget(), view());
         EXPECT_EQ(widget->geometry(), rect);
         // Over a native view native, so GL drawing is clipped around them;
         // over a view shown as an image plain, painted over it by Qt.
         EXPECT_EQ(widget->internalWinId() != 0, native);
         EXPECT_TRUE(widget->autoFillBackground()) << "opaque";
     }
-    EXPECT_FALSE(f.FBText->isVisible());
-    EXPECT_FALSE(f.Panel4->isVisible());
-    for (QWidget* w : {static_cast<QWidget*>(f.Panel1), static_cast<QWidget*>(f.Panel2),
-                       static_cast<QWidget*>(f.RadioGroup1), static_cast<QWidget*>(f.RadioGroup2),
-                       static_cast<QWidget*>(f.RadioGroup3)})
+    EXPECT_FALSE(part<ListingMemo>("FBText")->isVisible());
+    EXPECT_FALSE(part<QFrame>("Panel4")->isVisible());
+    for (QWidget* w : {static_cast<QWidget*>(part<QFrame>("Panel1")),
+                       static_cast<QWidget*>(part<QFrame>("Panel2")),
+                       static_cast<QWidget*>(part<QGroupBox>("RadioGroup1")),
+                       static_cast<QWidget*>(part<QGroupBox>("RadioGroup2")),
+                       static_cast<QWidget*>(part<QGroupBox>("RadioGroup3"))})
         EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
-    EXPECT_EQ(f.DC->surfaceType(), QSurface::OpenGLSurface);
-    EXPECT_EQ(f.DC->surfaceClass(), native ? QSurface::Window : QSurface::Offscreen);
+    EXPECT_EQ(frames().surface()->surfaceType(), QSurface::OpenGLSurface);
+    EXPECT_EQ(frames().surface()->surfaceClass(), native ? QSurface::Window : QSurface::Offscreen);
 }
 
 TEST(Startup, Panel2StacksItsChildrenInCreationOrder)
 {
     // A later child lies above an earlier one; the caption panel comes first.
-    TForm1& f = form();
     QList<QWidget*> children;
-    for (QObject* child : f.Panel2->children())
+    for (QObject* child : part<QFrame>("Panel2")->children())
         if (auto* w = qobject_cast<QWidget*>(child))
             children << w;
-    const QList<QWidget*> expected = {f.Panel, f.Label2, f.Wert1, f.Label3,
-                                      f.Wert2, f.Label4, f.Wert3};
+    const QList<QWidget*> expected = {part<QLabel>("Panel"),   part<QLabel>("Label2"),
+                                      part<QSpinBox>("Wert1"), part<QLabel>("Label3"),
+                                      part<QSpinBox>("Wert2"), part<QLabel>("Label4"),
+                                      part<QSpinBox>("Wert3")};
     EXPECT_EQ(children, expected);
 }
 
 TEST(Startup, ControlTextsAndStartValues)
 {
-    TForm1& f = form();
-    EXPECT_EQ(f.RadioGroup1->title(), "Bewegungen");
-    EXPECT_EQ(f.RadioGroup2->title(), "Projektionsart");
-    EXPECT_EQ(f.RadioGroup3->title(), "Blickpunkt");
-    EXPECT_EQ(f.RadioGroup1Items->button(4)->text(), "Bewegung, alle Achsen");
-    EXPECT_EQ(f.RadioGroup3Items->button(3)->text(), "Blick von vorn, rechts, oben");
-    EXPECT_EQ(f.CheckBox1->text(), "Koordinatenachsen ein / aus");
-    EXPECT_EQ(f.CheckBox2->text(), "Bewegung aus / ein");
-    EXPECT_EQ(f.Label1->text(), "Geschwindigkeit");
-    EXPECT_EQ(f.Label2->text(), "Value1= ");
-    EXPECT_EQ(f.Label3->text(), "Value2=");
-    EXPECT_EQ(f.Label4->text(), "Value3=");
-    EXPECT_EQ(f.Panel->text(), "Panel");
-    EXPECT_EQ(f.SpinEdit1->minimum(), INT_MIN);
-    EXPECT_EQ(f.SpinEdit1->maximum(), INT_MAX);
-    EXPECT_EQ(f.FBText->font().pixelSize(), 11);
+    EXPECT_EQ(part<QGroupBox>("RadioGroup1")->title(), "Bewegungen");
+    EXPECT_EQ(part<QGroupBox>("RadioGroup2")->title(), "Projektionsart");
+    EXPECT_EQ(part<QGroupBox>("RadioGroup3")->title(), "Blickpunkt");
+    EXPECT_EQ(items("RadioGroup1")->button(4)->text(), "Bewegung, alle Achsen");
+    EXPECT_EQ(items("RadioGroup3")->button(3)->text(), "Blick von vorn, rechts, oben");
+    EXPECT_EQ(part<QCheckBox>("CheckBox1")->text(), "Koordinatenachsen ein / aus");
+    EXPECT_EQ(part<QCheckBox>("CheckBox2")->text(), "Bewegung aus / ein");
+    EXPECT_EQ(part<QLabel>("Label1")->text(), "Geschwindigkeit");
+    EXPECT_EQ(part<QLabel>("Label2")->text(), "Value1= ");
+    EXPECT_EQ(part<QLabel>("Label3")->text(), "Value2=");
+    EXPECT_EQ(part<QLabel>("Label4")->text(), "Value3=");
+    EXPECT_EQ(part<QLabel>("Panel")->text(), "Panel");
+    EXPECT_EQ(part<QSpinBox>("SpinEdit1")->minimum(), INT_MIN);
+    EXPECT_EQ(part<QSpinBox>("SpinEdit1")->maximum(), INT_MAX);
+    EXPECT_EQ(part<ListingMemo>("FBText")->font().pixelSize(), 11);
 }
 
 TEST(Startup, ControlsInsideThePanelsLieAtTheirPlaces)
 {
-    TForm1& f = form();
     // A label takes the size of its text in the font it finds (no size
     // below); its corner is fixed all the same.
     const QSize byText;
@@ -124,13 +125,19 @@ TEST(Startup, ControlsInsideThePanelsLieAtTheirPlaces)
         QSize size;
     };
     const Case cases[] = {
-        {f.CheckBox1, f.Panel1, {8, 8}, {185, 17}}, {f.SpinEdit1, f.Panel1, {8, 31}, {65, 26}},
-        {f.Label1, f.Panel1, {80, 33}, byText},     {f.CheckBox2, f.Panel1, {8, 64}, {169, 17}},
-        {f.Panel, f.Panel2, {16, 16}, {169, 25}},   {f.Label2, f.Panel2, {16, 48}, byText},
-        {f.Wert1, f.Panel2, {120, 48}, {65, 26}},   {f.Label3, f.Panel2, {16, 80}, byText},
-        {f.Wert2, f.Panel2, {120, 80}, {65, 26}},   {f.Label4, f.Panel2, {16, 112}, byText},
-        {f.Wert3, f.Panel2, {120, 112}, {65, 26}},  {f.Edit1, f.Panel4, {16, 17}, {121, 24}},
-        {f.Edit2, f.Panel4, {16, 57}, {121, 24}},
+        {part<QCheckBox>("CheckBox1"), part<QFrame>("Panel1"), {8, 8}, {185, 17}},
+        {part<QSpinBox>("SpinEdit1"), part<QFrame>("Panel1"), {8, 31}, {65, 26}},
+        {part<QLabel>("Label1"), part<QFrame>("Panel1"), {80, 33}, byText},
+        {part<QCheckBox>("CheckBox2"), part<QFrame>("Panel1"), {8, 64}, {169, 17}},
+        {part<QLabel>("Panel"), part<QFrame>("Panel2"), {16, 16}, {169, 25}},
+        {part<QLabel>("Label2"), part<QFrame>("Panel2"), {16, 48}, byText},
+        {part<QSpinBox>("Wert1"), part<QFrame>("Panel2"), {120, 48}, {65, 26}},
+        {part<QLabel>("Label3"), part<QFrame>("Panel2"), {16, 80}, byText},
+        {part<QSpinBox>("Wert2"), part<QFrame>("Panel2"), {120, 80}, {65, 26}},
+        {part<QLabel>("Label4"), part<QFrame>("Panel2"), {16, 112}, byText},
+        {part<QSpinBox>("Wert3"), part<QFrame>("Panel2"), {120, 112}, {65, 26}},
+        {part<QLineEdit>("Edit1"), part<QFrame>("Panel4"), {16, 17}, {121, 24}},
+        {part<QLineEdit>("Edit2"), part<QFrame>("Panel4"), {16, 57}, {121, 24}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control->objectName().toStdString());
@@ -142,8 +149,9 @@ TEST(Startup, ControlsInsideThePanelsLieAtTheirPlaces)
             EXPECT_TRUE(c.panel->rect().contains(c.control->geometry())) << "the whole text shows";
     }
     // Every child of the panels has its row.
-    for (QWidget* panel : {static_cast<QWidget*>(f.Panel1), static_cast<QWidget*>(f.Panel2),
-                           static_cast<QWidget*>(f.Panel4)})
+    for (QWidget* panel : {static_cast<QWidget*>(part<QFrame>("Panel1")),
+                           static_cast<QWidget*>(part<QFrame>("Panel2")),
+                           static_cast<QWidget*>(part<QFrame>("Panel4"))})
         for (QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases), [child](const Case& c) {
                 return c.control == child;
@@ -152,7 +160,7 @@ TEST(Startup, ControlsInsideThePanelsLieAtTheirPlaces)
 
 TEST(Startup, FixedLightingState)
 {
-    form().RC->makeCurrent(form().DC);
+    frames().makeCurrent();
     EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
     EXPECT_TRUE(glIsEnabled(GL_LIGHT0));
     EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
@@ -165,8 +173,7 @@ TEST(Startup, FixedLightingState)
     // goes to a framebuffer object, which has no second buffer.
     GLboolean doubleBuffered = GL_FALSE;
     glGetBooleanv(GL_DOUBLEBUFFER, &doubleBuffered);
-    EXPECT_EQ(bool(doubleBuffered),
-              form().View->presentedAs() == FramePresenter::Kind::NativeWindow);
+    EXPECT_EQ(bool(doubleBuffered), view()->presentedAs() == FramePresenter::Kind::NativeWindow);
     // The config is the one made for the window's visual: at least the depth
     // asked for, and no stencil.
     GLint depthBits = 0, stencilBits = -1;
@@ -196,7 +203,7 @@ namespace {
 // many pixels are black and where the raster position ended.
 std::pair<int, float> drawText(GLuint base, const char* text)
 {
-    const GLfloat advance = writeOnWhite(base, text, form().ClientPixels(), 10.0, 10.0);
+    const GLfloat advance = writeOnWhite(base, text, frames().clientPixels(), 10.0, 10.0);
     std::vector<GLubyte> pixels(100 * 60 * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, 100, 60, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
@@ -209,7 +216,7 @@ std::pair<int, float> drawText(GLuint base, const char* text)
 
 TEST(Startup, FontBlocksDrawGlyphsAndAdvance)
 {
-    form().RC->makeCurrent(form().DC);
+    frames().makeCurrent();
     struct Case {
         GLuint base;
         int pixels;
@@ -241,13 +248,13 @@ TEST(Startup, FontBlocksDrawGlyphsAndAdvance)
 TEST(Startup, OneDesktopContextStaysCurrentOnTheView)
 {
     TForm1& f = form();
-    f.RC->makeCurrent(f.DC);
+    frames().makeCurrent();
     QOpenGLContext* context = QOpenGLContext::currentContext();
     ASSERT_NE(context, nullptr);
-    EXPECT_EQ(context->surface(), f.DC);
+    EXPECT_EQ(context->surface(), frames().surface());
     EXPECT_FALSE(context->isOpenGLES());
     f.Timer1Timer();
     f.RenderFrame();
     EXPECT_EQ(QOpenGLContext::currentContext(), context);
-    EXPECT_EQ(context->surface(), f.DC);
+    EXPECT_EQ(context->surface(), frames().surface());
 }

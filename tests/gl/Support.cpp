@@ -40,14 +40,49 @@ DemoModel& model()
     return form().Model();
 }
 
+ViewFrames& frames()
+{
+    return form().Frames();
+}
+
 const FrameMeasure& lastFrame()
 {
-    return form().LastFrame();
+    return frames().lastFrame();
 }
 
 GLResources& resources()
 {
-    return form().Resources();
+    return frames().resources();
+}
+
+GLView* view()
+{
+    return ViewOf(form());
+}
+
+QButtonGroup* items(const char* group)
+{
+    return ItemsOf(form(), group);
+}
+
+const ViewInteraction& interaction()
+{
+    return form().Interaction();
+}
+
+ExplanationPanel* explaining()
+{
+    return form().Explanation().shown();
+}
+
+QMenu* lessonPullDown(Example example)
+{
+    return LessonPullDownOf(form(), example);
+}
+
+QAction* lessonItem(Example example)
+{
+    return LessonItemOf(form(), example);
 }
 
 const StartState& atStart()
@@ -66,11 +101,13 @@ void pump(int ms)
 
 std::vector<std::pair<QWidget*, QRect>> controlPlaces(const ControlLayout& l)
 {
-    TForm1& f = form();
-    return {{f.Panel1, l.Panel1},           {f.Panel2, l.Panel2},
-            {f.Panel4, l.Panel4},           {f.FBText, l.FBText},
-            {f.RadioGroup1, l.RadioGroup1}, {f.RadioGroup2, l.RadioGroup2},
-            {f.RadioGroup3, l.RadioGroup3}};
+    return {{part<QFrame>("Panel1"), l.Panel1},
+            {part<QFrame>("Panel2"), l.Panel2},
+            {part<QFrame>("Panel4"), l.Panel4},
+            {part<ListingMemo>("FBText"), l.FBText},
+            {part<QGroupBox>("RadioGroup1"), l.RadioGroup1},
+            {part<QGroupBox>("RadioGroup2"), l.RadioGroup2},
+            {part<QGroupBox>("RadioGroup3"), l.RadioGroup3}};
 }
 
 void showNormalWindow()
@@ -93,32 +130,32 @@ void showNormalWindow()
 void resetScene()
 {
     TForm1& f = form();
-    f.RadioGroup1Items->button(0)->setChecked(true);
-    f.RadioGroup2Items->button(1)->setChecked(true);
-    f.RadioGroup3Items->button(0)->setChecked(true);
+    items("RadioGroup1")->button(0)->setChecked(true);
+    items("RadioGroup2")->button(1)->setChecked(true);
+    items("RadioGroup3")->button(0)->setChecked(true);
     // An item already checked raises nothing; the state follows it all the same.
     f.RadioGroup1Click();
     f.RadioGroup2Click();
     f.RadioGroup3Click();
-    f.SpinEdit1->setValue(1);
-    f.Wert1->setValue(0);
-    f.Wert2->setValue(0);
-    f.Wert3->setValue(0);
+    part<QSpinBox>("SpinEdit1")->setValue(1);
+    part<QSpinBox>("Wert1")->setValue(0);
+    part<QSpinBox>("Wert2")->setValue(0);
+    part<QSpinBox>("Wert3")->setValue(0);
     model().ExampleCase = Example::None;
     model().AxesOn = false;
-    f.CheckBox1->setChecked(false);
+    part<QCheckBox>("CheckBox1")->setChecked(false);
     // The pause switch on, as at start: a test that paused must not leave
     // every later one paused.
     model().MovementOn = true;
-    f.CheckBox2->setChecked(true);
+    part<QCheckBox>("CheckBox2")->setChecked(true);
     model().Dragging = false;
     model().Angle = 0.0f;
     // The explanation docked beside the view would leave it narrower.
-    if (f.Explaining()) {
-        f.Erklaerung->hide();
+    if (explaining()) {
+        part<ExplanationPanel>("Erklaerung")->hide();
         QElapsedTimer waited;
         waited.start();
-        while (f.View->width() < f.width() && waited.elapsed() < 2000)
+        while (view()->width() < f.width() && waited.elapsed() < 2000)
             pump(20);
     }
     // On Wayland the compositor chooses the maximised size: no work area.
@@ -133,9 +170,9 @@ void resetScene()
     // it), and no frame is drawn for a hidden window.
     QElapsedTimer waited;
     waited.start();
-    while (!f.View->exposed() && waited.elapsed() < 3000)
+    while (!view()->exposed() && waited.elapsed() < 3000)
         pump(10);
-    f.RC->makeCurrent(f.DC);
+    frames().makeCurrent();
     while (glGetError() != GL_NO_ERROR) { }
 }
 
@@ -145,7 +182,7 @@ ListingMemo& showListing()
     model().ExampleCase = Example::Feedback;
     form().FormPaint();
     pump(50);
-    return *form().FBText;
+    return *part<ListingMemo>("FBText");
 }
 
 double AskedRatio()
@@ -247,7 +284,7 @@ QPointF project(const float world[3], const std::function<void()>& model)
 
 QPointF logicalAt(QPointF window)
 {
-    const qreal ratio = form().View->devicePixelRatioF();
+    const qreal ratio = view()->devicePixelRatioF();
     return {window.x() / ratio, (lastFrame().Viewport[3] - window.y()) / ratio};
 }
 
@@ -260,8 +297,8 @@ void showCurves()
 {
     resetScene();
     InitCurveData(model());
-    form().Edit1->clear();
-    form().Edit2->clear();
+    part<QLineEdit>("Edit1")->clear();
+    part<QLineEdit>("Edit2")->clear();
     model().ExampleCase = Example::NurbsCurves;
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
 }
@@ -321,13 +358,13 @@ int main(int argc, char** argv)
     g_form = &window;
     window.ShowMaximisedOnWorkArea();
     // The timer would paint between our own frames; the tests draw them.
-    window.Timer1->stop();
+    PartOf<QTimer>(window, "Timer1")->stop();
     pump(200);
-    if (!window.RC) {
-        fprintf(stderr, "no GL context: %s\n", qPrintable(window.ContextError));
+    if (!window.Frames().context()) {
+        fprintf(stderr, "no GL context: %s\n", qPrintable(window.Frames().contextError()));
         return 1;
     }
-    g_start = {window.RadioGroup2Items->checkedId(), window.Model().PerspectiveOn};
+    g_start = {ItemsOf(window, "RadioGroup2")->checkedId(), window.Model().PerspectiveOn};
     const int result = RUN_ALL_TESTS();
     CheckLeaksWhileDriverIsLoaded();
     return result;

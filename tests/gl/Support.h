@@ -2,10 +2,14 @@
 // has exactly one), frames rendered into the back buffer and read back there.
 #pragma once
 
+#include "app/ExplanationFeed.h"
 #include "app/GLBinding.h"
 #include "app/GLView.h"
 #include "app/ListingMemo.h"
 #include "app/MainWindow.h"
+#include "app/ViewFrames.h"
+#include "app/ViewInteraction.h"
+#include "gl/Parts.h"
 #include "logic/DemoModel.h"
 #include "logic/FrameMeasure.h"
 #include "logic/Layout.h"
@@ -27,11 +31,31 @@
 
 class QMessageBox;
 
+// The tests drive the window through its parts, found by their object names
+// (gl/Parts.h), and the few functions it offers them (app/MainWindow.h).
 TForm1& form();
-// The window's model, what its last frame measured, and its GL objects.
+// The window's model; its frames, what the last one measured, and its GL
+// objects.
 DemoModel& model();
+ViewFrames& frames();
 const FrameMeasure& lastFrame();
 GLResources& resources();
+// The window's part named `name` ("Wert1", "FBText", "Panel4" ...), the
+// view, and the items of a radio group ("RadioGroup1" ...).
+template <class Part>
+Part* part(const char* name)
+{
+    return PartOf<Part>(form(), name);
+}
+GLView* view();
+QButtonGroup* items(const char* group);
+// The pointer and the keys on the view: the crosshair, the carry.
+const ViewInteraction& interaction();
+// The explanation panel when it is shown, else null.
+ExplanationPanel* explaining();
+// A lesson's pull-down and the item in it that chooses the lesson.
+QMenu* lessonPullDown(Example example);
+QAction* lessonItem(Example example);
 
 // What the window showed and the state held when it came up, taken before
 // the first test touches either.

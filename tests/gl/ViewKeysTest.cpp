@@ -39,12 +39,12 @@ void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int times 
 // window as the window system moves it.
 void pointerTo(QPoint at)
 {
-    QTest::mouseMove(form().View->windowHandle(), at);
+    QTest::mouseMove(view()->windowHandle(), at);
 }
 
 QPoint centreOfView()
 {
-    const QSize size = form().View->size();
+    const QSize size = view()->size();
     return {size.width() / 2, size.height() / 2};
 }
 
@@ -59,12 +59,11 @@ bool activate()
 // first control, round the end of the chain.
 testing::AssertionResult tabIntoView()
 {
-    TForm1& f = form();
     if (!activate())
         return testing::AssertionFailure() << "the window did not become active";
-    f.RadioGroup1Items->checkedButton()->setFocus(Qt::TabFocusReason);
+    items("RadioGroup1")->checkedButton()->setFocus(Qt::TabFocusReason);
     key(Qt::Key_Backtab, Qt::ShiftModifier);
-    if (!f.View->hasFocus())
+    if (!view()->hasFocus())
         return testing::AssertionFailure() << "Shift+Tab from the first control left the focus on "
                                            << qPrintable(QApplication::focusWidget()->objectName());
     return testing::AssertionSuccess();
@@ -73,7 +72,7 @@ testing::AssertionResult tabIntoView()
 // The arrow keys that take the cursor from where it is to `to`.
 void arrowsTo(QPoint to)
 {
-    const QPoint by = to - form().PickCursor();
+    const QPoint by = to - interaction().cursor();
     const auto along = [](int distance, Qt::Key less, Qt::Key more) {
         const Qt::Key k = distance < 0 ? less : more;
         key(k, Qt::NoModifier, std::abs(distance) / 8);
@@ -88,8 +87,8 @@ class ViewKeys : public testing::Test {
 protected:
     void TearDown() override
     {
-        form().RadioGroup1Items->checkedButton()->setFocus(Qt::TabFocusReason);
-        ASSERT_FALSE(form().PickCursorShown());
+        items("RadioGroup1")->checkedButton()->setFocus(Qt::TabFocusReason);
+        ASSERT_FALSE(interaction().cursorShown());
     }
 };
 
@@ -99,28 +98,28 @@ TEST_F(ViewKeys, ArrowsFromTheCentreAndSpaceGiveTheSpheresReport)
 {
     TForm1& f = form();
     resetScene();
-    f.LessonItem(Example::Picking)->trigger();
+    lessonItem(Example::Picking)->trigger();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     const QPoint sphere = toPointer(project(kSphere));
     // The mouse's report of a press on the sphere, for comparison.
-    const auto byMouse = reportOf([&] { QTest::mouseClick(f.View, Qt::LeftButton, {}, sphere); });
+    const auto byMouse = reportOf([&] { QTest::mouseClick(view(), Qt::LeftButton, {}, sphere); });
     ASSERT_TRUE(byMouse);
     ASSERT_TRUE(byMouse->contains(QStringLiteral("Name(s): 1 "))) << qPrintable(*byMouse);
 
     ASSERT_TRUE(tabIntoView());
     // The cursor stands where the pointer last moved over the view.
     pointerTo(centreOfView());
-    ASSERT_EQ(f.PickCursor(), centreOfView());
+    ASSERT_EQ(interaction().cursor(), centreOfView());
     arrowsTo(sphere);
-    EXPECT_EQ(f.PickCursor(), sphere);
+    EXPECT_EQ(interaction().cursor(), sphere);
     const auto byKey = reportOf([] { key(Qt::Key_Space); });
     ASSERT_TRUE(byKey) << "Space gave no hit report";
     EXPECT_EQ(*byKey, *byMouse);
 
     // The box's OK gives the keyboard back to the view: Enter is a press there.
-    ASSERT_TRUE(QTest::qWaitFor([&f] { return f.View->hasFocus(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return view()->hasFocus(); }, 3000));
     EXPECT_TRUE(reportOf([] { key(Qt::Key_Return); }));
-    ASSERT_TRUE(QTest::qWaitFor([&f] { return f.View->hasFocus(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return view()->hasFocus(); }, 3000));
 
     // The key that closes the box is no new press: its release, and its
     // repeats while it is held, open nothing.
@@ -131,7 +130,7 @@ TEST_F(ViewKeys, ArrowsFromTheCentreAndSpaceGiveTheSpheresReport)
                                           QStringLiteral("\r"), false);
                  });
     ASSERT_TRUE(closedByReturn);
-    ASSERT_TRUE(QTest::qWaitFor([&f] { return f.View->hasFocus(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return view()->hasFocus(); }, 3000));
     // Every box that comes is closed and counted, so that a fault shows as a
     // count rather than as a box nobody closes.
     int boxes = 0;
@@ -153,75 +152,74 @@ TEST_F(ViewKeys, ArrowsFromTheCentreAndSpaceGiveTheSpheresReport)
 
 TEST_F(ViewKeys, PageDownSpaceAndArrowsCarryAControlPointAsAMouseDragWould)
 {
-    TForm1& f = form();
     resetScene();
-    f.LessonItem(Example::NurbsCurves)->trigger();
+    lessonItem(Example::NurbsCurves)->trigger();
     showCurves();
-    const qreal ratio = f.View->devicePixelRatioF();
+    const qreal ratio = view()->devicePixelRatioF();
     ASSERT_TRUE(tabIntoView());
     // From a place on no point, Page Down goes to the first point, and on.
     pointerTo(QPoint(5, 5));
     key(Qt::Key_PageDown, Qt::NoModifier, 8);
     const QPoint onSeven = toPointer(pointOnScreen(7));
-    EXPECT_EQ(f.PickCursor(), onSeven);
+    EXPECT_EQ(interaction().cursor(), onSeven);
     key(Qt::Key_PageUp);
-    EXPECT_EQ(f.PickCursor(), toPointer(pointOnScreen(6)));
+    EXPECT_EQ(interaction().cursor(), toPointer(pointOnScreen(6)));
     key(Qt::Key_PageDown);
-    ASSERT_EQ(f.PickCursor(), onSeven);
+    ASSERT_EQ(interaction().cursor(), onSeven);
 
     key(Qt::Key_Space);
-    EXPECT_EQ(f.Edit1->text(), QStringLiteral("  TrefferNr = 7"));
-    ASSERT_TRUE(f.KeyboardDragging());
+    EXPECT_EQ(part<QLineEdit>("Edit1")->text(), QStringLiteral("  TrefferNr = 7"));
+    ASSERT_TRUE(interaction().carrying());
     const QPointF start = pointOnScreen(7);
     key(Qt::Key_Right, Qt::NoModifier, 10);
-    EXPECT_EQ(f.PickCursor(), onSeven + QPoint(80, 0));
+    EXPECT_EQ(interaction().cursor(), onSeven + QPoint(80, 0));
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     const QPointF moved = (pointOnScreen(7) - start) / ratio;
     // The point jumps onto the cursor, which stood on the nearest logical pixel.
     EXPECT_NEAR(moved.x(), 80.0, 0.5 + 1e-3);
     EXPECT_NEAR(moved.y(), 0.0, 0.5 + 1e-3);
-    const QString byKeys = f.Edit2->text();
+    const QString byKeys = part<QLineEdit>("Edit2")->text();
     const float x = model().EditCtrlPoints[7][0], y = model().EditCtrlPoints[7][1];
     // Mouse moves while the keyboard carries the point leave it alone.
     pointerTo(QPoint(30, 40));
     EXPECT_EQ(model().EditCtrlPoints[7][0], x);
     key(Qt::Key_Space);
-    EXPECT_FALSE(f.KeyboardDragging());
+    EXPECT_FALSE(interaction().carrying());
     EXPECT_FALSE(model().Dragging);
 
     // A second drag, called off: the point and Edit2 go back.
     key(Qt::Key_Return);
-    ASSERT_TRUE(f.KeyboardDragging());
+    ASSERT_TRUE(interaction().carrying());
     key(Qt::Key_Down, Qt::ShiftModifier, 3);
     key(Qt::Key_Left, Qt::NoModifier, 2);
     EXPECT_NE(model().EditCtrlPoints[7][0], x);
-    EXPECT_NE(f.Edit2->text(), byKeys);
+    EXPECT_NE(part<QLineEdit>("Edit2")->text(), byKeys);
     key(Qt::Key_Escape);
-    EXPECT_FALSE(f.KeyboardDragging());
+    EXPECT_FALSE(interaction().carrying());
     EXPECT_EQ(model().EditCtrlPoints[7][0], x);
     EXPECT_EQ(model().EditCtrlPoints[7][1], y);
-    EXPECT_EQ(f.Edit2->text(), byKeys);
+    EXPECT_EQ(part<QLineEdit>("Edit2")->text(), byKeys);
 
     // A mouse press while the keyboard carries the point drops it first: the
     // moves after it drag nothing.
     key(Qt::Key_Space);
-    ASSERT_TRUE(f.KeyboardDragging());
+    ASSERT_TRUE(interaction().carrying());
     key(Qt::Key_Up);
     const float carriedY = model().EditCtrlPoints[7][1];
-    QTest::mousePress(f.View, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_FALSE(f.KeyboardDragging());
-    QTest::mouseMove(f.View, QPoint(60, 70));
-    QTest::mouseRelease(f.View, Qt::LeftButton, {}, QPoint(60, 70));
+    QTest::mousePress(view(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(interaction().carrying());
+    QTest::mouseMove(view(), QPoint(60, 70));
+    QTest::mouseRelease(view(), Qt::LeftButton, {}, QPoint(60, 70));
     EXPECT_EQ(model().EditCtrlPoints[7][1], carriedY);
 
     // The mouse drags the point from the start to where the keys took it:
     // the same place and the same Edit2.
     InitCurveData(model());
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-    QTest::mousePress(f.View, Qt::LeftButton, {}, onSeven);
-    QTest::mouseMove(f.View, onSeven + QPoint(80, 0));
-    QTest::mouseRelease(f.View, Qt::LeftButton, {}, onSeven + QPoint(80, 0));
-    EXPECT_EQ(f.Edit2->text(), byKeys);
+    QTest::mousePress(view(), Qt::LeftButton, {}, onSeven);
+    QTest::mouseMove(view(), onSeven + QPoint(80, 0));
+    QTest::mouseRelease(view(), Qt::LeftButton, {}, onSeven + QPoint(80, 0));
+    EXPECT_EQ(part<QLineEdit>("Edit2")->text(), byKeys);
     EXPECT_EQ(model().EditCtrlPoints[7][0], x);
     EXPECT_EQ(model().EditCtrlPoints[7][1], y);
 
@@ -230,16 +228,16 @@ TEST_F(ViewKeys, PageDownSpaceAndArrowsCarryAControlPointAsAMouseDragWould)
     for (int projection : {0, 1})
         for (int viewpoint : {1, 3}) {
             SCOPED_TRACE(projection * 10 + viewpoint);
-            f.RadioGroup2Items->button(projection)->click();
-            f.RadioGroup3Items->button(viewpoint)->click();
+            items("RadioGroup2")->button(projection)->click();
+            items("RadioGroup3")->button(viewpoint)->click();
             ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
             const QPoint away(5 + projection, 5 + viewpoint);
             pointerTo(away);
-            ASSERT_EQ(f.PickCursor(), away);
+            ASSERT_EQ(interaction().cursor(), away);
             key(Qt::Key_PageUp);
-            EXPECT_EQ(f.PickCursor(), toPointer(pointOnScreen(15)));
+            EXPECT_EQ(interaction().cursor(), toPointer(pointOnScreen(15)));
             key(Qt::Key_PageUp, Qt::NoModifier, 3);
-            EXPECT_EQ(f.PickCursor(), toPointer(pointOnScreen(12)));
+            EXPECT_EQ(interaction().cursor(), toPointer(pointOnScreen(12)));
         }
 }
 
@@ -259,8 +257,8 @@ TEST_F(ViewKeys, TabOrShiftTabShowsTheCrosshairAtOnceFramingThePickRegion)
         Qt::KeyboardModifiers modifiers;
     };
     const Case cases[] = {
-        {"Tab from the last control", f.RadioGroup3Items->checkedButton(), Qt::Key_Tab, {}},
-        {"Shift+Tab from the first control", f.RadioGroup1Items->checkedButton(), Qt::Key_Backtab,
+        {"Tab from the last control", items("RadioGroup3")->checkedButton(), Qt::Key_Tab, {}},
+        {"Shift+Tab from the first control", items("RadioGroup1")->checkedButton(), Qt::Key_Backtab,
          Qt::ShiftModifier},
     };
     for (const Case& c : cases) {
@@ -271,27 +269,27 @@ TEST_F(ViewKeys, TabOrShiftTabShowsTheCrosshairAtOnceFramingThePickRegion)
         c.from->setFocus(Qt::TabFocusReason);
         pointerTo(centreOfView() + QPoint(0, 60));
         ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-        const QSize client = f.ClientPixels();
+        const QSize client = frames().clientPixels();
         const std::vector<GLubyte> without = ReadViewPixels(GL_BACK, client);
         f.Timer1Timer();
-        const long shown = f.FramesShown();
+        const long shown = frames().framesShown();
 
         key(c.key, c.modifiers);
-        ASSERT_TRUE(f.View->hasFocus());
-        EXPECT_TRUE(f.PickCursorShown());
+        ASSERT_TRUE(view()->hasFocus());
+        EXPECT_TRUE(interaction().cursorShown());
         f.Timer1Timer();
-        EXPECT_EQ(f.FramesShown(), shown + 1) << "the tick after the key shows nothing new";
+        EXPECT_EQ(frames().framesShown(), shown + 1) << "the tick after the key shows nothing new";
         ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
         const std::vector<GLubyte> with = ReadViewPixels(GL_BACK, client);
         EXPECT_FALSE(with == without) << "no crosshair drawn";
 
-        const double ratio = f.View->devicePixelRatioF();
+        const double ratio = view()->devicePixelRatioF();
         if (ratio != std::round(ratio))
             continue;
         // Pixels by their place from the press's point, in device pixels,
         // window coordinates: pixel (dx, dy) covers [dx, dx + 1) x [dy, dy + 1).
         const int line = int(ratio), half = 2 * int(ratio), reach = 7 * int(ratio);
-        const QPoint at = f.PickCursor() * int(ratio);
+        const QPoint at = interaction().cursor() * int(ratio);
         const int cx = at.x(), cy = client.height() - at.y();
         const auto pixel = [&](const std::vector<GLubyte>& rgb, int dx, int dy) {
             const size_t i = (size_t(cy + dy) * client.width() + size_t(cx + dx)) * 3;
@@ -361,38 +359,39 @@ TEST_F(ViewKeys, NoFrameShowsTheCursorWithoutTheKeyboardAndNoPassSeesIt)
         QAction* item;
     };
     const Case cases[] = {{"no example", nullptr},
-                          {"10.1", f.LessonItem(Example::Picking)},
-                          {"10.2", f.LessonItem(Example::NurbsCurves)},
-                          {"10.3", f.LessonItem(Example::Feedback)}};
+                          {"10.1", lessonItem(Example::Picking)},
+                          {"10.2", lessonItem(Example::NurbsCurves)},
+                          {"10.3", lessonItem(Example::Feedback)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         resetScene();
         if (c.item)
             c.item->trigger();
         ASSERT_TRUE(activate());
-        f.RadioGroup1Items->checkedButton()->setFocus(Qt::TabFocusReason);
+        items("RadioGroup1")->checkedButton()->setFocus(Qt::TabFocusReason);
         ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-        const QSize client = f.ClientPixels();
+        const QSize client = frames().clientPixels();
         const std::vector<GLubyte> without = ReadViewPixels(GL_BACK, client);
-        const QString listing = f.FBText->toPlainText();
+        const QString listing = part<ListingMemo>("FBText")->toPlainText();
 
         // A click gives the view the keyboard, but shows no cursor.
         // Below the middle, clear of every control at every scale.
         const QPoint empty = centreOfView() + QPoint(0, 60);
-        reportOf([&] { QTest::mouseClick(f.View, Qt::LeftButton, {}, empty); });
-        ASSERT_TRUE(QTest::qWaitFor([&f] { return f.View->hasFocus(); }, 3000));
+        reportOf([&] { QTest::mouseClick(view(), Qt::LeftButton, {}, empty); });
+        ASSERT_TRUE(QTest::qWaitFor([] { return view()->hasFocus(); }, 3000));
         ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
         EXPECT_TRUE(ReadViewPixels(GL_BACK, client) == without) << "after a click";
 
         // The keys show it, and only around itself.
         ASSERT_TRUE(tabIntoView());
         key(Qt::Key_Left);
-        ASSERT_TRUE(f.PickCursorShown());
+        ASSERT_TRUE(interaction().cursorShown());
         ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
         const std::vector<GLubyte> with = ReadViewPixels(GL_BACK, client);
-        EXPECT_EQ(f.FBText->toPlainText(), listing) << "the feedback pass saw the cursor";
-        const double ratio = f.View->devicePixelRatioF();
-        const QPointF at = QPointF(f.PickCursor()) * ratio;
+        EXPECT_EQ(part<ListingMemo>("FBText")->toPlainText(), listing)
+            << "the feedback pass saw the cursor";
+        const double ratio = view()->devicePixelRatioF();
+        const QPointF at = QPointF(interaction().cursor()) * ratio;
         const QPoint centre(int(std::lround(at.x())), client.height() - int(std::lround(at.y())));
         const int reach = int(std::ceil(9 * ratio));
         QRect changed;
@@ -417,12 +416,12 @@ TEST_F(ViewKeys, NoFrameShowsTheCursorWithoutTheKeyboardAndNoPassSeesIt)
 
         // The next tick shows a move, and nothing but a change draws.
         f.Timer1Timer();
-        const long shown = f.FramesShown();
+        const long shown = frames().framesShown();
         key(Qt::Key_Up, Qt::ShiftModifier);
         f.Timer1Timer();
-        EXPECT_EQ(f.FramesShown(), shown + 1);
+        EXPECT_EQ(frames().framesShown(), shown + 1);
         f.Timer1Timer();
-        EXPECT_EQ(f.FramesShown(), shown + 1);
+        EXPECT_EQ(frames().framesShown(), shown + 1);
 
         // Another window takes the keyboard, as the hit report's box does:
         // the view keeps its place in its window but lacks the focus.
@@ -432,25 +431,25 @@ TEST_F(ViewKeys, NoFrameShowsTheCursorWithoutTheKeyboardAndNoPassSeesIt)
             other.show();
             other.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-            ASSERT_FALSE(f.View->hasFocus());
+            ASSERT_FALSE(view()->hasFocus());
             ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
             EXPECT_TRUE(ReadViewPixels(GL_BACK, client) == without) << "in another window";
         }
         ASSERT_TRUE(activate());
-        ASSERT_TRUE(QTest::qWaitFor([&f] { return f.View->hasFocus(); }, 3000));
-        ASSERT_TRUE(f.PickCursorShown()) << "the cursor is back with the keyboard";
+        ASSERT_TRUE(QTest::qWaitFor([] { return view()->hasFocus(); }, 3000));
+        ASSERT_TRUE(interaction().cursorShown()) << "the cursor is back with the keyboard";
         f.Timer1Timer();
 
         // Tab away: the frame is the one without the cursor again, and the
         // pointer moving over the view draws nothing.
         key(Qt::Key_Tab);
-        ASSERT_FALSE(f.View->hasFocus());
+        ASSERT_FALSE(view()->hasFocus());
         f.Timer1Timer();
         ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
         EXPECT_TRUE(ReadViewPixels(GL_BACK, client) == without) << "after Tab";
-        const long beforeMove = f.FramesShown();
+        const long beforeMove = frames().framesShown();
         pointerTo(empty + QPoint(30, 0));
         f.Timer1Timer();
-        EXPECT_EQ(f.FramesShown(), beforeMove);
+        EXPECT_EQ(frames().framesShown(), beforeMove);
     }
 }

@@ -64,7 +64,7 @@ struct Stage {
             view->releaseFrame();
         DeleteGLContext(context);
         // The main window's context is current again for the tests after.
-        form().RC->makeCurrent(form().DC);
+        frames().makeCurrent();
     }
 
     void showAndSettle()
@@ -117,7 +117,7 @@ TEST(ViewPacing, TheWayOfShowingIsChosenByThePlatform)
     const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
     EXPECT_EQ(FramePresenter::KindOnThisPlatform(),
               x11 ? FramePresenter::Kind::NativeWindow : FramePresenter::Kind::Image);
-    EXPECT_EQ(form().View->presentedAs(), FramePresenter::KindOnThisPlatform());
+    EXPECT_EQ(view()->presentedAs(), FramePresenter::KindOnThisPlatform());
 }
 
 TEST(ViewPacing, AFrameNowOnlyWhereItReachesTheScreen)

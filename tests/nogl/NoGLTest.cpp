@@ -3,6 +3,8 @@
 #include "app/GLView.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
+#include "app/ViewFrames.h"
+#include "gl/Parts.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -19,8 +21,8 @@ TEST(NoGL, WindowExplainsAndStillWorks)
     QString message;
     {
         TForm1 window;
-        EXPECT_EQ(window.RC, nullptr);
-        EXPECT_FALSE(window.ContextError.isEmpty());
+        EXPECT_EQ(window.Frames().context(), nullptr);
+        EXPECT_FALSE(window.Frames().contextError().isEmpty());
         window.ShowMaximisedOnWorkArea();
         QTimer::singleShot(200, [&message] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -35,11 +37,11 @@ TEST(NoGL, WindowExplainsAndStillWorks)
 
         // Frames and presses must not reach GL, which has no context here.
         window.Timer1Timer();
-        window.LessonItem(Example::Picking)->trigger();
+        LessonItemOf(window, Example::Picking)->trigger();
         QTest::mouseClick(window.centralWidget(), Qt::LeftButton, {}, QPoint(200, 200));
         window.FormPaint();
 
-        window.Ende1->trigger();
+        PartOf<QAction>(window, "Ende1")->trigger();
         QTest::qWait(50);
         EXPECT_FALSE(window.isVisible());
     }
@@ -60,10 +62,10 @@ TEST(NoGL, AWindowEndingWhileShownCallsNothingBack)
     });
     QTest::qWait(400);
     window->activateWindow();
-    window->View->setFocus(Qt::TabFocusReason);
+    ViewOf(*window)->setFocus(Qt::TabFocusReason);
     QTest::qWait(50);
-    ASSERT_TRUE(window->View->hasFocus());
-    const QPointer<QWidget> view = window->View;
+    ASSERT_TRUE(ViewOf(*window)->hasFocus());
+    const QPointer<QWidget> view = ViewOf(*window);
     window.reset();
     EXPECT_TRUE(view.isNull());
 }

@@ -10,7 +10,9 @@
 #include "app/ListingMemo.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
+#include "app/ViewFrames.h"
 #include "bench/Measure.h"
+#include "gl/Parts.h"
 #include "gl/ReadBack.h"
 #include "logic/ControlPointView.h"
 #include "logic/DemoModel.h"
@@ -107,7 +109,7 @@ private:
     // Anywhere on the view, a little beyond it now and then.
     QPoint point()
     {
-        const QSize s = m_form.View->size();
+        const QSize s = ViewOf(m_form)->size();
         const int margin = coin() ? 0 : 40;
         return {pick(std::max(1, s.width() + 2 * margin)) - margin,
                 pick(std::max(1, s.height() + 2 * margin)) - margin};
@@ -126,9 +128,9 @@ private:
 
     void openPullDown()
     {
-        QMenu* menus[] = {m_form.LessonPullDown(Example::Picking),
-                          m_form.LessonPullDown(Example::NurbsCurves),
-                          m_form.LessonPullDown(Example::Feedback)};
+        QMenu* menus[] = {LessonPullDownOf(m_form, Example::Picking),
+                          LessonPullDownOf(m_form, Example::NurbsCurves),
+                          LessonPullDownOf(m_form, Example::Feedback)};
         QMenu* menu = menus[pick(3)];
         menu->popup(m_form.mapToGlobal(QPoint(10, 20)));
         QTest::qWait(pick(3) * 20);
@@ -139,28 +141,32 @@ private:
 
     void chooseItem()
     {
-        QAction* items[] = {m_form.LessonItem(Example::Picking),
-                            m_form.LessonItem(Example::NurbsCurves),
-                            m_form.LessonItem(Example::Feedback), m_form.Fall51bis};
+        QAction* items[] = {
+            LessonItemOf(m_form, Example::Picking), LessonItemOf(m_form, Example::NurbsCurves),
+            LessonItemOf(m_form, Example::Feedback), PartOf<QAction>(m_form, "Fall51bis")};
         items[pick(4)]->trigger();
     }
 
     void clickRadio()
     {
-        QButtonGroup* groups[] = {m_form.RadioGroup1Items, m_form.RadioGroup2Items,
-                                  m_form.RadioGroup3Items};
+        QButtonGroup* groups[] = {ItemsOf(m_form, "RadioGroup1"), ItemsOf(m_form, "RadioGroup2"),
+                                  ItemsOf(m_form, "RadioGroup3")};
         const auto buttons = groups[pick(3)]->buttons();
         QTest::mouseClick(buttons[pick(int(buttons.size()))], Qt::LeftButton);
     }
 
     void clickCheckBox()
     {
-        QTest::mouseClick(coin() ? m_form.CheckBox1 : m_form.CheckBox2, Qt::LeftButton);
+        QTest::mouseClick(coin() ? PartOf<QCheckBox>(m_form, "CheckBox1")
+                                 : PartOf<QCheckBox>(m_form, "CheckBox2"),
+                          Qt::LeftButton);
     }
 
     void setSpinEdit()
     {
-        QSpinBox* edits[] = {m_form.SpinEdit1, m_form.Wert1, m_form.Wert2, m_form.Wert3};
+        QSpinBox* edits[] = {PartOf<QSpinBox>(m_form, "SpinEdit1"),
+                             PartOf<QSpinBox>(m_form, "Wert1"), PartOf<QSpinBox>(m_form, "Wert2"),
+                             PartOf<QSpinBox>(m_form, "Wert3")};
         QSpinBox* edit = edits[pick(4)];
         static const char* texts[] = {
             "2147483647", "-2147483647", "-2147483648", "0",          "abc",        "-",
@@ -176,7 +182,7 @@ private:
     void press()
     {
         closeBoxesSoon();
-        QTest::mousePress(m_form.View, button(), modifiers(), point());
+        QTest::mousePress(ViewOf(m_form), button(), modifiers(), point());
     }
 
     // With no button held, Qt's test function moves the real pointer, and the
@@ -185,20 +191,20 @@ private:
     // trip to the window system brings it within this step.
     void move()
     {
-        QTest::mouseMove(m_form.View, point());
+        QTest::mouseMove(ViewOf(m_form), point());
         QGuiApplication::sync();
     }
 
-    void release() { QTest::mouseRelease(m_form.View, button(), modifiers(), point()); }
+    void release() { QTest::mouseRelease(ViewOf(m_form), button(), modifiers(), point()); }
 
     void drag()
     {
         closeBoxesSoon();
         const Qt::MouseButton b = button();
-        QTest::mousePress(m_form.View, b, {}, point());
+        QTest::mousePress(ViewOf(m_form), b, {}, point());
         for (int i = pick(6); i >= 0; --i)
-            QTest::mouseMove(m_form.View, point());
-        QTest::mouseRelease(m_form.View, b, {}, point());
+            QTest::mouseMove(ViewOf(m_form), point());
+        QTest::mouseRelease(ViewOf(m_form), b, {}, point());
     }
 
     // Random points rarely meet a control point; aim at one now and then,
@@ -208,24 +214,24 @@ private:
     {
         if (m_form.Model().ExampleCase != Example::NurbsCurves)
             return;
-        const auto aim =
-            ControlPointOnView(m_form.Model(), m_form.LastFrame(), std::uint32_t(pick(16)));
+        const auto aim = ControlPointOnView(m_form.Model(), m_form.Frames().lastFrame(),
+                                            std::uint32_t(pick(16)));
         if (!aim)
             return;
-        const double ratio = m_form.View->devicePixelRatioF();
+        const double ratio = ViewOf(m_form)->devicePixelRatioF();
         const QPoint at(qRound(aim->x() / ratio), qRound(aim->y() / ratio));
         const Qt::MouseButton b = button();
-        QTest::mousePress(m_form.View, b, {}, at);
+        QTest::mousePress(ViewOf(m_form), b, {}, at);
         for (int i = pick(5); i >= 0; --i) {
             const QPoint to = point();
             const float before[2] = {
                 m_form.Model().EditCtrlPoints[m_form.Model().PickedPoint % 16][0],
                 m_form.Model().EditCtrlPoints[m_form.Model().PickedPoint % 16][1]};
-            QTest::mouseMove(m_form.View, to);
+            QTest::mouseMove(ViewOf(m_form), to);
             const float* now = m_form.Model().EditCtrlPoints[m_form.Model().PickedPoint % 16];
             if (m_form.Model().Dragging && IsControlPoint(m_form.Model().PickedPoint) &&
                 (now[0] != before[0] || now[1] != before[1])) {
-                const auto shown = ControlPointOnView(m_form.Model(), m_form.LastFrame(),
+                const auto shown = ControlPointOnView(m_form.Model(), m_form.Frames().lastFrame(),
                                                       m_form.Model().PickedPoint);
                 if (!shown)
                     fail("a dragged point has no place on the view");
@@ -236,22 +242,26 @@ private:
                          " device pixels from the pointer");
             }
         }
-        QTest::mouseRelease(m_form.View, b, {}, point());
+        QTest::mouseRelease(ViewOf(m_form), b, {}, point());
     }
 
     void pressOnControl()
     {
-        QWidget* controls[] = {m_form.Panel1, m_form.Panel2, m_form.RadioGroup1, m_form.Label1,
-                               m_form.Panel,  m_form.FBText, m_form.Panel4};
+        QWidget* controls[] = {
+            PartOf<QFrame>(m_form, "Panel1"),         PartOf<QFrame>(m_form, "Panel2"),
+            PartOf<QGroupBox>(m_form, "RadioGroup1"), PartOf<QLabel>(m_form, "Label1"),
+            PartOf<QLabel>(m_form, "Panel"),          PartOf<ListingMemo>(m_form, "FBText"),
+            PartOf<QFrame>(m_form, "Panel4")};
         QWidget* control = controls[pick(int(std::size(controls)))];
         if (!control->isVisible())
             return;
         const QPoint at(pick(std::max(1, control->width())), pick(std::max(1, control->height())));
         const bool wasDragging = m_form.Model().Dragging;
-        const auto hitsBefore = m_form.Edit1->text();
+        const auto hitsBefore = PartOf<QLineEdit>(m_form, "Edit1")->text();
         QTest::mouseClick(control, button(), {}, at);
         // A press on a control never reaches the view.
-        if (m_form.Model().Dragging != wasDragging || m_form.Edit1->text() != hitsBefore)
+        if (m_form.Model().Dragging != wasDragging ||
+            PartOf<QLineEdit>(m_form, "Edit1")->text() != hitsBefore)
             throw Failure{"a press on " + control->objectName().toStdString() +
                           " reached the view"};
     }
@@ -267,8 +277,8 @@ private:
             break;
         default:
             // The layout never gives the view zero size by itself.
-            m_form.View->resize(pick(3) == 0 ? 0 : pick(work.width()),
-                                pick(3) == 0 ? 0 : pick(work.height()));
+            ViewOf(m_form)->resize(pick(3) == 0 ? 0 : pick(work.width()),
+                                   pick(3) == 0 ? 0 : pick(work.height()));
             m_form.FormPaint();
             break;
         }
@@ -278,9 +288,9 @@ private:
     void tick()
     {
         for (int i = pick(4); i >= 0; --i) {
-            const long before = m_form.FramesShown();
+            const long before = m_form.Frames().framesShown();
             m_form.Timer1Timer();
-            if (m_form.FramesShown() == before)
+            if (m_form.Frames().framesShown() == before)
                 checkSkippedTick();
         }
     }
@@ -288,7 +298,7 @@ private:
     // A tick drew nothing: a frame drawn now must show what is on the screen.
     void checkSkippedTick()
     {
-        if (!m_form.View->exposed())
+        if (!ViewOf(m_form)->exposed())
             return;
         // What a closed menu or box uncovered is drawn again by the paint the
         // window system asks for, which the program gets from its event loop:
@@ -310,11 +320,11 @@ private:
     {
         // A frame of our own, then the GL state it must leave behind. It is
         // not shown, so the listing goes back to what the screen shows.
-        const QString listing = m_form.FBText->toPlainText();
+        const QString listing = PartOf<ListingMemo>(m_form, "FBText")->toPlainText();
         m_form.RenderFrame();
-        if (m_form.FBText->toPlainText() != listing)
-            m_form.FBText->setLines(listing.split(QLatin1Char('\n')));
-        const QSize client = m_form.ClientPixels();
+        if (PartOf<ListingMemo>(m_form, "FBText")->toPlainText() != listing)
+            PartOf<ListingMemo>(m_form, "FBText")->setLines(listing.split(QLatin1Char('\n')));
+        const QSize client = m_form.Frames().clientPixels();
         const GLenum error = glGetError();
         if (client.width() > 0 && client.height() > 0 && error != GL_NO_ERROR)
             fail("GL error " + std::to_string(error));
@@ -335,9 +345,11 @@ private:
 
         if (!(std::fabs(double(m_form.Model().Angle)) <= 1e10))
             fail("angle " + std::to_string(m_form.Model().Angle));
-        if (m_form.Panel4->isVisible() != (m_form.Model().ExampleCase == Example::NurbsCurves))
+        if (PartOf<QFrame>(m_form, "Panel4")->isVisible() !=
+            (m_form.Model().ExampleCase == Example::NurbsCurves))
             fail("Panel4 shown out of its example");
-        if (m_form.FBText->isVisible() != (m_form.Model().ExampleCase == Example::Feedback))
+        if (PartOf<ListingMemo>(m_form, "FBText")->isVisible() !=
+            (m_form.Model().ExampleCase == Example::Feedback))
             fail("FBText shown out of its example");
 
         for (int i = 0; i < 16; ++i) {
@@ -389,8 +401,8 @@ int runRandom(TForm1& form, unsigned seed, int steps)
 // button); resident memory after the first 1000 frames and at the end.
 long soakGrowthKiB(TForm1& form, int frames, const std::vector<QAction*>& examples, int pressEvery)
 {
-    form.RadioGroup1Items->button(4)->click();
-    form.SpinEdit1->setValue(7);
+    ItemsOf(form, "RadioGroup1")->button(4)->click();
+    PartOf<QSpinBox>(form, "SpinEdit1")->setValue(7);
     long afterWarmUp = 0;
     QElapsedTimer clock;
     clock.start();
@@ -400,15 +412,15 @@ long soakGrowthKiB(TForm1& form, int frames, const std::vector<QAction*>& exampl
         form.Timer1Timer();
         QCoreApplication::processEvents();
         if (pressEvery > 0 && frame % pressEvery == 0) {
-            const QSize view = form.View->size();
+            const QSize view = ViewOf(form)->size();
             const QPoint at(view.width() / 2 + (frame % 13 - 6) * 37,
                             view.height() / 2 + (frame % 11 - 5) * 41);
             QTimer::singleShot(0, [] {
                 if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
                     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
             });
-            QTest::mousePress(form.View, Qt::LeftButton, {}, at);
-            QTest::mouseRelease(form.View, Qt::LeftButton, {}, at);
+            QTest::mousePress(ViewOf(form), Qt::LeftButton, {}, at);
+            QTest::mouseRelease(ViewOf(form), Qt::LeftButton, {}, at);
         }
         if (frame == 1000)
             afterWarmUp = bench::statusKb("VmRSS");
@@ -429,18 +441,20 @@ int runSoak(TForm1& form, int frames)
     };
     const Run runs[] = {
         {"cycling 10.1, 10.2, 10.3 every 50 frames",
-         {form.LessonItem(Example::Picking), form.LessonItem(Example::NurbsCurves),
-          form.LessonItem(Example::Feedback)},
+         {LessonItemOf(form, Example::Picking), LessonItemOf(form, Example::NurbsCurves),
+          LessonItemOf(form, Example::Feedback)},
          0},
         {"cycling, a press every 10 frames",
-         {form.LessonItem(Example::Picking), form.LessonItem(Example::NurbsCurves),
-          form.LessonItem(Example::Feedback)},
+         {LessonItemOf(form, Example::Picking), LessonItemOf(form, Example::NurbsCurves),
+          LessonItemOf(form, Example::Feedback)},
          10},
-        {"example 10.1 alone, a press every 10 frames", {form.LessonItem(Example::Picking)}, 10},
+        {"example 10.1 alone, a press every 10 frames", {LessonItemOf(form, Example::Picking)}, 10},
         {"example 10.2 alone, a press every 10 frames",
-         {form.LessonItem(Example::NurbsCurves)},
+         {LessonItemOf(form, Example::NurbsCurves)},
          10},
-        {"example 10.3 alone, a press every 10 frames", {form.LessonItem(Example::Feedback)}, 10},
+        {"example 10.3 alone, a press every 10 frames",
+         {LessonItemOf(form, Example::Feedback)},
+         10},
     };
     int failures = 0;
     for (const Run& run : runs) {
@@ -475,10 +489,10 @@ int main(int argc, char** argv)
     TForm1 form;
     form.ShowMaximisedOnWorkArea();
     // Ticks come from the run itself, so that a seed replays the same way.
-    form.Timer1->stop();
+    PartOf<QTimer>(form, "Timer1")->stop();
     QTest::qWait(200);
-    if (!form.RC) {
-        std::printf("FAIL: no GL context: %s\n", qPrintable(form.ContextError));
+    if (!form.Frames().context()) {
+        std::printf("FAIL: no GL context: %s\n", qPrintable(form.Frames().contextError()));
         return 1;
     }
     const int result = soakFrames > 0 ? runSoak(form, soakFrames) : runRandom(form, seed, steps);

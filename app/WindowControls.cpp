@@ -1,11 +1,9 @@
-// Building the main window's menu and controls: what each is called, where it
-// lies, how it looks and which handler it calls. The handlers are in
-// MainWindowHandlers.cpp, the frame in MainWindow.cpp.
-#include "app/MainWindow.h"
+#include "app/WindowControls.h"
 
 #include "app/GLView.h"
 #include "app/ListingMemo.h"
 #include "app/TextZoom.h"
+#include "lessons/Lessons.h"
 #include "logic/Spoken.h"
 
 #include <QButtonGroup>
@@ -14,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -151,10 +150,10 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int le
 
 } // namespace
 
-void TForm1::buildMenu()
+void WindowControls::buildMenu(QMainWindow* window)
 {
-    setMenuBar(new MenuBar);
-    MainMenu1 = menuBar();
+    window->setMenuBar(new MenuBar);
+    MainMenu1 = window->menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
     // Each lesson a pull-down of the bar with its one item.
@@ -165,11 +164,8 @@ void TForm1::buildMenu()
         menu->setObjectName(QString::fromUtf8(card.pullDownName));
         QAction* item = menu->addAction(QString::fromUtf8(card.menuItem));
         item->setObjectName(QString::fromUtf8(card.itemName));
-        // A bar item's click comes when its pull-down opens, before any choice.
-        connect(menu, &QMenu::aboutToShow, this, &TForm1::Fall1bisClick);
-        connect(item, &QAction::triggered, this, [this, item] { Fall1Click(item); });
-        m_lessonMenus << menu;
-        m_lessonItems << item;
+        LessonMenus << menu;
+        LessonItems << item;
     }
 
     Fall51bis = MainMenu1->addAction(QString());
@@ -177,14 +173,13 @@ void TForm1::buildMenu()
 
     Ende1 = MainMenu1->addAction(QStringLiteral("Ende"));
     Ende1->setObjectName(QStringLiteral("Ende1"));
-    connect(Ende1, &QAction::triggered, this, &TForm1::Ende1Click);
 }
 
-void TForm1::buildControls()
+void WindowControls::build(GLView* view, bool perspectiveOn)
 {
     // Creation order is stacking order: a later control lies above an earlier one.
     RadioGroup1 =
-        makeRadioGroup(View, "RadioGroup1", QStringLiteral("Bewegungen"),
+        makeRadioGroup(view, "RadioGroup1", QStringLiteral("Bewegungen"),
                        {QStringLiteral("keine Bewegung"), QStringLiteral("Bewegung, x-Achse"),
                         QStringLiteral("Bewegung, y-Achse"), QStringLiteral("Bewegung, z-Achse"),
                         QStringLiteral("Bewegung, alle Achsen")},
@@ -192,11 +187,22 @@ void TForm1::buildControls()
     // The group shows the projection the view starts with, so that a click
     // on the other item switches at once.
     RadioGroup2 = makeRadioGroup(
-        View, "RadioGroup2", QStringLiteral("Projektionsart"),
+        view, "RadioGroup2", QStringLiteral("Projektionsart"),
         {QStringLiteral("Perspektivprojektion"), QStringLiteral("Parallelprojektion")},
-        RadioGroup2Items, m_model.PerspectiveOn ? 0 : 1);
+        RadioGroup2Items, perspectiveOn ? 0 : 1);
+    buildPanels(view);
+    RadioGroup3 = makeRadioGroup(
+        view, "RadioGroup3", QStringLiteral("Blickpunkt"),
+        {QStringLiteral("Blick von vorn"), QStringLiteral("Blick von vorn, rechts"),
+         QStringLiteral("Blick von vorn, oben"), QStringLiteral("Blick von vorn, rechts, oben")},
+        RadioGroup3Items);
+    buildLessonControls(view);
+    setKeyboardOrder(view);
+}
 
-    Panel1 = makePanel(View, "Panel1");
+void WindowControls::buildPanels(GLView* view)
+{
+    Panel1 = makePanel(view, "Panel1");
     CheckBox1 = place(new QCheckBox(QStringLiteral("Koordinatenachsen ein / aus"), Panel1),
                       "CheckBox1", 8, 8, 185, 17);
     SpinEdit1 = makeSpinEdit(Panel1, "SpinEdit1", 8, 31, 1);
@@ -209,7 +215,7 @@ void TForm1::buildControls()
     Label1->setBuddy(SpinEdit1);
     SpinEdit1->setAccessibleName(QStringLiteral("Geschwindigkeit"));
 
-    Panel2 = makePanel(View, "Panel2");
+    Panel2 = makePanel(view, "Panel2");
     Panel = place(new QLabel(QStringLiteral("Panel"), Panel2), "Panel", 16, 16, 169, 25);
     Panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel->setAlignment(Qt::AlignCenter);
@@ -225,21 +231,18 @@ void TForm1::buildControls()
         label->setBuddy(spin);
         spin->setAccessibleName(label->text().remove(QLatin1Char('=')).trimmed());
     }
+}
 
-    RadioGroup3 = makeRadioGroup(
-        View, "RadioGroup3", QStringLiteral("Blickpunkt"),
-        {QStringLiteral("Blick von vorn"), QStringLiteral("Blick von vorn, rechts"),
-         QStringLiteral("Blick von vorn, oben"), QStringLiteral("Blick von vorn, rechts, oben")},
-        RadioGroup3Items);
-
-    FBText = new ListingMemo(View);
+void WindowControls::buildLessonControls(GLView* view)
+{
+    FBText = new ListingMemo(view);
     FBText->setObjectName(QStringLiteral("FBText"));
     lieOverView(FBText);
     FBText->setAccessibleName(QStringLiteral("Feedback-Puffer"));
     FBText->setAccessibleDescription(ListingDescription());
     new TextZoom(FBText, ListingMemo::ListingFont());
 
-    Panel4 = makePanel(View, "Panel4");
+    Panel4 = makePanel(view, "Panel4");
     Edit1 = place(new QLineEdit(Panel4), "Edit1", 16, 17, 121, 24);
     Edit2 = place(new QLineEdit(Panel4), "Edit2", 16, 57, 121, 24);
     Edit1->setAccessibleName(QStringLiteral("Gewählter Kontrollpunkt"));
@@ -249,7 +252,10 @@ void TForm1::buildControls()
     // text be selected and copied, and a screen reader reads them as text.
     for (QLineEdit* readout : {Edit1, Edit2})
         readout->setReadOnly(true);
+}
 
+void WindowControls::setKeyboardOrder(GLView* view)
+{
     // Keyboard order: the tab order of each container, containers in theirs.
     // Every item of a radio group has its place, since the stop moves to
     // whichever item is selected.
@@ -263,31 +269,10 @@ void TForm1::buildControls()
     chain.insert(chain.end(), {SpinEdit1, CheckBox1, CheckBox2, Wert1, Wert2, Wert3});
     items(RadioGroup3Items);
     // The view last: it answers keys of its own, and Tab leaves it again.
-    chain.insert(chain.end(), {FBText, Edit1, Edit2, View});
+    chain.insert(chain.end(), {FBText, Edit1, Edit2, view});
     for (size_t i = 1; i < chain.size(); ++i)
-        setTabOrder(chain[i - 1], chain[i]);
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
     // The window opens with the keyboard on the first control. The view,
     // created first as the controls' parent, would otherwise take it.
     RadioGroup1Items->checkedButton()->setFocus();
-
-    // A radio group reports only a change of its selection, not a click on
-    // the item already selected.
-    connect(RadioGroup1Items, &QButtonGroup::idToggled, this, [this](int, bool on) {
-        if (on)
-            RadioGroup1Click();
-    });
-    connect(RadioGroup2Items, &QButtonGroup::idToggled, this, [this](int, bool on) {
-        if (on)
-            RadioGroup2Click();
-    });
-    connect(RadioGroup3Items, &QButtonGroup::idToggled, this, [this](int, bool on) {
-        if (on)
-            RadioGroup3Click();
-    });
-    // `clicked` comes from the user only, never from setChecked.
-    connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
-    connect(CheckBox2, &QCheckBox::clicked, this, &TForm1::CheckBox2Click);
-    // Value1 turns the figure of 10.3: the listing that follows is told.
-    connect(Wert1, &QSpinBox::valueChanged, this,
-            [this](int value) { listingChangedByUser(QStringLiteral("Value1 = %1").arg(value)); });
 }
