@@ -96,6 +96,9 @@ int main(int argc, char** argv)
                        form.LessonItem(Example::NurbsCurves));
     else if (opt.example == "10.3")
         chooseFromMenu(form.LessonPullDown(Example::Feedback), form.LessonItem(Example::Feedback));
+    // F1: the panel docked beside the view, which is narrower by its width.
+    if (opt.explain)
+        form.Erklaerung1->trigger();
 
     bench::Result r;
     r.program = "quelvorn";
