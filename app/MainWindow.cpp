@@ -5,6 +5,7 @@
 #include "app/GLBinding.h"
 #include "app/GLView.h"
 #include "app/ListingMemo.h"
+#include "app/SpeechPacing.h"
 #include "app/ViewInteraction.h"
 #include "lessons/Feedback.h"
 #include "lessons/Scene.h"
@@ -290,7 +291,8 @@ void TForm1::RenderFrame(const FrameSnapshot& frame)
         MakeFonts(m_gl, frame.pixelRatio);
     m_renderedFrame = frame;
     showLessonControls();
-    m_lastFrame = DrawWholeFrame(m_gl, frame, m_lastFrame, listFeedback());
+    m_lastFrame = DrawWholeFrame(m_gl, frame, m_lastFrame, frameReadback());
+    afterFrame();
 }
 
 QPoint TForm1::PickCursor() const
@@ -340,10 +342,11 @@ QAction* TForm1::LessonItem(Example example) const
 
 FeedbackWalk TForm1::listFeedback(std::optional<PickRegion> press)
 {
-    return [this, press](const GLfloat* buffer, GLint count) {
-        FeedbackTokens tokens = ParseFeedbackTokens(buffer, count);
+    return [this, press](const GLfloat* buffer, GLint count, GLenum type) {
+        FeedbackTokens tokens = ParseFeedbackTokens(buffer, count, type);
         const QStringList lines = FeedbackListing(tokens, m_locale);
         FBText->setLines(lines);
+        m_listedValues = count;
         if (m_listingChange) {
             Announce(View, ListingRefilledSpoken(*m_listingChange, lines.size()));
             m_listingChange.reset();
@@ -369,13 +372,36 @@ FeedbackWalk TForm1::listFeedback(std::optional<PickRegion> press)
     };
 }
 
+LessonReadback TForm1::frameReadback()
+{
+    return {listFeedback(), [this](int curve, GLsizei pieces) {
+                auto& sampled = recordOf(Example::NurbsCurves).curves;
+                if (!sampled)
+                    sampled.emplace();
+                (curve == 1 ? sampled->reference : sampled->edited) = pieces;
+            }};
+}
+
+void TForm1::afterFrame()
+{
+    if (m_argumentSpokenAfterFrame)
+        m_argumentSpeech->step(std::exchange(m_argumentSpokenAfterFrame, {}));
+    // GLU samples the curves anew for every frame, more finely the longer
+    // they are on the screen: the explanation gives the last frame's.
+    if (Explaining() && m_model.ExampleCase == Example::NurbsCurves &&
+        recordOf(Example::NurbsCurves).curves != m_explainedCurves)
+        explain();
+}
+
 SelectionResult TForm1::RunSelectionPass(QPointF at)
 {
     RC->makeCurrent(DC);
     const QSize client = ClientPixels();
     View->beginFrame(client);
     showLessonControls();
-    return SelectAt(
-        m_gl, m_model, m_lastFrame, at.x(), at.y(), client.width(), client.height(),
-        listFeedback(PickRegion{at.x(), at.y(), PickRegionSide(m_lastFrame.PixelRatio)}));
+    const double ratio = m_lastFrame.PixelRatio;
+    const PickRegion region{at.x(), at.y(), PickRegionPixels(m_model.PickWidth, ratio),
+                            PickRegionPixels(m_model.PickHeight, ratio)};
+    return SelectAt(m_gl, m_model, m_lastFrame, at.x(), at.y(), client.width(), client.height(),
+                    {listFeedback(region), {}});
 }

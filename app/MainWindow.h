@@ -39,11 +39,13 @@
 #include <QRect>
 #include <QSize>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 
 class ExplanationPanel;
+class SpeechPacing;
 class ViewInteraction;
 class GLView;
 class ListingMemo;
@@ -148,6 +150,18 @@ public:
     void Fall1bisClick();
     void Ende1Click();
     void Erklaerung1Click();
+    // The arguments of the explanation panel, chosen by the student
+    // (app/LessonArguments.h): each changes the model, shows what that did
+    // and has it spoken. The pick region selects the last press's place
+    // once more; the tolerance and the feedback type are said once the next
+    // frame has drawn the curve or filled the listing.
+    void PickRegionChosen(int width, int height);
+    void SamplingToleranceChosen(int tolerance);
+    void FeedbackTypeChosen(GLenum type);
+
+    // The controls that follow the arguments of the model: the panel's, and
+    // the listing's description of its vertex lines.
+    void ShowArguments();
 
     // FormPaint without the swap: the finished frame stays in the back buffer
     // (on Wayland the framebuffer), where it can be read. Needs a context.
@@ -222,6 +236,12 @@ private:
     // Lesson 10.3's feedback buffer into the listing box; `press` when the
     // selection pass of a press draws the lesson.
     FeedbackWalk listFeedback(std::optional<PickRegion> press = std::nullopt);
+    // What a frame hands back: the listing, and the curves of 10.2 kept for
+    // the explanation.
+    LessonReadback frameReadback();
+    // After a frame: what it changed of the explanation, and what is to be
+    // said of an argument once the frame has shown its effect.
+    void afterFrame();
 
     // The paint's copy of the spin edits into the model.
     void copyValueFields();
@@ -271,6 +291,14 @@ private:
     long m_explanationsMade = 0;
     // What the user changed that the listing shows, not yet told.
     std::optional<QString> m_listingChange;
+    // The changed arguments are said at most once an interval, the last one
+    // always; what a frame must show first is said after it.
+    SpeechPacing* m_argumentSpeech = nullptr;
+    std::function<QString()> m_argumentSpokenAfterFrame;
+    // The values the last feedback pass wrote.
+    GLint m_listedValues = 0;
+    // The curves of 10.2 as the explanation last gave them.
+    std::optional<CurveSampling> m_explainedCurves;
     bool m_resettingValues = false;
     bool m_destroyed = false;
 };

@@ -90,9 +90,11 @@ void TForm1::explainPress(QPointF at, const HitRecords& hits, GLsizei bufferSize
     const QSize client = ClientPixels();
     const LessonCard* card = lessonCard();
     ExplanationRecord& record = recordOf(m_model.ExampleCase);
+    const double ratio = m_lastFrame.PixelRatio;
     record.press = PressAccountFor(
         m_model, m_lastFrame, at.x(), at.y(), client.width(), client.height(), bufferSize,
-        PickRegionSide(m_lastFrame.PixelRatio), card ? card->captionName : 0, hits);
+        PickRegionPixels(m_model.PickWidth, ratio), PickRegionPixels(m_model.PickHeight, ratio),
+        card ? card->captionName : 0, hits);
     record.drag.reset();
     // Before the hit report's box, which waits for the user.
     explain();
@@ -176,6 +178,7 @@ void TForm1::Fall1Click(QObject* sender)
         if (sender == m_lessonItems[i])
             ChooseExample(m_model, lessons[i].card.example);
     View->setAccessibleDescription(ViewDescription(lessonCard()));
+    ShowArguments();
     explain();
     // Said once the menu has closed and the keyboard is back where it was,
     // after what the screen reader says of that place.

@@ -78,7 +78,7 @@ std::vector<Segment> linesOfFrame()
     glLoadIdentity();
     // The scene as a frame draws it; a listing of 10.3 would go nowhere.
     FrameMeasure frame = f.LastFrame();
-    DrawFrame(f.Resources(), f.NextFrame(), frame, [](const GLfloat*, GLint) { });
+    DrawFrame(f.Resources(), f.NextFrame(), frame, {});
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     const GLint count = glRenderMode(GL_RENDER);

@@ -270,7 +270,7 @@ TEST(Explanation, FeedbackGroupedByToken)
         guarded.insert(guarded.end(),
                        {1793, 777.0f, 777.0f, 777.0f, 777.0f, 777.0f, 777.0f, 777.0f});
         const Lines lines = toLines(FeedbackGroupLines(
-            ParseFeedbackTokens(guarded.data(), GLint(c.buffer.size())), english));
+            ParseFeedbackTokens(guarded.data(), GLint(c.buffer.size()), GL_3D_COLOR), english));
         EXPECT_EQ(lines, c.lines);
     }
 }
@@ -278,9 +278,10 @@ TEST(Explanation, FeedbackGroupedByToken)
 TEST(Explanation, FeedbackValuesTakeTheLocalesSeparator)
 {
     const Buffer buffer = join({{1792, 2}});
-    EXPECT_EQ(toLines(FeedbackGroupLines(ParseFeedbackTokens(buffer.data(), 2), german)),
-              (Lines{"Wert 0: 1792 = GL_PASS_THROUGH_TOKEN, Wert 1: Marke 2,00",
-                     "    im Listing: „Passthrough: 2,00“"}));
+    EXPECT_EQ(
+        toLines(FeedbackGroupLines(ParseFeedbackTokens(buffer.data(), 2, GL_3D_COLOR), german)),
+        (Lines{"Wert 0: 1792 = GL_PASS_THROUGH_TOKEN, Wert 1: Marke 2,00",
+               "    im Listing: „Passthrough: 2,00“"}));
 }
 
 // The way back from the pointer as the drag took it: seen square from the
@@ -335,9 +336,10 @@ TEST(Explanation, APressKeepsWhereThePointItPickedLay)
         auto [s, frame] = NurbsOn800x600();
         s.ExampleCase = c.example;
         const PressAccount press =
-            PressAccountFor(s, frame, 400.0, 300.0, 800, 600, 512, 5.0, 1000, c.hits);
+            PressAccountFor(s, frame, 400.0, 300.0, 800, 600, 512, 5.0, 5.0, 1000, c.hits);
         EXPECT_EQ(press.example, c.example);
-        EXPECT_EQ(press.call, SelectionCallFor(s, frame, 400.0, 300.0, 800, 600, 512, 5.0, 1000));
+        EXPECT_EQ(press.call,
+                  SelectionCallFor(s, frame, 400.0, 300.0, 800, 600, 512, 5.0, 5.0, 1000));
         EXPECT_EQ(press.records, c.hits);
         ASSERT_EQ(press.pickedAt.has_value(), c.pickedAt.has_value());
         if (c.pickedAt) {
@@ -349,7 +351,7 @@ TEST(Explanation, APressKeepsWhereThePointItPickedLay)
     // Picked at (2; 3), then dragged to (5; 5.41).
     auto [s, frame] = NurbsOn800x600();
     ExplanationRecord record;
-    record.press = PressAccountFor(s, frame, 450.0, 220.0, 800, 600, 512, 5.0, 1000,
+    record.press = PressAccountFor(s, frame, 450.0, 220.0, 800, 600, 512, 5.0, 5.0, 1000,
                                    ParseHitRecords(1, onPoint9, 4));
     s.PickedPoint = 9;
     s.EditCtrlPoints[9][0] = 5.0f;
@@ -426,11 +428,11 @@ TEST(Explanation, TheTrianglesFirstCornerGoesThroughEveryMatrixOfThePass)
         // pick matrix spreads its 5 pixels over the viewport, the corner into
         // its middle; 150 pixels beside it, 160 times as far out.
         {"through the pick region of a press on it",
-         feedbackOn800x600({}, PickRegion{350, 350, 5}),
+         feedbackOn800x600({}, PickRegion{350, 350, 5, 5}),
          {400.0, 300.0, 58.0 / 198.0},
          true},
         {"through the pick region of a press beside it",
-         feedbackOn800x600({}, PickRegion{500, 350, 5}),
+         feedbackOn800x600({}, PickRegion{500, 350, 5, 5}),
          {400.0 - 150.0 * 160.0, 300.0, 58.0 / 198.0},
          false},
     };

@@ -45,7 +45,8 @@ Buffer join(std::initializer_list<Buffer> parts)
 Lines listing(const GLfloat* values, GLint count, const QLocale& locale = english)
 {
     Lines lines;
-    for (const QString& line : FeedbackListing(ParseFeedbackTokens(values, count), locale))
+    for (const QString& line :
+         FeedbackListing(ParseFeedbackTokens(values, count, GL_3D_COLOR), locale))
         lines.push_back(line.toStdString());
     return lines;
 }
