@@ -16,14 +16,13 @@
 namespace {
 
 // A row: its caption above its controls, which the caller adds.
-QWidget* makeRow(QWidget* parent, const char* name, const QString& caption, QLabel*& captionLabel,
-                 QHBoxLayout*& controls)
+QWidget* makeRow(QWidget* parent, const char* name, const QString& caption, QHBoxLayout*& controls)
 {
     auto* row = new QWidget(parent);
     row->setObjectName(QString::fromLatin1(name));
     auto* layout = new QVBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    captionLabel = new QLabel(caption, row);
+    auto* captionLabel = new QLabel(caption, row);
     captionLabel->setWordWrap(true);
     layout->addWidget(captionLabel);
     controls = new QHBoxLayout;
@@ -91,13 +90,12 @@ LessonArguments::LessonArguments(QWidget* parent)
 {
     setObjectName(QStringLiteral("Argumente"));
     auto* layout = new QVBoxLayout(this);
-    QLabel* caption = nullptr;
     QHBoxLayout* controls = nullptr;
     const QString bookSides = QStringLiteral("%1 × %1").arg(BookPickSide);
 
     m_pickRow = makeRow(this, "Pickbereich",
                         QStringLiteral("Pickbereich in Pixeln, Breite und Höhe von gluPickMatrix:"),
-                        caption, controls);
+                        controls);
     PickWidth = makeSpin(m_pickRow, "PickBreite", QStringLiteral("Breite des Pickbereichs"),
                          PickSideAtLeast, PickSideAtMost, BookPickSide);
     PickHeight = makeSpin(m_pickRow, "PickHoehe", QStringLiteral("Höhe des Pickbereichs"),
@@ -105,10 +103,10 @@ LessonArguments::LessonArguments(QWidget* parent)
     PickBook = makeBookButton(m_pickRow, "PickBuchwert", bookSides,
                               QStringLiteral("Pickbereich auf den Buchwert ") + bookSides);
     m_pickChanged = makeChangedMark(m_pickRow);
+    // No label here is a control's buddy: a screen reader would say the
+    // label before the control's own name, which holds it already.
     auto* widthLabel = new QLabel(QStringLiteral("Breite"), m_pickRow);
     auto* heightLabel = new QLabel(QStringLiteral("Höhe"), m_pickRow);
-    widthLabel->setBuddy(PickWidth);
-    heightLabel->setBuddy(PickHeight);
     controls->addWidget(widthLabel);
     controls->addWidget(PickWidth);
     controls->addWidget(heightLabel);
@@ -122,11 +120,10 @@ LessonArguments::LessonArguments(QWidget* parent)
     m_toleranceRow = makeRow(this, "Abtasttoleranz",
                              QStringLiteral("Abtasttoleranz der grünen Kurve in Pixeln "
                                             "(GLU_SAMPLING_TOLERANCE):"),
-                             caption, controls);
+                             controls);
     Tolerance =
         makeSpin(m_toleranceRow, "Toleranz", QStringLiteral("Abtasttoleranz der grünen Kurve"),
                  SamplingToleranceAtLeast, SamplingToleranceAtMost, int(BookSamplingTolerance));
-    caption->setBuddy(Tolerance);
     ToleranceBook =
         makeBookButton(m_toleranceRow, "ToleranzBuchwert", bookTolerance,
                        QStringLiteral("Abtasttoleranz auf den Buchwert ") + bookTolerance);
@@ -141,14 +138,13 @@ LessonArguments::LessonArguments(QWidget* parent)
     m_feedbackRow = makeRow(this, "FeedbackTyp",
                             QStringLiteral("Feedback-Typ, das zweite Argument von "
                                            "glFeedbackBuffer:"),
-                            caption, controls);
+                            controls);
     FeedbackType = new QComboBox(m_feedbackRow);
     FeedbackType->setObjectName(QStringLiteral("Typ"));
     FeedbackType->setAccessibleName(QStringLiteral("Feedback-Typ"));
     for (const FeedbackLayout& layout : FeedbackLayouts)
         FeedbackType->addItem(QString::fromLatin1(layout.name), QVariant::fromValue(layout.type));
     FeedbackType->setCurrentIndex(FeedbackType->findData(QVariant::fromValue(BookFeedbackType)));
-    caption->setBuddy(FeedbackType);
     FeedbackBook = makeBookButton(m_feedbackRow, "TypBuchwert", bookType,
                                   QStringLiteral("Feedback-Typ auf den Buchwert ") + bookType);
     m_feedbackChanged = makeChangedMark(m_feedbackRow);
