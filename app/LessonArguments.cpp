@@ -15,16 +15,38 @@
 
 namespace {
 
-// A row: its caption above its controls, which the caller adds.
-QWidget* makeRow(QWidget* parent, const char* name, const QString& caption, QHBoxLayout*& controls)
+// "geändert" beside a row's caption; its place stays taken while it is
+// hidden, so that the caption does not reflow when it comes.
+QLabel* makeChangedMark(QWidget* parent)
+{
+    auto* mark = new QLabel(QStringLiteral("geändert"), parent);
+    QFont bold = mark->font();
+    bold.setBold(true);
+    mark->setFont(bold);
+    QSizePolicy policy = mark->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    mark->setSizePolicy(policy);
+    mark->hide();
+    return mark;
+}
+
+// A row: its caption with the mark beside it, above its controls, which the
+// caller adds. The mark stands by the caption rather than by the controls, so
+// that the row fits a panel as narrow as the window's share leaves it.
+QWidget* makeRow(QWidget* parent, const char* name, const QString& caption, QLabel*& changedMark,
+                 QHBoxLayout*& controls)
 {
     auto* row = new QWidget(parent);
     row->setObjectName(QString::fromLatin1(name));
     auto* layout = new QVBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
+    auto* head = new QHBoxLayout;
     auto* captionLabel = new QLabel(caption, row);
     captionLabel->setWordWrap(true);
-    layout->addWidget(captionLabel);
+    changedMark = makeChangedMark(row);
+    head->addWidget(captionLabel, 1);
+    head->addWidget(changedMark, 0, Qt::AlignTop);
+    layout->addLayout(head);
     controls = new QHBoxLayout;
     layout->addLayout(controls);
     return row;
@@ -50,21 +72,6 @@ QPushButton* makeBookButton(QWidget* parent, const char* name, const QString& va
     // Space and Enter only: a press of Enter in a field must not reset it.
     button->setAutoDefault(false);
     return button;
-}
-
-// "geändert" beside a row's controls; its place stays taken while it is
-// hidden, so that the controls do not shift when it comes.
-QLabel* makeChangedMark(QWidget* parent)
-{
-    auto* mark = new QLabel(QStringLiteral("geändert"), parent);
-    QFont bold = mark->font();
-    bold.setBold(true);
-    mark->setFont(bold);
-    QSizePolicy policy = mark->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    mark->setSizePolicy(policy);
-    mark->hide();
-    return mark;
 }
 
 // A control's value in bold and the mark shown while it is not the book's,
@@ -95,14 +102,13 @@ LessonArguments::LessonArguments(QWidget* parent)
 
     m_pickRow = makeRow(this, "Pickbereich",
                         QStringLiteral("Pickbereich in Pixeln, Breite und Höhe von gluPickMatrix:"),
-                        controls);
+                        m_pickChanged, controls);
     PickWidth = makeSpin(m_pickRow, "PickBreite", QStringLiteral("Breite des Pickbereichs"),
                          PickSideAtLeast, PickSideAtMost, BookPickSide);
     PickHeight = makeSpin(m_pickRow, "PickHoehe", QStringLiteral("Höhe des Pickbereichs"),
                           PickSideAtLeast, PickSideAtMost, BookPickSide);
     PickBook = makeBookButton(m_pickRow, "PickBuchwert", bookSides,
                               QStringLiteral("Pickbereich auf den Buchwert ") + bookSides);
-    m_pickChanged = makeChangedMark(m_pickRow);
     // No label here is a control's buddy: a screen reader would say the
     // label before the control's own name, which holds it already.
     auto* widthLabel = new QLabel(QStringLiteral("Breite"), m_pickRow);
@@ -112,7 +118,6 @@ LessonArguments::LessonArguments(QWidget* parent)
     controls->addWidget(heightLabel);
     controls->addWidget(PickHeight);
     controls->addWidget(PickBook);
-    controls->addWidget(m_pickChanged);
     controls->addStretch();
     layout->addWidget(m_pickRow);
 
@@ -120,17 +125,15 @@ LessonArguments::LessonArguments(QWidget* parent)
     m_toleranceRow = makeRow(this, "Abtasttoleranz",
                              QStringLiteral("Abtasttoleranz der grünen Kurve in Pixeln "
                                             "(GLU_SAMPLING_TOLERANCE):"),
-                             controls);
+                             m_toleranceChanged, controls);
     Tolerance =
         makeSpin(m_toleranceRow, "Toleranz", QStringLiteral("Abtasttoleranz der grünen Kurve"),
                  SamplingToleranceAtLeast, SamplingToleranceAtMost, int(BookSamplingTolerance));
     ToleranceBook =
         makeBookButton(m_toleranceRow, "ToleranzBuchwert", bookTolerance,
                        QStringLiteral("Abtasttoleranz auf den Buchwert ") + bookTolerance);
-    m_toleranceChanged = makeChangedMark(m_toleranceRow);
     controls->addWidget(Tolerance);
     controls->addWidget(ToleranceBook);
-    controls->addWidget(m_toleranceChanged);
     controls->addStretch();
     layout->addWidget(m_toleranceRow);
 
@@ -138,7 +141,7 @@ LessonArguments::LessonArguments(QWidget* parent)
     m_feedbackRow = makeRow(this, "FeedbackTyp",
                             QStringLiteral("Feedback-Typ, das zweite Argument von "
                                            "glFeedbackBuffer:"),
-                            controls);
+                            m_feedbackChanged, controls);
     FeedbackType = new QComboBox(m_feedbackRow);
     FeedbackType->setObjectName(QStringLiteral("Typ"));
     FeedbackType->setAccessibleName(QStringLiteral("Feedback-Typ"));
@@ -147,10 +150,8 @@ LessonArguments::LessonArguments(QWidget* parent)
     FeedbackType->setCurrentIndex(FeedbackType->findData(QVariant::fromValue(BookFeedbackType)));
     FeedbackBook = makeBookButton(m_feedbackRow, "TypBuchwert", bookType,
                                   QStringLiteral("Feedback-Typ auf den Buchwert ") + bookType);
-    m_feedbackChanged = makeChangedMark(m_feedbackRow);
     controls->addWidget(FeedbackType);
     controls->addWidget(FeedbackBook);
-    controls->addWidget(m_feedbackChanged);
     controls->addStretch();
     layout->addWidget(m_feedbackRow);
 

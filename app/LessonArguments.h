@@ -2,9 +2,9 @@
 // in 10.1 the pick region's width and height, in 10.2 the sampling tolerance
 // of the green curve, in 10.3 the feedback type. Each starts at the value the
 // lesson is written with and has a button that brings it back; a value that
-// is another is marked, in bold with "geändert" beside it, and in the
-// control's description for a screen reader. Only the lesson shown has its
-// row.
+// is another is marked, in bold with "geändert" by the row's caption, and in
+// the control's description for a screen reader. Only the lesson shown has
+// its row.
 //
 // The panel only says what the student chose; the window changes the model,
 // shows what that did and has it spoken.
