@@ -36,11 +36,62 @@ void ExplanationFeed::keepPress(QPointF at, const HitRecords& hits, GLsizei buff
     const FrameMeasure& last = m_frames.lastFrame();
     const LessonCard* card = LessonCardOf(m_model.ExampleCase);
     ExplanationRecord& record = recordOf(m_model.ExampleCase);
-    record.press =
-        PressAccountFor(m_model, last, at.x(), at.y(), client.width(), client.height(), bufferSize,
-                        PickRegionSide(last.PixelRatio), card ? card->captionName : 0, hits);
+    record.press = PressAccountFor(m_model, last, at.x(), at.y(), client.width(), client.height(),
+                                   bufferSize, PickRegionPixels(m_model.PickWidth, last.PixelRatio),
+                                   PickRegionPixels(m_model.PickHeight, last.PixelRatio),
+                                   card ? card->captionName : 0, hits);
     record.drag.reset();
     explain();
+}
+
+std::optional<SelectionCall> ExplanationFeed::pressToSelectAgain() const
+{
+    if (m_model.ExampleCase != Example::Picking)
+        return std::nullopt;
+    const auto record = m_records.find(Example::Picking);
+    if (record == m_records.end() || !record->second.press ||
+        record->second.press->example != Example::Picking)
+        return std::nullopt;
+    // In a view other than the one pressed, that place shows something
+    // else: the region counts from the next press.
+    const SelectionCall& call = record->second.press->call;
+    const QSize client = m_frames.clientPixels();
+    if (!SameViewAsThePress(call, m_model, m_frames.lastFrame(), client.width(), client.height()))
+        return std::nullopt;
+    return call;
+}
+
+void ExplanationFeed::keepPressSelectedAgain(const SelectionCall& press, const HitRecords& hits,
+                                             GLsizei bufferSize)
+{
+    const QSize client = m_frames.clientPixels();
+    const FrameMeasure& last = m_frames.lastFrame();
+    ExplanationRecord& record = recordOf(Example::Picking);
+    record.press = PressAccountFor(
+        m_model, last, press.pointerX, press.pointerY, client.width(), client.height(), bufferSize,
+        PickRegionPixels(m_model.PickWidth, last.PixelRatio),
+        PickRegionPixels(m_model.PickHeight, last.PixelRatio), press.captionName, hits);
+    record.press->reselected = true;
+}
+
+void ExplanationFeed::keepCurve(int curve, GLsizei pieces)
+{
+    std::optional<CurveSampling>& sampled = recordOf(Example::NurbsCurves).curves;
+    if (!sampled)
+        sampled.emplace();
+    (curve == 1 ? sampled->reference : sampled->edited) = pieces;
+}
+
+std::optional<CurveSampling> ExplanationFeed::curves() const
+{
+    const auto record = m_records.find(Example::NurbsCurves);
+    return record != m_records.end() ? record->second.curves : std::nullopt;
+}
+
+void ExplanationFeed::afterFrame()
+{
+    if (shown() && m_model.ExampleCase == Example::NurbsCurves && curves() != m_explainedCurves)
+        explain();
 }
 
 void ExplanationFeed::keepDrag(QPointF at)
@@ -85,6 +136,7 @@ void ExplanationFeed::explain()
         return;
     ++m_made;
     const Example lesson = m_model.ExampleCase;
+    m_explainedCurves = curves();
     const QStringList lines =
         ExplanationText(LessonCardOf(lesson), m_model, recordOf(lesson), m_locale)
             .split(QLatin1Char('\n'));

@@ -42,6 +42,20 @@ public:
     // point put back where it was.
     void keepDrag(QPointF at);
     void forgetDrag();
+    // The last press of 10.1, to be selected once more through a pick region
+    // the student changed: only in the view it looked into, where its place
+    // still shows what it showed; and that pass kept as the press's.
+    std::optional<SelectionCall> pressToSelectAgain() const;
+    void keepPressSelectedAgain(const SelectionCall& press, const HitRecords& hits,
+                                GLsizei bufferSize);
+    // How finely GLU sampled curve 1 (the red reference) or 2 (the green
+    // one) in the frame being drawn, and in the last frame drawn.
+    void keepCurve(int curve, GLsizei pieces);
+    std::optional<CurveSampling> curves() const;
+    // After a frame: GLU samples the curves anew for every frame, more
+    // finely the longer they are on the screen, and the text gives the last
+    // frame's.
+    void afterFrame();
     // A feedback pass of 10.3, kept while the panel is shown: the frame's
     // drawing, or with `press` the selection pass of a press there.
     void keepFeedback(FeedbackTokens tokens, std::optional<PickRegion> press);
@@ -64,4 +78,6 @@ private:
     // The lesson the text shows, to show a new one from its top.
     std::optional<Example> m_explainedLesson;
     long m_made = 0;
+    // The curves of 10.2 as the text last gave them.
+    std::optional<CurveSampling> m_explainedCurves;
 };

@@ -1,14 +1,17 @@
 #include "app/ExplanationPanel.h"
 
 #include "app/ExplanationBox.h"
+#include "app/LessonArguments.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -23,8 +26,15 @@ ExplanationPanel::ExplanationPanel(QMainWindow* mainWindow)
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                 QDockWidget::DockWidgetFloatable);
-    Text = new ExplanationBox(this);
-    setWidget(Text);
+    auto* body = new QWidget(this);
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Arguments = new LessonArguments(body);
+    Arguments->hide();
+    Text = new ExplanationBox(body);
+    layout->addWidget(Arguments);
+    layout->addWidget(Text, 1);
+    setWidget(body);
     setFocusProxy(Text);
     connect(Text, &ExplanationBox::leaveRequested, this, &ExplanationPanel::hideAndGiveBack);
     hide();
@@ -77,6 +87,17 @@ void ExplanationPanel::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     hideAndGiveBack();
+}
+
+void ExplanationPanel::keyPressEvent(QKeyEvent* event)
+{
+    // A control of the panel that has no use for Escape passes it on here.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        hideAndGiveBack();
+        return;
+    }
+    QDockWidget::keyPressEvent(event);
 }
 
 void ExplanationPanel::showEvent(QShowEvent* event)

@@ -14,6 +14,7 @@
 #include <QPointer>
 
 class ExplanationBox;
+class LessonArguments;
 class QMainWindow;
 
 class ExplanationPanel : public QDockWidget {
@@ -22,6 +23,9 @@ public:
     // Docks itself on the right edge of `mainWindow`, hidden.
     explicit ExplanationPanel(QMainWindow* mainWindow);
 
+    // Above the text, the arguments of the lesson shown that a student may
+    // change; the keyboard goes from them to the text.
+    LessonArguments* Arguments = nullptr;
     // The read-only text: selectable, copyable, zoomable, read by screen
     // readers.
     ExplanationBox* Text = nullptr;
@@ -52,8 +56,10 @@ signals:
     void shownChanged(bool shown);
 
 protected:
-    // Its close button hides it as F1 does, giving the keyboard back.
+    // Its close button hides it as F1 does, giving the keyboard back; so
+    // does Escape in any of its controls.
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

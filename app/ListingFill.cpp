@@ -16,10 +16,11 @@ ListingFill::ListingFill(ListingMemo* box, QWidget* speaker, ExplanationFeed& ex
 
 FeedbackWalk ListingFill::walk(std::optional<PickRegion> press)
 {
-    return [this, press](const GLfloat* buffer, GLint count) {
-        FeedbackTokens tokens = ParseFeedbackTokens(buffer, count);
+    return [this, press](const GLfloat* buffer, GLint count, GLenum type) {
+        FeedbackTokens tokens = ParseFeedbackTokens(buffer, count, type);
         const QStringList lines = FeedbackListing(tokens, m_locale);
         m_box->setLines(lines);
+        m_listedValues = count;
         if (m_change) {
             Announce(m_speaker, ListingRefilledSpoken(*m_change, lines.size()));
             m_change.reset();

@@ -7,6 +7,7 @@
 #include "lessons/Scene.h"
 #include "logic/FrameSnapshot.h"
 
+#include <GL/gl.h>
 #include <QLocale>
 #include <QString>
 #include <optional>
@@ -28,10 +29,14 @@ public:
     // the listing next filled; a later change before it replaces it.
     void changedByUser(const QString& change) { m_change = change; }
 
+    // The values the last feedback pass wrote.
+    GLint listedValues() const { return m_listedValues; }
+
 private:
     ListingMemo* m_box;
     QWidget* m_speaker;
     ExplanationFeed& m_explanation;
     QLocale m_locale = QLocale::system();
     std::optional<QString> m_change;
+    GLint m_listedValues = 0;
 };

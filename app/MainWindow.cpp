@@ -7,13 +7,16 @@
 #include "app/ExplanationPanel.h"
 #include "app/GLView.h"
 #include "app/HitReport.h"
+#include "app/LessonArguments.h"
 #include "app/ListingFill.h"
 #include "app/ListingMemo.h"
+#include "app/SpeechPacing.h"
 #include "app/ViewFrames.h"
 #include "app/ViewInteraction.h"
 #include "lessons/Lessons.h"
 #include "logic/Handlers.h"
 #include "logic/Layout.h"
+#include "logic/Readouts.h"
 #include "logic/Spoken.h"
 #include "logic/ViewKeys.h"
 #include "render/PickCursor.h"
@@ -36,6 +39,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 namespace {
 int g_formDestroyRuns = 0;
@@ -183,6 +187,12 @@ void TForm1::buildExplanationKey()
     Erklaerung1->setShortcutContext(Qt::ApplicationShortcut);
     addAction(Erklaerung1);
     connect(Erklaerung1, &QAction::triggered, this, &TForm1::Erklaerung1Click);
+    // Said from the panel, in whichever window it is.
+    m_argumentSpeech = new SpeechPacing(
+        [this](const QString& text) {
+            Announce(Erklaerung ? static_cast<QWidget*>(Erklaerung) : View, text);
+        },
+        ArgumentSpeechIntervalMs, 0, this);
 }
 
 void TForm1::makeExplanation()
@@ -193,6 +203,67 @@ void TForm1::makeExplanation()
         {Erklaerung->widthFor(ExplanationPanel::WidestCall, ExplanationPanel::LargestShare)},
         Qt::Horizontal);
     m_explanation->showIn(Erklaerung);
+    connect(Erklaerung, &ExplanationPanel::shownChanged, this, [this](bool shown) {
+        if (shown)
+            ShowArguments();
+    });
+    LessonArguments* arguments = Erklaerung->Arguments;
+    connect(arguments, &LessonArguments::pickRegionChosen, this, &TForm1::PickRegionChosen);
+    connect(arguments, &LessonArguments::samplingToleranceChosen, this,
+            &TForm1::SamplingToleranceChosen);
+    connect(arguments, &LessonArguments::feedbackTypeChosen, this, &TForm1::FeedbackTypeChosen);
+    ShowArguments();
+}
+
+void TForm1::ShowArguments()
+{
+    if (Erklaerung)
+        Erklaerung->Arguments->showValuesOf(m_model);
+    // The listing's vertex lines hold what the feedback type gives.
+    if (const QString description = ListingDescription(m_model.FeedbackType);
+        m_controls.FBText->accessibleDescription() != description)
+        m_controls.FBText->setAccessibleDescription(description);
+}
+
+void TForm1::PickRegionChosen(int width, int height)
+{
+    m_model.PickWidth = width;
+    m_model.PickHeight = height;
+    // The place of the last press, selected once more through the new
+    // region: the hits, the explanation and the outline follow it.
+    std::optional<HitRecords> hits;
+    if (m_frames->context())
+        if (const std::optional<SelectionCall> press = m_explanation->pressToSelectAgain()) {
+            const SelectionResult pass = RunSelectionPass({press->pointerX, press->pointerY});
+            hits = ParseHitRecords(pass.hits, pass.buffer.data(), pass.buffer.size());
+            m_explanation->keepPressSelectedAgain(*press, *hits, GLsizei(pass.buffer.size()));
+        }
+    m_explanation->explain();
+    const QString text = PickRegionSpoken(width, height, hits ? &*hits : nullptr);
+    m_argumentSpeech->step([text] { return text; });
+}
+
+void TForm1::SamplingToleranceChosen(int tolerance)
+{
+    m_model.SamplingTolerance = float(tolerance);
+    m_explanation->explain();
+    // How many pieces GLU makes of the curve, the next frame tells.
+    m_argumentSpokenAfterFrame = [this] {
+        const std::optional<CurveSampling> curves = m_explanation->curves();
+        return curves
+            ? SamplingToleranceSpoken(m_model.SamplingTolerance, curves->edited, curves->reference)
+            : QString();
+    };
+}
+
+void TForm1::FeedbackTypeChosen(GLenum type)
+{
+    m_model.FeedbackType = type;
+    ShowArguments();
+    // What the buffer holds, the next frame's pass tells.
+    m_argumentSpokenAfterFrame = [this] {
+        return FeedbackTypeSpoken(m_model.FeedbackType, m_listing->listedValues());
+    };
 }
 
 void TForm1::ShowMaximisedOnWorkArea()
@@ -355,16 +426,26 @@ void TForm1::RenderFrame(const FrameSnapshot& frame)
 {
     hideLessonControls(LessonCardOf(frame.model.ExampleCase));
     showLessonControls();
-    m_frames->drawFrame(frame, m_listing->walk());
+    m_frames->drawFrame(frame, {m_listing->walk(), [this](int curve, GLsizei pieces) {
+                                    m_explanation->keepCurve(curve, pieces);
+                                }});
+    afterFrame();
+}
+
+void TForm1::afterFrame()
+{
+    if (m_argumentSpokenAfterFrame)
+        m_argumentSpeech->step(std::exchange(m_argumentSpokenAfterFrame, {}));
+    m_explanation->afterFrame();
 }
 
 SelectionResult TForm1::RunSelectionPass(QPointF at)
 {
     showLessonControls();
-    return m_frames->selectionPass(
-        at,
-        m_listing->walk(
-            PickRegion{at.x(), at.y(), PickRegionSide(m_frames->lastFrame().PixelRatio)}));
+    const double ratio = m_frames->lastFrame().PixelRatio;
+    const PickRegion region{at.x(), at.y(), PickRegionPixels(m_model.PickWidth, ratio),
+                            PickRegionPixels(m_model.PickHeight, ratio)};
+    return m_frames->selectionPass(at, {m_listing->walk(region), {}});
 }
 
 void TForm1::hideLessonControls(const LessonCard* drawn)
@@ -481,6 +562,7 @@ void TForm1::Fall1Click(QObject* sender)
         if (sender == m_controls.LessonItems[i])
             ChooseExample(m_model, lessons[i].card.example);
     View->setAccessibleDescription(ViewDescription(lessonCard()));
+    ShowArguments();
     m_explanation->explain();
     // Said once the menu has closed and the keyboard is back where it was,
     // after what the screen reader says of that place.

@@ -24,17 +24,20 @@
 #include "logic/FrameSnapshot.h"
 #include "logic/HitRecords.h"
 
+#include <GL/gl.h>
 #include <QLocale>
 #include <QMainWindow>
 #include <QPointF>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class ExplanationFeed;
 class ExplanationPanel;
 class GLView;
 class ListingFill;
+class SpeechPacing;
 class QAction;
 class QKeyEvent;
 class QMouseEvent;
@@ -78,6 +81,17 @@ public:
     void Fall1bisClick();
     void Ende1Click();
     void Erklaerung1Click();
+    // The arguments of the explanation panel, chosen by the student
+    // (app/LessonArguments.h): each changes the model, shows what that did
+    // and has it spoken. The pick region selects the last press's place
+    // once more; the tolerance and the feedback type are said once the next
+    // frame has drawn the curve or filled the listing.
+    void PickRegionChosen(int width, int height);
+    void SamplingToleranceChosen(int tolerance);
+    void FeedbackTypeChosen(GLenum type);
+    // The controls that follow the arguments of the model: the panel's, and
+    // the listing's description of its vertex lines.
+    void ShowArguments();
 
     // What the tests and the benchmark drive the program through, besides
     // the parts they find by their object names.
@@ -142,6 +156,9 @@ private:
     // lesson it draws lacks, and shows those of the lesson shown.
     void hideLessonControls(const LessonCard* drawn);
     void showLessonControls();
+    // After a frame: what is to be said of an argument once the frame has
+    // shown its effect, and the explanation of what the frame changed.
+    void afterFrame();
     // A user's change to what the 10.3 listing shows, told when the listing
     // is next filled.
     void listingChangedByUser(const QString& change);
@@ -160,6 +177,10 @@ private:
     ViewInteraction* m_interaction = nullptr;
     ExplanationFeed* m_explanation = nullptr;
     std::unique_ptr<ListingFill> m_listing;
+    // The changed arguments are said at most once an interval, the last one
+    // always; what a frame must show first is said after it.
+    SpeechPacing* m_argumentSpeech = nullptr;
+    std::function<QString()> m_argumentSpokenAfterFrame;
 
     // The outer size the controls are laid out for.
     QSize m_laidOutFor;

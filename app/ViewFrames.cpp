@@ -70,7 +70,7 @@ FrameSnapshot ViewFrames::nextSnapshot(std::optional<QPoint> cursor, bool explai
                       explaining, outline);
 }
 
-void ViewFrames::drawFrame(const FrameSnapshot& frame, const FeedbackWalk& walk)
+void ViewFrames::drawFrame(const FrameSnapshot& frame, const LessonReadback& readback)
 {
     RC->makeCurrent(DC);
     m_view->beginFrame({frame.clientWidth, frame.clientHeight});
@@ -79,14 +79,14 @@ void ViewFrames::drawFrame(const FrameSnapshot& frame, const FeedbackWalk& walk)
     if (frame.pixelRatio != m_gl.FontRatio)
         MakeFonts(m_gl, frame.pixelRatio);
     m_drawnFrame = frame;
-    m_lastFrame = DrawWholeFrame(m_gl, frame, m_lastFrame, walk);
+    m_lastFrame = DrawWholeFrame(m_gl, frame, m_lastFrame, readback);
 }
 
-SelectionResult ViewFrames::selectionPass(QPointF at, const FeedbackWalk& walk)
+SelectionResult ViewFrames::selectionPass(QPointF at, const LessonReadback& readback)
 {
     RC->makeCurrent(DC);
     const QSize client = clientPixels();
     m_view->beginFrame(client);
     return SelectAt(m_gl, m_model, m_lastFrame, at.x(), at.y(), client.width(), client.height(),
-                    walk);
+                    readback);
 }

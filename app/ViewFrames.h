@@ -67,8 +67,9 @@ public:
     // Whether `next` would show something other than what the screen shows.
     bool differsFromShown(const FrameSnapshot& next) const { return next != m_shownFrame; }
     // Draws `frame` into the back buffer (on Wayland the framebuffer), not
-    // yet shown, listing a feedback pass through `walk`. Needs a context.
-    void drawFrame(const FrameSnapshot& frame, const FeedbackWalk& walk);
+    // yet shown, handing back what the lesson reads back (a feedback pass,
+    // the curves' pieces) through `readback`. Needs a context.
+    void drawFrame(const FrameSnapshot& frame, const LessonReadback& readback);
     // The snapshot of the frame last drawn, which a feedback walk during
     // drawFrame() is listing.
     const FrameSnapshot& frameBeingDrawn() const { return m_drawnFrame; }
@@ -76,7 +77,7 @@ public:
     // The selection pass at `at` (device pixels of the last frame, y down),
     // the scene of the lesson shown drawn as a frame of the view's size
     // draws it. Needs a context.
-    SelectionResult selectionPass(QPointF at, const FeedbackWalk& walk);
+    SelectionResult selectionPass(QPointF at, const LessonReadback& readback);
     // A press's pass, counted: the frame after a press is always drawn.
     void countPress() { ++m_presses; }
 

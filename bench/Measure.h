@@ -178,6 +178,8 @@ struct Options {
     // `seconds` of wall time after `warmupFrames` tenths of a second, whether
     // frames come or not.
     bool rest = false;
+    // The explanation panel shown, as F1 shows it (the program only).
+    bool explain = false;
 };
 
 inline Options parseOptions(int argc, char** argv)
@@ -192,6 +194,10 @@ inline Options parseOptions(int argc, char** argv)
         }
         if (a == "--rest") {
             o.rest = true;
+            continue;
+        }
+        if (a == "--explain") {
+            o.explain = true;
             continue;
         }
         if (!next) {
@@ -217,7 +223,8 @@ inline Options parseOptions(int argc, char** argv)
             std::fprintf(
                 stderr,
                 "usage: %s [--example 10.1|10.2|10.3|none] [--size WxH] [--warmup-frames n] "
-                "[--seconds s | --frames n] [--picks n] [--t0 epoch-seconds] [--probe] [--rest]\n",
+                "[--seconds s | --frames n] [--picks n] [--t0 epoch-seconds] [--probe] [--rest] "
+                "[--explain]\n",
                 argv[0]);
             std::exit(2);
         }

@@ -137,8 +137,9 @@ void vertexLine(const GLfloat* v, char*& out, const char* end)
         out += std::snprintf(out, static_cast<size_t>(end - out), "\n");
 }
 
-// What the frame hands the feedback buffer to after lesson 10.3's passes.
-void walkFeedback(const GLfloat* b, GLint count)
+// What the frame hands the feedback buffer to after lesson 10.3's passes, written
+// with the book's feedback type: the benchmark never changes it.
+void walkFeedback(const GLfloat* b, GLint count, GLenum)
 {
     char* out = g_listing;
     const char* end = g_listing + sizeof g_listing - 1;
@@ -175,7 +176,7 @@ void paintFrame(Display* dpy, Window window, int width, int height)
     g_model.Speed = 1;
     g_model.Value1 = g_model.Value2 = g_model.Value3 = 0;
     g_frame = DrawWholeFrame(g_gl, SnapshotOf(g_model, width, height, 1.0, 0, std::nullopt),
-                             g_frame, walkFeedback);
+                             g_frame, {walkFeedback, {}});
     glXSwapBuffers(dpy, window);
 }
 
@@ -288,7 +289,9 @@ int main(int argc, char** argv)
                 TimerStep(g_model);
                 paintFrame(dpy, window, opt.width, opt.height);
             },
-            [&] { SelectAt(g_gl, g_model, g_frame, x, y, opt.width, opt.height, walkFeedback); });
+            [&] {
+                SelectAt(g_gl, g_model, g_frame, x, y, opt.width, opt.height, {walkFeedback, {}});
+            });
     bench::printResult(r);
 
     glXMakeCurrent(dpy, None, nullptr);

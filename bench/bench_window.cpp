@@ -22,6 +22,7 @@
 #include "logic/DemoModel.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QMenu>
@@ -100,6 +101,9 @@ int main(int argc, char** argv)
     else if (opt.example == "10.3")
         chooseFromMenu(LessonPullDownOf(form, Example::Feedback),
                        LessonItemOf(form, Example::Feedback));
+    // F1: the panel docked beside the view, which is narrower by its width.
+    if (opt.explain)
+        PartOf<QAction>(form, "Erklaerung1")->trigger();
 
     bench::Result r;
     r.program = "quelvorn";

@@ -8,7 +8,7 @@
 #
 #   bench/run_bench.sh [-b build-dir] [-d seconds] [-w warm-up frames]
 #                      [-p pairs] [-s WxH] [-e "10.1 10.2 10.3"] [-n presses]
-#                      [-c frames] [-r] [-W [-G]]
+#                      [-c frames] [-r] [-W [-G]] [-E]
 #
 # Defaults: build/ beside bench/, 20 s, 20 frames, 3 pairs, 1280x1005, all three
 # examples, 100 presses. A quick look: bench/run_bench.sh -b /tmp/build -d 3 -p 1
@@ -27,6 +27,10 @@
 # draws each frame into a second buffer and first copies the whole window
 # into it; a GL compositor, as GNOME's and KDE's are, uploads the buffer and
 # hands it back at once, and Qt draws into the same one again.
+# With -E the program runs with its explanation panel shown (F1), docked
+# beside a view narrower by the panel's width: the bare program keeps the
+# whole view, so its column is for the program's figures before and after a
+# change, not for the ratio.
 set -euo pipefail
 export LC_ALL=C
 
@@ -42,12 +46,13 @@ count_frames=0
 at_rest=0
 wayland=0
 weston_gl=0
+explain=0
 
 usage() {
-    sed -n '2,29p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,33p' "$0" | sed 's/^# \{0,1\}//'
     exit "${1:-0}"
 }
-while getopts "b:d:w:p:s:e:n:c:rWGh" opt; do
+while getopts "b:d:w:p:s:e:n:c:rWGEh" opt; do
     case $opt in
     b) build=$OPTARG ;;
     d) seconds=$OPTARG ;;
@@ -60,6 +65,7 @@ while getopts "b:d:w:p:s:e:n:c:rWGh" opt; do
     r) at_rest=1 ;;
     W) wayland=1 ;;
     G) weston_gl=1 ;;
+    E) explain=1 ;;
     h) usage 0 ;;
     *) usage 2 ;;
     esac
@@ -186,6 +192,9 @@ choose_program() {
     else
         program=$bare
         extra=(--size "$size")
+    fi
+    if [ "$explain" -eq 1 ] && [ "$program" = "$window" ]; then
+        extra+=(--explain)
     fi
 }
 # The program's goal against the bare program; with -W, the Wayland path's

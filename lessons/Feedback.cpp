@@ -24,14 +24,14 @@ void DrawFeedbackFigures(const DemoModel& s, double pixelRatio, bool markers)
 }
 
 void DrawFeedbackScene(const GLResources& gl, const DemoModel& s, double pixelRatio,
-                       const FeedbackWalk& walk)
+                       const LessonReadback& readback)
 {
     PrintGLText(gl.FontSmall, "Beispiel 10.3: Feedback-Modus", -4.0, -10.0);
     glDisable(GL_LIGHTING);
     glRotatef(s.Angle, s.RotAxis[0], s.RotAxis[1], s.RotAxis[2]);
 
     std::array<GLfloat, FeedbackBufferSize> buffer{};
-    glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D_COLOR, buffer.data());
+    glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), s.FeedbackType, buffer.data());
     // Each pass turns the figure from the same matrix, so that the buffer
     // holds the window coordinates of the figure on the screen.
     for (GLenum mode : {GLenum(GL_RENDER), GLenum(GL_FEEDBACK)}) {
@@ -42,6 +42,7 @@ void DrawFeedbackScene(const GLResources& gl, const DemoModel& s, double pixelRa
     }
     // The values written, or -1 when the buffer overflowed.
     const GLint count = glRenderMode(GL_RENDER);
-    if (count > 0)
-        walk(buffer.data(), std::min<GLint>(count, static_cast<GLint>(buffer.size())));
+    if (count > 0 && readback.feedback)
+        readback.feedback(buffer.data(), std::min<GLint>(count, static_cast<GLint>(buffer.size())),
+                          s.FeedbackType);
 }

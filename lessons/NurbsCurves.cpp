@@ -20,7 +20,7 @@ void DrawControlPolygon(const GLfloat points[ControlPointCount][4], GLint coordi
 }
 
 void DrawNurbsScene(const GLResources& gl, const DemoModel& s, double pixelRatio,
-                    const FeedbackWalk&)
+                    const LessonReadback& readback)
 {
     PrintGLText(gl.FontSmall,
                 "Beispiel 10.2: NURBS-Kurve,Verschiebung der Kontrollpunkte nach Selektion", -9.5,
@@ -39,25 +39,31 @@ void DrawNurbsScene(const GLResources& gl, const DemoModel& s, double pixelRatio
     glEnable(GL_MAP1_VERTEX_4);
     DrawControlPolygon(s.BaseCtrlPoints, 3, Red, pixelRatio);
 
-    gluNurbsProperty(gl.Nurb1, GLU_SAMPLING_TOLERANCE, 5.0f);
-    gluNurbsProperty(gl.Nurb2, GLU_SAMPLING_TOLERANCE, 5.0f);
+    // GLU draws a curve as straight pieces no longer than the tolerance on
+    // the screen: the reference keeps the book's, so that the green curve
+    // shows beside it what another one does.
+    gluNurbsProperty(gl.Nurb1, GLU_SAMPLING_TOLERANCE, BookSamplingTolerance);
+    gluNurbsProperty(gl.Nurb2, GLU_SAMPLING_TOLERANCE, s.SamplingTolerance);
     // Cubic (order 4) over the homogeneous control points and their knots.
     // GLU's prototype takes the knots and points as writable; it only reads
     // them.
-    const auto curve = [&s](GLUnurbs* nurb, const GLfloat points[ControlPointCount][4]) {
+    const auto curve = [&s, &readback](int which, GLUnurbs* nurb,
+                                       const GLfloat points[ControlPointCount][4]) {
         const CurveStripsFromClientArrays strips(nurb);
         gluBeginCurve(nurb);
         gluNurbsCurve(nurb, KnotCount, const_cast<GLfloat*>(s.Knots), 4,
                       const_cast<GLfloat*>(&points[0][0]), CurveOrder, GL_MAP1_VERTEX_4);
         gluEndCurve(nurb);
+        if (readback.curve)
+            readback.curve(which, strips.pieces());
     };
     glColor4fv(Red);
     glLineWidth(DeviceSize(2.0f, pixelRatio));
-    curve(gl.Nurb1, s.BaseCtrlPoints);
+    curve(1, gl.Nurb1, s.BaseCtrlPoints);
 
     glColor4fv(Green);
     glLineWidth(DeviceSize(4.0f, pixelRatio));
-    curve(gl.Nurb2, s.EditCtrlPoints);
+    curve(2, gl.Nurb2, s.EditCtrlPoints);
 
     DrawControlPolygon(s.EditCtrlPoints, 4, Green, pixelRatio);
 }

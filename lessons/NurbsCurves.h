@@ -17,6 +17,8 @@ void DrawControlPolygon(const GLfloat points[ControlPointCount][4], GLint coordi
                         const GLfloat colour[4], double pixelRatio);
 
 // The scene: the pickable points, the two control polygons and the two
-// curves, through the NURBS renderers made with the context.
+// curves, through the NURBS renderers made with the context; the red one
+// sampled at the book's tolerance, the green one at the model's. How many
+// pieces GLU drew each with goes to `readback`.
 void DrawNurbsScene(const GLResources& gl, const DemoModel& model, double pixelRatio,
-                    const FeedbackWalk& walk);
+                    const LessonReadback& readback);

@@ -6,7 +6,7 @@
 #include "render/GLResources.h"
 #include "render/Solids.h"
 
-void DrawPickingScene(const GLResources& gl, const DemoModel& s, double, const FeedbackWalk&)
+void DrawPickingScene(const GLResources& gl, const DemoModel& s, double, const LessonReadback&)
 {
     PrintGLText(gl.FontSmall, "Beispiel 10.1: Picking-Mechanismus", -4.0, -10.0);
     glRotatef(s.Angle, s.RotAxis[0], s.RotAxis[1], s.RotAxis[2]);

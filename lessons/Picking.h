@@ -9,4 +9,4 @@
 
 // The scene: the three solids under their names.
 void DrawPickingScene(const GLResources& gl, const DemoModel& model, double pixelRatio,
-                      const FeedbackWalk& walk);
+                      const LessonReadback& readback);

@@ -9,7 +9,7 @@
 #include "render/PickCursor.h"
 
 void DrawLessonScene(const GLResources& gl, const DemoModel& s, double pixelRatio,
-                     const FeedbackWalk& walk)
+                     const LessonReadback& readback)
 {
     // The frame prints the title before the lesson draws, under the name
     // the lesson gives its captions: in 10.2 a name is a control point's
@@ -21,30 +21,33 @@ void DrawLessonScene(const GLResources& gl, const DemoModel& s, double pixelRati
         glLoadName(lesson->card.captionName);
     const SceneFrame frame(gl, s, pixelRatio);
     if (lesson)
-        lesson->draw(gl, s, pixelRatio, walk);
+        lesson->draw(gl, s, pixelRatio, readback);
 }
 
 void DrawFrame(const GLResources& gl, const FrameSnapshot& snapshot, FrameMeasure& frame,
-               const FeedbackWalk& walk)
+               const LessonReadback& readback)
 {
     MultiplyProjection(snapshot.model, frame, snapshot.clientWidth, snapshot.clientHeight);
-    DrawLessonScene(gl, snapshot.model, snapshot.pixelRatio, walk);
+    DrawLessonScene(gl, snapshot.model, snapshot.pixelRatio, readback);
 }
 
 FrameMeasure DrawWholeFrame(const GLResources& gl, const FrameSnapshot& snapshot,
-                            const FrameMeasure& last, const FeedbackWalk& walk)
+                            const FrameMeasure& last, const LessonReadback& readback)
 {
     FrameMeasure frame = last;
     frame.PixelRatio = snapshot.pixelRatio;
     const int width = snapshot.clientWidth, height = snapshot.clientHeight;
     BeginFrame(frame, width, height);
-    DrawFrame(gl, snapshot, frame, walk);
-    if (snapshot.pickRegion)
-        DrawPickRegionOutline(snapshot.pickRegion->x, snapshot.pickRegion->y, width, height,
-                              snapshot.pixelRatio, int(snapshot.pickRegion->side));
-    if (snapshot.cursorShown)
+    DrawFrame(gl, snapshot, frame, readback);
+    if (const auto& region = snapshot.pickRegion)
+        DrawPickRegionOutline(region->x, region->y, width, height, snapshot.pixelRatio,
+                              int(region->width), int(region->height));
+    if (snapshot.cursorShown) {
+        const DemoModel& s = snapshot.model;
         DrawPickCursor(snapshot.cursor.x() * snapshot.pixelRatio,
                        snapshot.cursor.y() * snapshot.pixelRatio, width, height,
-                       snapshot.pixelRatio, int(PickRegionSide(snapshot.pixelRatio)));
+                       snapshot.pixelRatio, int(PickRegionPixels(s.PickWidth, snapshot.pixelRatio)),
+                       int(PickRegionPixels(s.PickHeight, snapshot.pixelRatio)));
+    }
     return frame;
 }

@@ -12,12 +12,12 @@ struct FrameSnapshot;
 // pick matrix times the frame's. `pixelRatio` is device pixels to a logical
 // pixel of the view.
 void DrawLessonScene(const GLResources& gl, const DemoModel& model, double pixelRatio,
-                     const FeedbackWalk& walk);
+                     const LessonReadback& readback);
 
 // A frame's drawing after BeginFrame: the frame's projection, its extent
 // recorded in `frame`, then the scene of the snapshot's model.
 void DrawFrame(const GLResources& gl, const FrameSnapshot& snapshot, FrameMeasure& frame,
-               const FeedbackWalk& walk);
+               const LessonReadback& readback);
 
 // One frame of `snapshot`, whole, into the current context's back buffer:
 // BeginFrame, DrawFrame, and over the finished scene the pick region's outline
@@ -25,4 +25,4 @@ void DrawFrame(const GLResources& gl, const FrameSnapshot& snapshot, FrameMeasur
 // `last` is the frame before, whose parallel extent a frame in perspective
 // keeps for the drag.
 FrameMeasure DrawWholeFrame(const GLResources& gl, const FrameSnapshot& snapshot,
-                            const FrameMeasure& last, const FeedbackWalk& walk);
+                            const FrameMeasure& last, const LessonReadback& readback);

@@ -10,7 +10,7 @@
 
 SelectionResult SelectAt(const GLResources& gl, const DemoModel& s, FrameMeasure& lastFrame,
                          double x, double y, int clientWidth, int clientHeight,
-                         const FeedbackWalk& walk)
+                         const LessonReadback& readback)
 {
     SelectionResult result;
     glSelectBuffer(static_cast<GLsizei>(result.buffer.size()), result.buffer.data());
@@ -24,11 +24,12 @@ SelectionResult SelectAt(const GLResources& gl, const DemoModel& s, FrameMeasure
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
-    const double side = PickRegionSide(lastFrame.PixelRatio);
-    gluPickMatrix(x, static_cast<double>(lastFrame.Viewport[3]) - y, side, side,
+    const double width = PickRegionPixels(s.PickWidth, lastFrame.PixelRatio);
+    const double height = PickRegionPixels(s.PickHeight, lastFrame.PixelRatio);
+    gluPickMatrix(x, static_cast<double>(lastFrame.Viewport[3]) - y, width, height,
                   lastFrame.Viewport);
     MultiplyProjection(s, lastFrame, clientWidth, clientHeight);
-    DrawLessonScene(gl, s, lastFrame.PixelRatio, walk);
+    DrawLessonScene(gl, s, lastFrame.PixelRatio, readback);
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glPopName();

@@ -20,11 +20,12 @@ struct SelectionResult {
 };
 
 // The selection pass of a press at (x, y): device pixels of the last frame's
-// viewport, y down. The scene is drawn as a frame of a client area of
-// `clientWidth` x `clientHeight` device pixels draws it, at the last frame's
-// pixel ratio; the extent of that projection goes into `lastFrame`, where the
-// drag that follows a press reads it. Leaves GL_PROJECTION selected with the
+// viewport, y down, through a pick region of the model's width and height.
+// The scene is drawn as a frame of a client area of `clientWidth` x
+// `clientHeight` device pixels draws it, at the last frame's pixel ratio; the
+// extent of that projection goes into `lastFrame`, where the drag that
+// follows a press reads it. Leaves GL_PROJECTION selected with the
 // projection it found, and GL_RENDER.
 SelectionResult SelectAt(const GLResources& gl, const DemoModel& model, FrameMeasure& lastFrame,
                          double x, double y, int clientWidth, int clientHeight,
-                         const FeedbackWalk& walk);
+                         const LessonReadback& readback);

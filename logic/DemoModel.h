@@ -7,6 +7,7 @@
 
 #include "logic/LessonFacts.h"
 
+#include <GL/gl.h>
 #include <cstdint>
 
 struct DemoModel {
@@ -36,6 +37,14 @@ struct DemoModel {
     float Knots[KnotCount] = {};
 
     std::uint32_t PickedPoint = 0;
+
+    // The arguments a student changes in the explanation panel, at the
+    // book's values (logic/LessonFacts.h) until then and again whenever a
+    // lesson is chosen.
+    std::int32_t PickWidth = BookPickSide;
+    std::int32_t PickHeight = BookPickSide;
+    float SamplingTolerance = BookSamplingTolerance;
+    GLenum FeedbackType = BookFeedbackType;
 
     bool operator==(const DemoModel&) const = default;
 };

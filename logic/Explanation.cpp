@@ -8,6 +8,7 @@
 #include <GL/glu.h>
 #include <QLocale>
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 #include <utility>
 
@@ -120,7 +121,39 @@ QString colourText(const float (&rgb)[3])
     return QStringLiteral("%1, %2, %3").arg(c(rgb[0]), c(rgb[1]), c(rgb[2]));
 }
 
+// Each value of a vertex by its short name, in the buffer's order. The
+// texture's r is not the colour's.
+QStringList vertexValueNames(const FeedbackLayout& layout)
+{
+    QStringList names = {QStringLiteral("Fenster-x"), QStringLiteral("Fenster-y")};
+    if (layout.depth)
+        names << QStringLiteral("Tiefe");
+    if (layout.w)
+        names << QStringLiteral("w");
+    if (layout.colour)
+        names << QStringLiteral("r") << QStringLiteral("g") << QStringLiteral("b")
+              << QStringLiteral("a");
+    if (layout.texture)
+        names << QStringLiteral("Tex-s") << QStringLiteral("Tex-t") << QStringLiteral("Tex-r")
+              << QStringLiteral("Tex-q");
+    return names;
+}
+
 } // namespace
+
+QString FeedbackVertexText(const FeedbackLayout& layout)
+{
+    QString text = QStringLiteral("Fenster-x und Fenster-y in Pixeln von links unten");
+    if (layout.depth)
+        text += QStringLiteral(", Tiefe von 0 bis 1");
+    if (layout.w)
+        text += QStringLiteral(", w, die Clipkoordinate, durch die GL geteilt hat");
+    if (layout.colour)
+        text += QStringLiteral(", dann Rot, Grün, Blau und Alpha von 0 bis 1");
+    if (layout.texture)
+        text += QStringLiteral(", dann die Texturkoordinaten s, t, r und q");
+    return text;
+}
 
 QString TupleText(const QStringList& values, const QLocale& locale)
 {
@@ -131,7 +164,7 @@ QString TupleText(const QStringList& values, const QLocale& locale)
 
 SelectionCall SelectionCallFor(const DemoModel& s, const FrameMeasure& frame, double pointerX,
                                double pointerY, int clientWidth, int clientHeight,
-                               GLsizei bufferSize, double side, GLuint captionName)
+                               GLsizei bufferSize, double width, double height, GLuint captionName)
 {
     SelectionCall call;
     call.pointerX = pointerX;
@@ -140,7 +173,8 @@ SelectionCall SelectionCallFor(const DemoModel& s, const FrameMeasure& frame, do
     call.pickX = pointerX;
     // GL counts rows from the bottom of the viewport of the last frame.
     call.pickY = static_cast<double>(frame.Viewport[3]) - pointerY;
-    call.side = side;
+    call.width = width;
+    call.height = height;
     std::copy_n(frame.Viewport, 4, call.viewport.begin());
     call.projection = FrameProjection(s.PerspectiveOn, frame.Viewport[2], frame.Viewport[3],
                                       clientWidth, clientHeight);
@@ -151,12 +185,13 @@ SelectionCall SelectionCallFor(const DemoModel& s, const FrameMeasure& frame, do
 
 PressAccount PressAccountFor(const DemoModel& s, const FrameMeasure& frame, double pointerX,
                              double pointerY, int clientWidth, int clientHeight, GLsizei bufferSize,
-                             double side, GLuint captionName, const HitRecords& hits)
+                             double width, double height, GLuint captionName,
+                             const HitRecords& hits)
 {
     PressAccount press;
     press.example = s.ExampleCase;
     press.call = SelectionCallFor(s, frame, pointerX, pointerY, clientWidth, clientHeight,
-                                  bufferSize, side, captionName);
+                                  bufferSize, width, height, captionName);
     press.records = hits;
     // The press picks the first record's name; a drag then moves that point
     // away from where it was picked.
@@ -192,8 +227,8 @@ std::optional<VertexWalk> FeedbackVertexWalk(const FeedbackAccount& f)
     const auto& v = f.viewport;
     Matrix4 projection = ProjectionMatrix(*f.projection);
     if (f.press)
-        projection = Multiplied(PickMatrix(f.press->x, double(v[3]) - f.press->y, f.press->side,
-                                           f.press->side, {v[0], v[1], v[2], v[3]}),
+        projection = Multiplied(PickMatrix(f.press->x, double(v[3]) - f.press->y, f.press->width,
+                                           f.press->height, {v[0], v[1], v[2], v[3]}),
                                 projection);
     const Matrix4 modelview =
         Multiplied(Multiplied(LookAtOriginMatrix(f.eye.data()),
@@ -351,8 +386,8 @@ QStringList SelectionCallLines(const SelectionCall& call, GLint hits, const QLoc
     lines << QStringLiteral("  glMatrixMode(GL_PROJECTION);");
     lines << QStringLiteral("  glPushMatrix();");
     lines << QStringLiteral("  glLoadIdentity();");
-    lines << QStringLiteral("  gluPickMatrix(%1, %2, %3, %3, %4);")
-                 .arg(c(call.pickX), c(call.pickY), c(call.side), viewportText(v));
+    lines << QStringLiteral("  gluPickMatrix(%1, %2, %3, %4, %5);")
+                 .arg(c(call.pickX), c(call.pickY), c(call.width), c(call.height), viewportText(v));
     lines << QStringLiteral("  ") + projectionCallText(call.projection);
     lines << QStringLiteral("  … die ganze Szene, Titel und Untertitel unter dem Namen %1, "
                             "dann die Objekte unter ihren Namen …")
@@ -361,26 +396,28 @@ QStringList SelectionCallLines(const SelectionCall& call, GLint hits, const QLoc
     lines << QStringLiteral("  glPopMatrix();");
     lines << QStringLiteral("  glPopName();");
     lines << QStringLiteral("  glRenderMode(GL_RENDER);  → %1").arg(hits);
-    lines << QStringLiteral("gluPickMatrix beschränkt das Bild auf %1 × %1 Pixel um %2; "
+    lines << QStringLiteral("gluPickMatrix beschränkt das Bild auf %1 × %2 Pixel um %3; "
                             "alles, was dort unter einem Namen gezeichnet wird, ist ein Treffer.")
-                 .arg(c(call.side),
+                 .arg(c(call.width), c(call.height),
                       tuple({n(call.pickX, locale, 1), n(call.pickY, locale, 1)}, locale));
     return lines;
 }
 
 QStringList FeedbackGroupLines(const FeedbackTokens& tokens, const QLocale& locale)
 {
-    static const char* const kVertexValues[FeedbackVertexValues] = {
-        "Fenster-x", "Fenster-y", "Tiefe", "r", "g", "b", "a"};
+    const FeedbackLayout& layout = FeedbackLayoutOf(tokens.type);
+    const QStringList valueNames = vertexValueNames(layout);
+    const QString columns = FeedbackColumns(layout);
     QStringList lines;
     const auto vertexLines = [&](const FeedbackToken& token) {
         int number = 0;
         for (const FeedbackVertex& vertex : token.vertices) {
+            const auto values = static_cast<qsizetype>(vertex.values.size());
             QString line = QStringLiteral("    Ecke %1 (%2):")
                                .arg(++number)
-                               .arg(valuesAt(vertex.at, vertex.at + FeedbackVertexValues - 1));
-            for (int k = 0; k < FeedbackVertexValues; ++k)
-                line += QStringLiteral(" %1 %2").arg(QString::fromLatin1(kVertexValues[k]),
+                               .arg(valuesAt(vertex.at, vertex.at + values - 1));
+            for (qsizetype k = 0; k < values && k < valueNames.size(); ++k)
+                line += QStringLiteral(" %1 %2").arg(valueNames[k],
                                                      n(vertex.values[std::size_t(k)], locale));
             lines << line;
         }
@@ -414,13 +451,13 @@ QStringList FeedbackGroupLines(const FeedbackTokens& tokens, const QLocale& loca
                     QStringLiteral(", %1: %2 Ecken")
                         .arg(valuesAt(operandAt, operandAt))
                         .arg(*token.vertexCount);
-            lines << inListing(QStringLiteral("Dreieck - %1 Vertices, xyz- und RGBA-Werte):")
-                                   .arg(*token.vertexCount));
+            lines << inListing(
+                QStringLiteral("Dreieck - %1 Vertices, %2):").arg(*token.vertexCount).arg(columns));
             vertexLines(token);
             break;
         case FeedbackKind::Point:
             lines << head + QStringLiteral(" = ") + name + QStringLiteral(", ein Punkt");
-            lines << inListing(QStringLiteral("Vertex - (XYZ RGBA):"));
+            lines << inListing(QStringLiteral("Vertex - (%1):").arg(FeedbackPointColumns(layout)));
             vertexLines(token);
             break;
         case FeedbackKind::Line:
@@ -429,7 +466,7 @@ QStringList FeedbackGroupLines(const FeedbackTokens& tokens, const QLocale& loca
                     (token.kind == FeedbackKind::LineReset
                          ? QStringLiteral(", eine Linie, mit der das Strichmuster neu beginnt")
                          : QStringLiteral(", eine Linie"));
-            lines << inListing(QStringLiteral("Linie - 2 Vertices, xyz- und RGBA-Werte):"));
+            lines << inListing(QStringLiteral("Linie - 2 Vertices, %1):").arg(columns));
             vertexLines(token);
             break;
         case FeedbackKind::Skipped:
@@ -510,7 +547,7 @@ QStringList DragLines(const DragAccount& d, const QLocale& locale)
     return lines;
 }
 
-QStringList PickingExplanation(const DemoModel&, const ExplanationRecord& record,
+QStringList PickingExplanation(const DemoModel& s, const ExplanationRecord& record,
                                const QLocale& locale)
 {
     QStringList lines;
@@ -519,12 +556,25 @@ QStringList PickingExplanation(const DemoModel&, const ExplanationRecord& record
     lines << QStringLiteral("Die Kugel wird unter dem Namen 1 gezeichnet, der Quader unter 2, der "
                             "Torus unter 3 (glLoadName). Ein Klick zeichnet die ganze Szene noch "
                             "einmal im Selektionsmodus, durch eine kleine Region um den Zeiger.");
+    if (s.PickWidth == BookPickSide && s.PickHeight == BookPickSide)
+        lines << QStringLiteral("Die Region ist %1 × %1 Pixel groß, wie im Buch: Breite und Höhe "
+                                "von gluPickMatrix, im Feld oben zu ändern.")
+                     .arg(BookPickSide);
+    else
+        lines << QStringLiteral("Die Region ist %1 × %2 Pixel groß, im Feld oben gewählt; das Buch "
+                                "nimmt %3 × %3.")
+                     .arg(s.PickWidth)
+                     .arg(s.PickHeight)
+                     .arg(BookPickSide);
     lines << QString();
     const auto& press = record.press;
     if (!press || press->example != Example::Picking) {
         lines << QStringLiteral("Noch kein Klick in diesem Beispiel.");
         return lines;
     }
+    if (press->reselected)
+        lines << QStringLiteral("Nach dem Klick wurde die Region geändert: dieselbe Stelle ist mit "
+                                "ihr noch einmal selektiert, ohne Bericht.");
     lines << SelectionCallLines(press->call, press->records.hits, locale);
     lines << QString();
     lines << QStringLiteral("Im Bericht: „Hits= %1“ ist die Zahl der Datensätze; „Anzahl der "
@@ -541,6 +591,15 @@ QStringList NurbsExplanation(const DemoModel& s, const ExplanationRecord& record
     QStringList lines;
     lines << QStringLiteral("Beispiel 10.2: NURBS-Kurve mit verschiebbaren Kontrollpunkten");
     lines << QString();
+    const bool bookTolerance = s.SamplingTolerance == BookSamplingTolerance;
+    lines << QStringLiteral("  gluNurbsProperty(Nurb1, GLU_SAMPLING_TOLERANCE, %1);  rote "
+                            "Referenzkurve, wie im Buch")
+                 .arg(cf(BookSamplingTolerance));
+    lines << QStringLiteral(
+                 "  gluNurbsProperty(Nurb2, GLU_SAMPLING_TOLERANCE, %1);  grüne Kurve, %2")
+                 .arg(cf(s.SamplingTolerance),
+                      bookTolerance ? QStringLiteral("wie im Buch; im Feld oben zu ändern")
+                                    : QStringLiteral("im Feld oben gewählt"));
     lines << QStringLiteral("  gluNurbsCurve(Nurb1, %1, Knots, 4, BaseCtrlPoints, %2, "
                             "GL_MAP1_VERTEX_4);  rote Referenzkurve")
                  .arg(KnotCount)
@@ -566,6 +625,17 @@ QStringList NurbsExplanation(const DemoModel& s, const ExplanationRecord& record
                  .arg(KnotCount)
                  .arg(ControlPointCount - 1)
                  .arg(c(s.Knots[CurveOrder - 1]), c(s.Knots[ControlPointCount]));
+    QString sampling =
+        QStringLiteral("GLU zeichnet eine Kurve als gerade Strecken, keine länger als "
+                       "die Toleranz in Pixeln des Viewports (GLU_PATH_LENGTH, "
+                       "GLUs Voreinstellung): je größer sie ist, desto eckiger die "
+                       "Kurve.");
+    if (record.curves)
+        sampling += QStringLiteral(" Im letzten Bild: die rote Kurve aus %1 Strecken, die grüne "
+                                   "aus %2.")
+                        .arg(record.curves->reference)
+                        .arg(record.curves->edited);
+    lines << sampling;
     lines << QString();
 
     const auto& press = record.press;
@@ -675,14 +745,30 @@ QStringList VertexWalkLines(const FeedbackAccount& f, const QLocale& locale)
                                 "Listing zeigt an ihrer Stelle die Schnittpunkte.");
         return lines;
     }
-    // The line exactly as the listing writes a vertex: the window
-    // coordinates, then the colour the triangle is drawn in.
+    // The line exactly as the listing writes a vertex of the pass's type:
+    // the window coordinates, w before the division, the colour the
+    // triangle is drawn in, the texture coordinates the figures leave at
+    // GL's (0, 0, 0, 1).
+    const FeedbackLayout& layout = FeedbackLayoutOf(f.tokens.type);
+    if (layout.w)
+        lines << QStringLiteral("  %1 gibt auch w = %2 mit, die Clipkoordinate vor der Division.")
+                     .arg(QString::fromLatin1(layout.name), n(w, locale, 3));
     QString listed = QStringLiteral("  ");
-    for (double value : walk->window)
-        listed += LocaleFixed("%4.2f ", value, locale);
-    for (float value : FeedbackTriangleColour)
-        listed += LocaleFixed("%4.2f ", value, locale);
-    listed += LocaleFixed("%4.2f ", 1.0, locale);
+    const auto add = [&](double value) { listed += LocaleFixed("%4.2f ", value, locale); };
+    add(walk->window[0]);
+    add(walk->window[1]);
+    if (layout.depth)
+        add(walk->window[2]);
+    if (layout.w)
+        add(w);
+    if (layout.colour) {
+        for (float value : FeedbackTriangleColour)
+            add(value);
+        add(1.0);
+    }
+    if (layout.texture)
+        for (double value : {0.0, 0.0, 0.0, 1.0})
+            add(value);
     lines << QStringLiteral("  Im Listing die erste Zeile unter „Dreieck“: „%1“").arg(listed);
     return lines;
 }
@@ -709,9 +795,9 @@ QStringList FeedbackExplanation(const DemoModel&, const ExplanationRecord& recor
     lines << QStringLiteral("  glMatrixMode(GL_PROJECTION);");
     lines << QStringLiteral("  glLoadIdentity();");
     if (f.press)
-        lines << QStringLiteral("  gluPickMatrix(%1, %2, %3, %3, %4);")
-                     .arg(c(f.press->x), c(double(v[3]) - f.press->y), c(f.press->side),
-                          viewportText(v));
+        lines << QStringLiteral("  gluPickMatrix(%1, %2, %3, %4, %5);")
+                     .arg(c(f.press->x), c(double(v[3]) - f.press->y), c(f.press->width),
+                          c(f.press->height), viewportText(v));
     lines << QStringLiteral("  ") + projectionCallText(f.projection);
     lines << QStringLiteral("  glMatrixMode(GL_MODELVIEW);");
     lines << QStringLiteral("  glLoadIdentity();");
@@ -722,8 +808,12 @@ QStringList FeedbackExplanation(const DemoModel&, const ExplanationRecord& recor
                  .arg(cf(f.angle), cf(f.axis[0]), cf(f.axis[1]), cf(f.axis[2]),
                       noAxis ? QStringLiteral("die Drehung des Timers; ohne Achse dreht GL nicht")
                              : QStringLiteral("die Drehung des Timers (Angle um RotAxis)"));
-    lines
-        << QStringLiteral("  glFeedbackBuffer(%1, GL_3D_COLOR, FeedbackBuffer);").arg(f.bufferSize);
+    const FeedbackLayout& layout = FeedbackLayoutOf(f.tokens.type);
+    const QString type = QString::fromLatin1(layout.name);
+    const bool book = layout.type == BookFeedbackType;
+    lines << QStringLiteral("  glFeedbackBuffer(%1, %2, FeedbackBuffer);%3")
+                 .arg(f.bufferSize)
+                 .arg(type, book ? QString() : QStringLiteral("  im Feld oben gewählt"));
     lines << QStringLiteral("  glRenderMode(GL_FEEDBACK);");
     lines << QStringLiteral("  glRotatef(%1, 1, 0, 0);  %2 × Value1")
                  .arg(cf(FeedbackTurnDegrees(f.value1)))
@@ -739,9 +829,18 @@ QStringList FeedbackExplanation(const DemoModel&, const ExplanationRecord& recor
                  .arg(colourText(FeedbackLineColour), c(FeedbackLineWidth),
                       cornersText(FeedbackLine));
     lines << QStringLiteral("  glRenderMode(GL_RENDER);  → %1 Werte").arg(count);
-    lines << QStringLiteral("GL_3D_COLOR: jede Ecke sind sieben Werte: Fenster-x und Fenster-y in "
-                            "Pixeln von links unten, Tiefe von 0 bis 1, dann Rot, Grün, Blau und "
-                            "Alpha von 0 bis 1. Nichts davon erscheint auf dem Bildschirm.");
+    lines << QStringLiteral("%1: jede Ecke sind %2 Werte: %3. Nichts davon erscheint auf dem "
+                            "Bildschirm.")
+                 .arg(type, NumberWord(layout.values()), FeedbackVertexText(layout));
+    if (!book) {
+        const FeedbackLayout& bookLayout = FeedbackLayoutOf(BookFeedbackType);
+        const int more = bookLayout.values() - layout.values();
+        lines << QStringLiteral("Das Buch nimmt %1 mit %2 Werten je Ecke: dieselben Tokens und "
+                                "Ecken, jede Ecke mit %3 Werten %4.")
+                     .arg(QString::fromLatin1(bookLayout.name), NumberWord(bookLayout.values()))
+                     .arg(std::abs(more))
+                     .arg(more > 0 ? QStringLiteral("mehr") : QStringLiteral("weniger"));
+    }
     lines << QString();
     const QStringList walk = VertexWalkLines(f, locale);
     if (!walk.isEmpty()) {
@@ -753,7 +852,8 @@ QStringList FeedbackExplanation(const DemoModel&, const ExplanationRecord& recor
     lines << QString();
     lines << QStringLiteral("Das Listing links oben zeigt dieselben Gruppen: „Dreieck“ steht für "
                             "GL_POLYGON_TOKEN bei jeder Eckenzahl, „Linie“ für GL_LINE_TOKEN und "
-                            "GL_LINE_RESET_TOKEN; je Ecke folgt eine Zeile mit den sieben Werten.");
+                            "GL_LINE_RESET_TOKEN; je Ecke folgt eine Zeile mit den %1 Werten.")
+                 .arg(NumberWord(layout.values()));
     return lines;
 }
 
@@ -777,15 +877,18 @@ std::optional<PickRegion> PickRegionToOutline(const LessonCard* lesson, const De
         record.press->example != lesson->example)
         return std::nullopt;
     const SelectionCall& call = record.press->call;
-    // The region is a place in the view's pixels. In a view of another size,
-    // from another viewpoint or through the other projection those pixels
-    // show something else, and an outline there would explain nothing.
-    const bool sameView = call.viewport[2] == clientWidth && call.viewport[3] == clientHeight &&
-        call.projection ==
-            FrameProjection(s.PerspectiveOn, frame.Viewport[2], frame.Viewport[3], clientWidth,
-                            clientHeight) &&
-        std::equal(call.eye.begin(), call.eye.end(), s.Eye);
-    if (!sameView)
+    // In another view an outline there would explain nothing.
+    if (!SameViewAsThePress(call, s, frame, clientWidth, clientHeight))
         return std::nullopt;
-    return PickRegion{call.pointerX, call.pointerY, call.side};
+    return PickRegion{call.pointerX, call.pointerY, call.width, call.height};
+}
+
+bool SameViewAsThePress(const SelectionCall& call, const DemoModel& s, const FrameMeasure& frame,
+                        int clientWidth, int clientHeight)
+{
+    return call.viewport[2] == clientWidth && call.viewport[3] == clientHeight &&
+        call.projection ==
+        FrameProjection(s.PerspectiveOn, frame.Viewport[2], frame.Viewport[3], clientWidth,
+                        clientHeight) &&
+        std::equal(call.eye.begin(), call.eye.end(), s.Eye);
 }

@@ -33,9 +33,9 @@ struct SelectionCall {
     // The press: device pixels of the view, y down.
     double pointerX = 0.0, pointerY = 0.0;
     GLsizei bufferSize = 0;
-    // gluPickMatrix's centre in window coordinates (y up), its side, and the
-    // viewport of the last frame.
-    double pickX = 0.0, pickY = 0.0, side = 0.0;
+    // gluPickMatrix's centre in window coordinates (y up), its width and
+    // height, and the viewport of the last frame.
+    double pickX = 0.0, pickY = 0.0, width = 0.0, height = 0.0;
     std::array<GLint, 4> viewport{};
     // The frame's projection, which the pass multiplies onto the pick matrix.
     std::optional<ProjectionCall> projection;
@@ -49,7 +49,7 @@ struct SelectionCall {
 };
 SelectionCall SelectionCallFor(const DemoModel& model, const FrameMeasure& lastFrame,
                                double pointerX, double pointerY, int clientWidth, int clientHeight,
-                               GLsizei bufferSize, double side, GLuint captionName);
+                               GLsizei bufferSize, double width, double height, GLuint captionName);
 
 // One press: the call, and the records GL left.
 struct PressAccount {
@@ -59,13 +59,17 @@ struct PressAccount {
     // In 10.2, where the control point the press picked lay at the press: a
     // drag moves it on, and the text speaks of both places.
     std::optional<PlanePoint> pickedAt = std::nullopt;
+    // Selected once more at the same place after the student changed the
+    // pick region, rather than pressed.
+    bool reselected = false;
 };
 // The account of a press, made as the press happens: `model` as the press
 // left it, `lastFrame` the frame the press looked into, the rest as for
 // SelectionCallFor, and the records the pass left.
 PressAccount PressAccountFor(const DemoModel& model, const FrameMeasure& lastFrame, double pointerX,
                              double pointerY, int clientWidth, int clientHeight, GLsizei bufferSize,
-                             double side, GLuint captionName, const HitRecords& hits);
+                             double width, double height, GLuint captionName,
+                             const HitRecords& hits);
 
 // One move of a drag in 10.2: the pointer, the view the pickable points were
 // drawn in, and where the point went.
@@ -103,8 +107,8 @@ struct FeedbackAccount {
     std::array<GLint, 4> viewport{};
     // A press in 10.3 runs the selection pass through the lesson too, and its
     // feedback pass then sees through the press's pick region (pointer
-    // pixels, y down, and its side), by gluPickMatrix in front of the
-    // projection.
+    // pixels, y down, and its width and height), by gluPickMatrix in front
+    // of the projection.
     std::optional<PickRegion> press;
 };
 // The account of a feedback pass drawn from `model` into `viewport`, under
@@ -125,19 +129,33 @@ struct VertexWalk {
 // The triangle's first corner (FeedbackTriangle[0]) through the matrices
 // of the pass `feedback` describes. None where the pass had no projection.
 std::optional<VertexWalk> FeedbackVertexWalk(const FeedbackAccount& feedback);
-// Those steps written out, ending with the line the listing shows for it.
+// Those steps written out, ending with the line the listing shows for it
+// under the pass's feedback type.
 QStringList VertexWalkLines(const FeedbackAccount& feedback, const QLocale& locale);
+
+// What a vertex of `layout` is, value by value, in a sentence: "Fenster-x
+// und Fenster-y in Pixeln von links unten, Tiefe von 0 bis 1, ...".
+QString FeedbackVertexText(const FeedbackLayout& layout);
 
 // A point or tuple in a sentence, its values already written in `locale`:
 // "(1.5, 2)" where the decimal separator is a point, "(1,5; 2)" where it is
 // a comma, so that the values stay apart.
 QString TupleText(const QStringList& values, const QLocale& locale);
 
-// The last press, drag and feedback pass to explain.
+// How finely GLU sampled the curves of 10.2 in the last frame: the straight
+// pieces of the red reference and of the green curve.
+struct CurveSampling {
+    GLsizei reference = 0, edited = 0;
+    bool operator==(const CurveSampling&) const = default;
+};
+
+// The last press, drag and feedback pass to explain, and the last frame's
+// curves.
 struct ExplanationRecord {
     std::optional<PressAccount> press;
     std::optional<DragAccount> drag;
     std::optional<FeedbackAccount> feedback;
+    std::optional<CurveSampling> curves;
 };
 
 // The object behind a selection name in each lesson (LessonCard::nameMeaning).
@@ -155,7 +173,8 @@ QStringList HitRecordLines(const HitRecords& hits, const LessonCard& lesson, con
 QStringList SelectionCallLines(const SelectionCall& call, GLint hits, const QLocale& locale);
 
 // The feedback buffer grouped by token: each token's GL name, and each
-// vertex's seven values named; where the buffer cuts a token short.
+// vertex's values named as the buffer's feedback type has them; where the
+// buffer cuts a token short.
 QStringList FeedbackGroupLines(const FeedbackTokens& tokens, const QLocale& locale);
 
 // The way back from the pointer to the plane z = 0 for one drag move.
@@ -173,6 +192,13 @@ QStringList FeedbackExplanation(const DemoModel& model, const ExplanationRecord&
 // is null.
 QString ExplanationText(const LessonCard* lesson, const DemoModel& model,
                         const ExplanationRecord& record, const QLocale& locale);
+
+// Whether a view of the client size given, drawn from `model` after the
+// frame `lastFrame`, is the one the press of `call` looked into: the same
+// size, projection and viewpoint. A press's region is a place in the view's
+// pixels; in another view those pixels show something else.
+bool SameViewAsThePress(const SelectionCall& call, const DemoModel& model,
+                        const FrameMeasure& lastFrame, int clientWidth, int clientHeight);
 
 // The pick region to outline on a view of the client size given: that of the
 // last press, in the lesson shown when a press picks there, as long as the

@@ -4,6 +4,11 @@
 #include <cmath>
 #include <utility>
 
+static_assert(FeedbackVertexValuesAtMost ==
+              std::max({FeedbackLayouts[0].values(), FeedbackLayouts[1].values(),
+                        FeedbackLayouts[2].values(), FeedbackLayouts[3].values(),
+                        FeedbackLayouts[4].values()}));
+
 namespace {
 
 FeedbackKind kindOf(GLfloat token)
@@ -31,10 +36,22 @@ long long roundedCount(GLfloat value)
 
 } // namespace
 
-FeedbackTokens ParseFeedbackTokens(const GLfloat* buffer, GLint count)
+const FeedbackLayout& FeedbackLayoutOf(GLenum type)
 {
+    for (const FeedbackLayout& layout : FeedbackLayouts)
+        if (layout.type == type)
+            return layout;
+    static_assert(FeedbackLayouts[2].type == GL_3D_COLOR);
+    return FeedbackLayouts[2];
+}
+
+FeedbackTokens ParseFeedbackTokens(const GLfloat* buffer, GLint count, GLenum type)
+{
+    const FeedbackLayout& layout = FeedbackLayoutOf(type);
     FeedbackTokens parsed;
+    parsed.type = layout.type;
     parsed.count = count;
+    const int vertexValues = layout.values();
     GLint at = 0;
     while (at < count) {
         FeedbackToken token;
@@ -61,14 +78,14 @@ FeedbackTokens ParseFeedbackTokens(const GLfloat* buffer, GLint count)
         }
         // A count larger than what is left ends with the buffer.
         for (long long v = 0; v < token.vertexCount.value_or(0); ++v) {
-            if (count - at < FeedbackVertexValues) {
+            if (count - at < vertexValues) {
                 token.cut = true;
                 break;
             }
             FeedbackVertex vertex;
             vertex.at = at;
-            std::copy_n(buffer + at, FeedbackVertexValues, vertex.values.begin());
-            at += FeedbackVertexValues;
+            vertex.values.assign(buffer + at, buffer + at + vertexValues);
+            at += vertexValues;
             token.vertices.push_back(vertex);
         }
         const bool cut = token.cut;

@@ -4,19 +4,41 @@
 #pragma once
 
 #include <GL/gl.h>
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-// The feedback pass asks for GL_3D_COLOR: window x, y, depth, then red,
-// green, blue and alpha.
-inline constexpr int FeedbackVertexValues = 7;
+// What GL writes of a vertex under a feedback type, in this order, in an
+// RGBA context: window x and y; the depth, from 0 to 1, for all but GL_2D;
+// GL_4D_COLOR_TEXTURE's w, which stays a clip coordinate; the colour, red,
+// green, blue and alpha, for the _COLOR types; the texture coordinates s, t,
+// r and q for the _TEXTURE types. The lesson asks for GL_3D_COLOR.
+struct FeedbackLayout {
+    GLenum type;
+    const char* name;
+    bool depth, w, colour, texture;
+    constexpr int values() const
+    {
+        return 2 + int(depth) + int(w) + 4 * int(colour) + 4 * int(texture);
+    }
+};
+inline constexpr FeedbackLayout FeedbackLayouts[] = {
+    {GL_2D, "GL_2D", false, false, false, false},
+    {GL_3D, "GL_3D", true, false, false, false},
+    {GL_3D_COLOR, "GL_3D_COLOR", true, false, true, false},
+    {GL_3D_COLOR_TEXTURE, "GL_3D_COLOR_TEXTURE", true, false, true, true},
+    {GL_4D_COLOR_TEXTURE, "GL_4D_COLOR_TEXTURE", true, true, true, true},
+};
+// The values of the largest vertex, GL_4D_COLOR_TEXTURE's.
+inline constexpr int FeedbackVertexValuesAtMost = 12;
+// The layout of `type`; GL_3D_COLOR's for a value that is no feedback type.
+const FeedbackLayout& FeedbackLayoutOf(GLenum type);
 
 struct FeedbackVertex {
     // The index of its first value.
     GLint at = 0;
-    std::array<GLfloat, FeedbackVertexValues> values{};
+    // As many as the layout has.
+    std::vector<GLfloat> values;
     bool operator==(const FeedbackVertex&) const = default;
 };
 
@@ -53,6 +75,9 @@ struct FeedbackToken {
 };
 
 struct FeedbackTokens {
+    // The feedback type the buffer was written with, which says how many
+    // values a vertex takes.
+    GLenum type = GL_3D_COLOR;
     // The values the tokens were read from.
     GLint count = 0;
     std::vector<FeedbackToken> tokens;
@@ -61,6 +86,8 @@ struct FeedbackTokens {
     bool operator==(const FeedbackTokens&) const = default;
 };
 
-// Reads the first `count` values of a GL_3D_COLOR feedback buffer; never
-// reads a value at or past `count`.
-FeedbackTokens ParseFeedbackTokens(const GLfloat* buffer, GLint count);
+// Reads the first `count` values of a feedback buffer written with the
+// feedback type `type`, a vertex taking as many values as its layout has;
+// never reads a value at or past `count`. A value that is no feedback type
+// is read as GL_3D_COLOR.
+FeedbackTokens ParseFeedbackTokens(const GLfloat* buffer, GLint count, GLenum type);

@@ -12,9 +12,9 @@
 #include <optional>
 
 // The pick region of a press: device pixels of the view with y down, as the
-// press handed them to the selection pass, and its side.
+// press handed them to the selection pass, and its width and height.
 struct PickRegion {
-    double x = 0.0, y = 0.0, side = 0.0;
+    double x = 0.0, y = 0.0, width = 0.0, height = 0.0;
     bool operator==(const PickRegion&) const = default;
 };
 

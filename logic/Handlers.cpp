@@ -67,6 +67,16 @@ void ToggleMovement(DemoModel& state)
 void ChooseExample(DemoModel& state, Example example)
 {
     state.ExampleCase = example;
+    ResetLessonArguments(state);
+}
+
+void ResetLessonArguments(DemoModel& state)
+{
+    const DemoModel book;
+    state.PickWidth = book.PickWidth;
+    state.PickHeight = book.PickHeight;
+    state.SamplingTolerance = book.SamplingTolerance;
+    state.FeedbackType = book.FeedbackType;
 }
 
 float AdvanceAngle(float angle, std::int32_t speed)

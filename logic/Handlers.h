@@ -13,7 +13,11 @@ void RadioGroup3Select(DemoModel& state, int index); // viewpoint
 // Returns the new AxesOn, which the check box is then set to.
 bool ToggleAxes(DemoModel& state);
 void ToggleMovement(DemoModel& state);
+// A lesson chosen is shown with the book's arguments, whatever the student
+// had tried in the lesson before.
 void ChooseExample(DemoModel& state, Example example);
+// The arguments of the explanation panel back at the book's values.
+void ResetLessonArguments(DemoModel& state);
 
 // Angle + speed, exact in double, rounded half to even and stored as the
 // nearest float.

@@ -69,6 +69,20 @@ inline constexpr float FeedbackTurnDegrees(std::int32_t value1)
         static_cast<std::int32_t>(FeedbackTurnPerValue * static_cast<std::uint32_t>(value1)));
 }
 
+// The arguments a student may change in the explanation panel, each at the
+// value the lesson is written with until then, and the range a student may
+// take it through. 10.1: the pick region's width and height, in logical
+// pixels as the pointer is. 10.2: GLU_SAMPLING_TOLERANCE of the green curve,
+// the longest piece GLU draws it with, in the viewport's pixels as GLU takes
+// it; the red reference curve keeps the book's. 10.3: the feedback type.
+inline constexpr std::int32_t BookPickSide = 4;
+inline constexpr std::int32_t PickSideAtLeast = 1;
+inline constexpr std::int32_t PickSideAtMost = 200;
+inline constexpr float BookSamplingTolerance = 5.0f;
+inline constexpr std::int32_t SamplingToleranceAtLeast = 1;
+inline constexpr std::int32_t SamplingToleranceAtMost = 200;
+inline constexpr GLenum BookFeedbackType = GL_3D_COLOR;
+
 // Each lesson's card: its menu entry, its words for a screen reader, what a
 // press does and how it is explained (logic/LessonCards.cpp).
 extern const LessonCard PickingCard;

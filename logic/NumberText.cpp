@@ -14,3 +14,15 @@ QString LocaleFixed(const char* format, double value, const QLocale& locale)
     result.replace(QLatin1Char('.'), locale.decimalPoint());
     return result;
 }
+
+QString NumberWord(int count)
+{
+    switch (count) {
+    case 2: return QStringLiteral("zwei");
+    case 3: return QStringLiteral("drei");
+    case 7: return QStringLiteral("sieben");
+    case 11: return QStringLiteral("elf");
+    case 12: return QStringLiteral("zwölf");
+    default: return QString::number(count);
+    }
+}

@@ -12,3 +12,7 @@ class QLocale;
 // formatting would also bring other digits (Arabic, Persian) and, in some
 // locales, the minus sign U+2212, and the readouts must agree with each other.
 QString LocaleFixed(const char* format, double value, const QLocale& locale);
+
+// A count a sentence writes as a German word ("sieben Werte"): those of a
+// feedback vertex's values; any other count in digits.
+QString NumberWord(int count);

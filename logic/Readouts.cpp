@@ -61,8 +61,44 @@ std::optional<QString> DragTo(DemoModel& s, const FrameMeasure& lastFrame, doubl
     return PositionText(p->x, p->y, locale);
 }
 
+namespace {
+// The groups of a vertex's values: its coordinates, the colour, the texture
+// coordinates.
+QStringList columnGroups(const FeedbackLayout& layout)
+{
+    QStringList groups;
+    groups << (layout.w           ? QStringLiteral("xyzw")
+                   : layout.depth ? QStringLiteral("xyz")
+                                  : QStringLiteral("xy"));
+    if (layout.colour)
+        groups << QStringLiteral("RGBA");
+    if (layout.texture)
+        groups << QStringLiteral("strq");
+    return groups;
+}
+} // namespace
+
+QString FeedbackColumns(const FeedbackLayout& layout)
+{
+    const QStringList groups = columnGroups(layout);
+    QString text;
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == groups.size() ? QStringLiteral(" und ") : QStringLiteral(", ");
+        text += groups[i] + QLatin1Char('-');
+    }
+    return text + QStringLiteral("Werte");
+}
+
+QString FeedbackPointColumns(const FeedbackLayout& layout)
+{
+    return columnGroups(layout).join(QLatin1Char(' ')).toUpper();
+}
+
 QStringList FeedbackListing(const FeedbackTokens& tokens, const QLocale& locale)
 {
+    const FeedbackLayout& layout = FeedbackLayoutOf(tokens.type);
+    const QString columns = FeedbackColumns(layout);
     QStringList lines;
     const auto vertexLines = [&](const FeedbackToken& token) {
         for (const FeedbackVertex& vertex : token.vertices) {
@@ -85,18 +121,19 @@ QStringList FeedbackListing(const FeedbackTokens& tokens, const QLocale& locale)
             break;
         case FeedbackKind::Polygon:
             if (token.vertexCount) {
-                lines << QStringLiteral("Dreieck - %1 Vertices, xyz- und RGBA-Werte):")
-                             .arg(*token.vertexCount);
+                lines << QStringLiteral("Dreieck - %1 Vertices, %2):")
+                             .arg(*token.vertexCount)
+                             .arg(columns);
                 vertexLines(token);
             }
             break;
         case FeedbackKind::Point:
-            lines << QStringLiteral("Vertex - (XYZ RGBA):");
+            lines << QStringLiteral("Vertex - (%1):").arg(FeedbackPointColumns(layout));
             vertexLines(token);
             break;
         case FeedbackKind::Line:
         case FeedbackKind::LineReset:
-            lines << QStringLiteral("Linie - 2 Vertices, xyz- und RGBA-Werte):");
+            lines << QStringLiteral("Linie - 2 Vertices, %1):").arg(columns);
             vertexLines(token);
             break;
         case FeedbackKind::Skipped: break;

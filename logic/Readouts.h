@@ -47,6 +47,14 @@ QString PositionText(float x, float y, const QLocale& locale);
 std::optional<QString> DragTo(DemoModel& model, const FrameMeasure& lastFrame, double pointerX,
                               double pointerY, const QLocale& locale);
 
-// The listing of a GL_3D_COLOR feedback buffer: one line per token and per
-// vertex; a token the buffer cuts short shows what it holds.
+// The listing of a feedback buffer: one line per token and per vertex; a
+// token the buffer cuts short shows what it holds. The headers name the
+// values of a vertex line as the buffer's feedback type has them
+// ("xyz- und RGBA-Werte" for the lesson's GL_3D_COLOR).
 QStringList FeedbackListing(const FeedbackTokens& tokens, const QLocale& locale);
+
+// What a vertex line of `layout` holds, as the listing's headers name it:
+// "xyz- und RGBA-Werte" after a polygon's or line's count, "XYZ RGBA" for a
+// point.
+QString FeedbackColumns(const FeedbackLayout& layout);
+QString FeedbackPointColumns(const FeedbackLayout& layout);

@@ -1,5 +1,6 @@
 #include "logic/Spoken.h"
 
+#include "logic/FeedbackTokens.h"
 #include "logic/LessonFacts.h"
 #include "logic/NumberText.h"
 #include "logic/Readouts.h"
@@ -80,9 +81,65 @@ QString LessonChosenSpoken(const LessonCard* lesson)
         .arg(QString::fromUtf8(lesson->number), QString::fromUtf8(lesson->spokenName));
 }
 
-QString ListingDescription()
+QString ListingDescription(GLenum type)
 {
+    const FeedbackLayout& layout = FeedbackLayoutOf(type);
+    QString numbers = QStringLiteral("Fenster-x und Fenster-y in Pixeln von links unten");
+    if (layout.depth)
+        numbers += QStringLiteral(", Tiefe von 0 bis 1");
+    if (layout.w)
+        numbers += QStringLiteral(", w");
+    if (layout.colour)
+        numbers += QStringLiteral(", dann Rot, Grün, Blau und Alpha");
+    if (layout.texture)
+        numbers += QStringLiteral(", dann die Texturkoordinaten s, t, r und q");
     return QStringLiteral("Der Feedback-Puffer, ein Eintrag je Zeile. Eine Vertex-Zeile hat "
-                          "sieben Zahlen: Fenster-x und Fenster-y in Pixeln von links unten, "
-                          "Tiefe von 0 bis 1, dann Rot, Grün, Blau und Alpha.");
+                          "%1 Zahlen: %2.")
+        .arg(NumberWord(layout.values()), numbers);
+}
+
+namespace {
+// ", Buchwert" after a value the lesson is written with.
+QString bookMark(bool book)
+{
+    return book ? QStringLiteral(", Buchwert") : QString();
+}
+} // namespace
+
+QString PickRegionSpoken(std::int32_t width, std::int32_t height, const HitRecords* hits)
+{
+    const QString region = QStringLiteral("Pickbereich %1 × %2%3")
+                               .arg(width)
+                               .arg(height)
+                               .arg(bookMark(width == BookPickSide && height == BookPickSide));
+    if (!hits)
+        return region + QStringLiteral(", ab dem nächsten Klick");
+    if (hits->overflow)
+        return region + QStringLiteral(": zu viele Treffer");
+    if (hits->records.empty())
+        return region + QStringLiteral(": kein Treffer");
+    QStringList names;
+    for (const HitRecord& record : hits->records)
+        for (GLuint name : record.names)
+            names << solidName(name);
+    return region + QStringLiteral(": %1 Treffer, ").arg(hits->records.size()) +
+        names.join(QStringLiteral(", "));
+}
+
+QString SamplingToleranceSpoken(float tolerance, GLsizei edited, GLsizei reference)
+{
+    return QStringLiteral("Abtasttoleranz %1 Pixel%2: grüne Kurve aus %3 Strecken, rote aus %4")
+        .arg(double(tolerance))
+        .arg(bookMark(tolerance == BookSamplingTolerance))
+        .arg(edited)
+        .arg(reference);
+}
+
+QString FeedbackTypeSpoken(GLenum type, GLint values)
+{
+    const FeedbackLayout& layout = FeedbackLayoutOf(type);
+    return QStringLiteral("%1%2: %3 Werte je Ecke, %4 Werte im Puffer")
+        .arg(QString::fromLatin1(layout.name), bookMark(layout.type == BookFeedbackType))
+        .arg(layout.values())
+        .arg(values);
 }

@@ -22,6 +22,10 @@ inline constexpr int AimSpeechDelayMs = 150;
 // The lesson chosen from the menu is said this long after the choice, once
 // the screen reader has said where the keyboard is back.
 inline constexpr int LessonSpeechDelayMs = 400;
+// A run of changes to an argument of the explanation panel (a spin box's
+// arrow held down) is said at most once in this interval, its last value
+// always.
+inline constexpr int ArgumentSpeechIntervalMs = 300;
 
 // What just happened to a control point of 10.2 by keyboard.
 enum class PointEvent : std::uint8_t {
@@ -59,5 +63,17 @@ QString ListingRefilledSpoken(const QString& change, qsizetype lines);
 QString LessonChosenSpoken(const LessonCard* lesson);
 
 // The listing box's accessible description: what its lines hold, and what
-// the seven numbers of a vertex line are.
-QString ListingDescription();
+// the numbers of a vertex line are under the feedback type `type`.
+QString ListingDescription(GLenum type = BookFeedbackType);
+
+// A changed argument of the explanation panel and what it did, the change
+// first, as for the listing ("Pickbereich 10 × 10: 2 Treffer, Quader,
+// Torus"); the book's value is said to be that.
+// 10.1: the hits of a selection at the last press's place through the new
+// region; none where it was not selected again (no press in the lesson yet,
+// or one in another view), and the region counts from the next press.
+QString PickRegionSpoken(std::int32_t width, std::int32_t height, const HitRecords* hits);
+// 10.2: the straight pieces GLU drew the green and the red curve with.
+QString SamplingToleranceSpoken(float tolerance, GLsizei edited, GLsizei reference);
+// 10.3: the values of a vertex, and those the pass wrote.
+QString FeedbackTypeSpoken(GLenum type, GLint values);

@@ -49,7 +49,10 @@ void GLAPIENTRY CurveStripsFromClientArrays::addPoint(GLfloat* point, void* data
 
 void GLAPIENTRY CurveStripsFromClientArrays::endStrip(void* data)
 {
-    const auto* strips = static_cast<CurveStripsFromClientArrays*>(data);
-    DrawClientVertices(strips->m_type, 3, 0, strips->m_xyz.data(),
-                       static_cast<GLsizei>(strips->m_xyz.size() / 3));
+    auto* strips = static_cast<CurveStripsFromClientArrays*>(data);
+    const auto points = static_cast<GLsizei>(strips->m_xyz.size() / 3);
+    DrawClientVertices(strips->m_type, 3, 0, strips->m_xyz.data(), points);
+    // A curve comes back as line strips.
+    if (points > 1)
+        strips->m_pieces += points - 1;
 }

@@ -29,6 +29,9 @@ public:
     CurveStripsFromClientArrays(const CurveStripsFromClientArrays&) = delete;
     CurveStripsFromClientArrays& operator=(const CurveStripsFromClientArrays&) = delete;
 
+    // The straight pieces of the strips drawn so far.
+    GLsizei pieces() const { return m_pieces; }
+
 private:
     static void GLAPIENTRY beginStrip(GLenum type, void* data);
     static void GLAPIENTRY addPoint(GLfloat* point, void* data);
@@ -37,4 +40,5 @@ private:
     GLUnurbs* m_nurb;
     GLenum m_type = GL_LINE_STRIP;
     std::vector<GLfloat> m_xyz;
+    GLsizei m_pieces = 0;
 };

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <vector>
 
-double PickRegionSide(double pixelRatio)
+double PickRegionPixels(int logical, double pixelRatio)
 {
-    return std::max(1, DevicePixels(4.0, pixelRatio));
+    return std::max(1, DevicePixels(double(logical), pixelRatio));
 }
 
 namespace {
@@ -39,16 +39,17 @@ struct RegionFrame {
     std::vector<Box> frame, rim;
 };
 
-RegionFrame frameAround(double x, double y, int clientHeight, double pixelRatio, int regionSide)
+RegionFrame frameAround(double x, double y, int clientHeight, double pixelRatio, int regionWidth,
+                        int regionHeight)
 {
     RegionFrame r;
     r.cx = int(std::lround(x));
     r.cy = clientHeight - int(std::lround(y));
     r.line = std::max(1, DevicePixels(1.0, pixelRatio));
-    r.left = r.cx - regionSide / 2;
-    r.right = r.left + regionSide;
-    r.bottom = r.cy - regionSide / 2;
-    r.top = r.bottom + regionSide;
+    r.left = r.cx - regionWidth / 2;
+    r.right = r.left + regionWidth;
+    r.bottom = r.cy - regionHeight / 2;
+    r.top = r.bottom + regionHeight;
     const int line = r.line, left = r.left, right = r.right, bottom = r.bottom, top = r.top;
     r.frame = {
         {left - line, top, right + line, top + line},
@@ -98,21 +99,24 @@ void inWindowPixels(int clientWidth, int clientHeight, Draw draw)
 } // namespace
 
 void DrawPickCursor(double x, double y, int clientWidth, int clientHeight, double pixelRatio,
-                    int regionSide)
+                    int regionWidth, int regionHeight)
 {
     if (clientWidth <= 0 || clientHeight <= 0)
         return;
-    const RegionFrame region = frameAround(x, y, clientHeight, pixelRatio, regionSide);
+    const RegionFrame region =
+        frameAround(x, y, clientHeight, pixelRatio, regionWidth, regionHeight);
     const int cx = region.cx, cy = region.cy, line = region.line;
     const int left = region.left, right = region.right, bottom = region.bottom, top = region.top;
-    const int reach = std::max(DevicePixels(7.0, pixelRatio), regionSide / 2 + 2 * line);
+    const int arm = DevicePixels(7.0, pixelRatio);
+    const int reachX = std::max(arm, regionWidth / 2 + 2 * line);
+    const int reachY = std::max(arm, regionHeight / 2 + 2 * line);
     const int across = cx - line / 2, along = cy - line / 2;
     // The four arms, from the frame outwards.
     const std::vector<Box> arms = {
-        {across, top + line, across + line, cy + reach},
-        {across, cy - reach, across + line, bottom - line},
-        {cx - reach, along, left - line, along + line},
-        {right + line, along, cx + reach, along + line},
+        {across, top + line, across + line, cy + reachY},
+        {across, cy - reachY, across + line, bottom - line},
+        {cx - reachX, along, left - line, along + line},
+        {right + line, along, cx + reachX, along + line},
     };
     inWindowPixels(clientWidth, clientHeight, [&] {
         glColor3f(1.0f, 1.0f, 1.0f);
@@ -125,11 +129,12 @@ void DrawPickCursor(double x, double y, int clientWidth, int clientHeight, doubl
 }
 
 void DrawPickRegionOutline(double x, double y, int clientWidth, int clientHeight, double pixelRatio,
-                           int regionSide)
+                           int regionWidth, int regionHeight)
 {
     if (clientWidth <= 0 || clientHeight <= 0)
         return;
-    const RegionFrame region = frameAround(x, y, clientHeight, pixelRatio, regionSide);
+    const RegionFrame region =
+        frameAround(x, y, clientHeight, pixelRatio, regionWidth, regionHeight);
     // Magenta, which none of the scenes uses, tells the last press's region
     // from the keyboard's black crosshair.
     inWindowPixels(clientWidth, clientHeight, [&] {

@@ -11,21 +11,21 @@
 
 #include <GL/gl.h>
 
-// The side of the square pick region a press selects through, in device
-// pixels: 4 logical pixels.
-double PickRegionSide(double pixelRatio);
+// A side of the pick region a press selects through, `logical` pixels long
+// (the lessons' 4, or what a student chose), in device pixels: at least one.
+double PickRegionPixels(int logical, double pixelRatio);
 
 // Draws the cursor centred on (x, y), device pixels of the client area with y
 // down (as a press at that place hands the selection pass), around a pick
-// region `regionSide` device pixels square. Leaves the matrices and every
-// attribute as it found them.
+// region `regionWidth` x `regionHeight` device pixels. Leaves the matrices
+// and every attribute as it found them.
 void DrawPickCursor(double x, double y, int clientWidth, int clientHeight, double pixelRatio,
-                    int regionSide);
+                    int regionWidth, int regionHeight);
 
 // Outlines the pick region of a press at (x, y), device pixels of the client
-// area with y down, `regionSide` device pixels square: a magenta frame one
-// logical pixel wide on a white rim, just outside the region, so that what
-// lies inside is what the press selected. Drawn over the finished frame, like
-// the cursor, and leaves matrices and attributes as it found them.
+// area with y down, `regionWidth` x `regionHeight` device pixels: a magenta
+// frame one logical pixel wide on a white rim, just outside the region, so
+// that what lies inside is what the press selected. Drawn over the finished
+// frame, like the cursor, and leaves matrices and attributes as it found them.
 void DrawPickRegionOutline(double x, double y, int clientWidth, int clientHeight, double pixelRatio,
-                           int regionSide);
+                           int regionWidth, int regionHeight);

@@ -185,8 +185,8 @@ void expectThePress(const QString& text, const GLState& gl, QPoint pointer)
     ASSERT_EQ(pick.size(), 8u);
     EXPECT_DOUBLE_EQ(pick[0], x);
     EXPECT_DOUBLE_EQ(pick[1], y);
-    EXPECT_EQ(pick[2], PickRegionSide(ratio));
-    EXPECT_EQ(pick[3], pick[2]);
+    EXPECT_EQ(pick[2], PickRegionPixels(model().PickWidth, ratio));
+    EXPECT_EQ(pick[3], PickRegionPixels(model().PickHeight, ratio));
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(pick[4 + k], gl.viewport[k]) << "viewport " << k;
     expectSameMatrix(matrixOfCall(text), gl.projection, "projection");
@@ -440,9 +440,10 @@ TEST(ExplanationFacts, TheFeedbackPassIsExplainedWithGLsOwnNumbers)
         glLoadIdentity();
         gluLookAt(model().Eye[0], model().Eye[1], model().Eye[2], 0, 0, 0, 0, 1, 0);
         DrawFeedbackScene(resources(), model(), lastFrame().PixelRatio,
-                          [&buffer](const GLfloat* values, GLint count) {
-                              buffer.assign(values, values + count);
-                          });
+                          {[&buffer](const GLfloat* values, GLint count, GLenum) {
+                               buffer.assign(values, values + count);
+                           },
+                           {}});
         glMatrixMode(GL_MODELVIEW);
         glPopMatrix();
         glPopAttrib();
@@ -452,7 +453,7 @@ TEST(ExplanationFacts, TheFeedbackPassIsExplainedWithGLsOwnNumbers)
         ASSERT_TRUE(count.hasMatch());
         EXPECT_EQ(count.captured(1).toInt(), int(buffer.size()));
         // Each token's value and place, "Wert 5: 1793", a marker's,
-        // "Wert 1: Marke 1,00", and each vertex's seven, "Werte 6–12: ...".
+        // "Wert 1: Marke 1,00", and each vertex's values, "Werte 6–12: ...".
         static const QRegularExpression one(
             QStringLiteral("Wert (\\d+): (?:Marke )?(-?\\d+(?:[.,]\\d+)?)"));
         int checked = 0;
@@ -462,15 +463,17 @@ TEST(ExplanationFacts, TheFeedbackPassIsExplainedWithGLsOwnNumbers)
             ASSERT_LT(at, buffer.size());
             EXPECT_NEAR(number(w.captured(2)), buffer[at], 0.005) << "value " << at;
         }
-        static const QRegularExpression vertex(
-            QStringLiteral("Ecke \\d+ \\(Werte (\\d+)–(\\d+)\\):((?: \\S+ -?\\d+[.,]\\d+){7})"));
+        const int perVertex = FeedbackLayoutOf(model().FeedbackType).values();
+        const QRegularExpression vertex(
+            QStringLiteral("Ecke \\d+ \\(Werte (\\d+)–(\\d+)\\):((?: \\S+ -?\\d+[.,]\\d+){%1})")
+                .arg(perVertex));
         for (auto m = vertex.globalMatch(text); m.hasNext(); ++checked) {
             const auto v = m.next();
             const auto first = v.captured(1).toUInt(), last = v.captured(2).toUInt();
-            ASSERT_EQ(last, first + FeedbackVertexValues - 1);
+            ASSERT_EQ(last, first + perVertex - 1);
             ASSERT_LT(last, buffer.size());
             const QStringList fields = v.captured(3).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            for (int k = 0; k < FeedbackVertexValues; ++k)
+            for (int k = 0; k < perVertex; ++k)
                 EXPECT_NEAR(number(fields[2 * k + 1]), buffer[first + k], 0.0051)
                     << "value " << first + k;
         }

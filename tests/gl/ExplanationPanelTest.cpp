@@ -7,6 +7,7 @@
 #include "app/ExplanationBox.h"
 #include "app/ExplanationPanel.h"
 #include "app/GLView.h"
+#include "app/LessonArguments.h"
 #include "app/ListingMemo.h"
 #include "app/TextZoom.h"
 
@@ -15,13 +16,16 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTest>
 #include <QTextBlock>
@@ -440,5 +444,98 @@ TEST(ExplanationPanel, CallsFitWhenWideAndWrapBetweenArgumentsWhenNarrow)
             }
         });
     EXPECT_GT(wrapped, 5);
+    resetScene();
+}
+
+// The arguments of the lesson shown sit above the text, each by its name and
+// before it by keyboard. One that is not the book's is marked: in bold, with
+// "geändert" beside it and in its description for a screen reader. Its
+// button and any lesson chosen from the menu bring the book's values back,
+// and Escape in a control hides the panel and gives the keyboard back.
+TEST(ExplanationPanel, AnArgumentIsMarkedWhileChangedAndTheBookOrALessonBringsItBack)
+{
+    resetScene();
+    lessonItem(Example::Picking)->trigger();
+    pump(30);
+    view()->activateWindow();
+    view()->setFocus(Qt::OtherFocusReason);
+    pump(30);
+    QTest::keyClick(view(), Qt::Key_F1);
+    pump(50);
+    ExplanationPanel* panel = explaining();
+    ASSERT_NE(panel, nullptr);
+    LessonArguments* arguments = panel->Arguments;
+    ASSERT_EQ(QApplication::focusWidget(), panel->Text);
+    EXPECT_FALSE(arguments->Tolerance->isVisible());
+    EXPECT_FALSE(arguments->FeedbackType->isVisible());
+    struct Stop {
+        QWidget* control;
+        const char* name;
+    };
+    const Stop backwards[] = {{arguments->PickBook, "Pickbereich auf den Buchwert 4 × 4"},
+                              {arguments->PickHeight, "Höhe des Pickbereichs"},
+                              {arguments->PickWidth, "Breite des Pickbereichs"}};
+    const auto keyboardAt = [](QWidget* control) {
+        QWidget* at = QApplication::focusWidget();
+        return at == control || control->isAncestorOf(at);
+    };
+    for (const Stop& stop : backwards) {
+        SCOPED_TRACE(stop.name);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        pump(10);
+        EXPECT_TRUE(keyboardAt(stop.control));
+        EXPECT_EQ(stop.control->accessibleName(), QString::fromUtf8(stop.name));
+    }
+    const auto marked = [&](bool changed) {
+        EXPECT_EQ(arguments->pickMarked(), changed);
+        EXPECT_EQ(arguments->PickWidth->font().bold(), changed);
+        EXPECT_EQ(arguments->PickWidth->accessibleDescription(),
+                  changed ? QStringLiteral("geändert; Buchwert 4") : QStringLiteral("Buchwert 4"));
+    };
+    marked(false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(model().PickWidth, 5);
+    marked(true);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    pump(30);
+    EXPECT_EQ(explaining(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), view());
+
+    // Shown again, it shows the value; its button brings back the book's.
+    showPanel();
+    EXPECT_EQ(arguments->PickWidth->value(), 5);
+    marked(true);
+    arguments->PickBook->click();
+    EXPECT_EQ(model().PickWidth, BookPickSide);
+    EXPECT_EQ(model().PickHeight, BookPickSide);
+    marked(false);
+
+    // Each lesson's argument changed, then a lesson chosen: the next one,
+    // and the last one anew.
+    arguments->PickHeight->setValue(9);
+    lessonItem(Example::NurbsCurves)->trigger();
+    pump(30);
+    EXPECT_EQ(model().PickHeight, BookPickSide);
+    EXPECT_FALSE(arguments->PickHeight->isVisible());
+    ASSERT_TRUE(arguments->Tolerance->isVisible());
+    arguments->Tolerance->setValue(30);
+    EXPECT_TRUE(arguments->toleranceMarked());
+    lessonItem(Example::Feedback)->trigger();
+    pump(30);
+    EXPECT_EQ(model().SamplingTolerance, BookSamplingTolerance);
+    ASSERT_TRUE(arguments->FeedbackType->isVisible());
+    arguments->FeedbackType->setCurrentIndex(
+        arguments->FeedbackType->findData(QVariant::fromValue(GLenum(GL_2D))));
+    EXPECT_EQ(model().FeedbackType, GLenum(GL_2D));
+    EXPECT_TRUE(arguments->feedbackMarked());
+    EXPECT_TRUE(part<ListingMemo>("FBText")->accessibleDescription().contains(
+        QStringLiteral("zwei Zahlen")));
+    lessonItem(Example::Feedback)->trigger();
+    pump(30);
+    EXPECT_EQ(model().FeedbackType, BookFeedbackType);
+    EXPECT_EQ(arguments->FeedbackType->currentText(), QStringLiteral("GL_3D_COLOR"));
+    EXPECT_FALSE(arguments->feedbackMarked());
+    EXPECT_TRUE(part<ListingMemo>("FBText")->accessibleDescription().contains(
+        QStringLiteral("sieben Zahlen")));
     resetScene();
 }

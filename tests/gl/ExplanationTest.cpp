@@ -175,7 +175,7 @@ TEST(Explanation, APressOnTheCubeListsItsPickMatrixAndTheCubeNearest)
     // bottom of the last frame's viewport.
     const double ratio = view()->devicePixelRatioF();
     const double x = pointer.x() * ratio, y = lastFrame().Viewport[3] - pointer.y() * ratio;
-    const double side = PickRegionSide(ratio);
+    const double side = PickRegionPixels(BookPickSide, ratio);
     const QString pick = QStringLiteral("  gluPickMatrix(%1, %2, %3, %3, {%4, %5, %6, %7});")
                              .arg(c(x), c(y), c(side))
                              .arg(lastFrame().Viewport[0])
@@ -418,7 +418,7 @@ TEST(Explanation, TheWorkedCornerIsTheListingsFirstLine)
     const QString pick =
         QStringLiteral("  gluPickMatrix(%1, %2, %3, %3, {%4, %5, %6, %7});")
             .arg(c(pointer.x() * ratio), c(lastFrame().Viewport[3] - pointer.y() * ratio),
-                 c(PickRegionSide(ratio)))
+                 c(PickRegionPixels(BookPickSide, ratio)))
             .arg(lastFrame().Viewport[0])
             .arg(lastFrame().Viewport[1])
             .arg(lastFrame().Viewport[2])

@@ -2,12 +2,20 @@
 // triangle and the line.
 #include "gl/Support.h"
 
+#include "app/Announce.h"
+#include "app/ExplanationBox.h"
+#include "app/ExplanationPanel.h"
 #include "app/GLView.h"
+#include "app/LessonArguments.h"
 #include "app/ListingMemo.h"
+#include "logic/FeedbackTokens.h"
+#include "logic/Spoken.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QLocale>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <functional>
@@ -20,7 +28,7 @@ QStringList memoLines()
     return part<ListingMemo>("FBText")->toPlainText().split(QLatin1Char('\n'));
 }
 
-// The seven numbers of a vertex line.
+// The numbers of a vertex line.
 std::vector<double> numbers(const QString& line)
 {
     std::vector<double> values;
@@ -154,4 +162,114 @@ TEST(Feedback, APressListsWhatThePickRegionSees)
     // The next frame lists the whole figures again.
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     EXPECT_EQ(memoLines().size(), 11);
+}
+
+// The feedback type is the student's to choose in the explanation panel. A
+// vertex line holds what GL writes of a vertex of that type: GL_2D's window x
+// and y alone, the depth from GL_3D on, GL_4D_COLOR_TEXTURE's w, the clip
+// coordinate (1 in the parallel projection, the distance from the eye in the
+// perspective), the colour, and the texture coordinates the figures leave at
+// (0, 0, 0, 1). The headers, the listing's description and the explanation's
+// worked corner follow, and what is said counts the values GL wrote.
+TEST(Feedback, EachFeedbackTypeListsWhatGLWritesOfAVertex)
+{
+    // A lesson chosen by a test before is said this long after.
+    pump(LessonSpeechDelayMs + 50);
+    const QString listed = QStringLiteral("  Im Listing die erste Zeile unter „Dreieck“: „");
+    struct Case {
+        GLenum type;
+        const char* columns;
+        const char* description;
+    };
+    const Case cases[] = {
+        {GL_2D, "xy-Werte", "zwei Zahlen"},
+        {GL_3D, "xyz-Werte", "drei Zahlen"},
+        {GL_3D_COLOR, "xyz- und RGBA-Werte", "sieben Zahlen"},
+        {GL_3D_COLOR_TEXTURE, "xyz-, RGBA- und strq-Werte", "elf Zahlen"},
+        {GL_4D_COLOR_TEXTURE, "xyzw-, RGBA- und strq-Werte", "zwölf Zahlen"},
+    };
+    for (int projection : {1, 0}) {
+        for (const Case& c : cases) {
+            const FeedbackLayout& layout = FeedbackLayoutOf(c.type);
+            SCOPED_TRACE(testing::Message()
+                         << layout.name << ", " << (projection == 0 ? "perspective" : "parallel"));
+            showFeedback(0);
+            items("RadioGroup2")->button(projection)->click();
+            part<QAction>("Erklaerung1")->trigger();
+            pump(50);
+            ASSERT_NE(explaining(), nullptr);
+            LessonArguments* arguments = part<ExplanationPanel>("Erklaerung")->Arguments;
+            if (c.type == BookFeedbackType)
+                arguments->FeedbackBook->click();
+            else
+                arguments->FeedbackType->setCurrentIndex(
+                    arguments->FeedbackType->findData(QVariant::fromValue(c.type)));
+            EXPECT_EQ(model().FeedbackType, c.type);
+            ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+            pump(ArgumentSpeechIntervalMs + 150);
+
+            const QStringList lines = memoLines();
+            ASSERT_EQ(lines.size(), 11) << part<ListingMemo>("FBText")->toPlainText().toStdString();
+            EXPECT_EQ(lines[2], QStringLiteral("Dreieck - 3 Vertices, %1):").arg(c.columns));
+            EXPECT_EQ(lines[8], QStringLiteral("Linie - 2 Vertices, %1):").arg(c.columns));
+            const int n = layout.values();
+            const auto turn = renderPassTurn(0);
+            for (int i = 0; i < 3; ++i) {
+                SCOPED_TRACE(lines[3 + i].toStdString());
+                const auto v = numbers(lines[3 + i]);
+                ASSERT_EQ(int(v.size()), n);
+                const QPointF at = project(kTriangle[i], turn);
+                EXPECT_NEAR(v[0], at.x(), 0.02);
+                EXPECT_NEAR(v[1], at.y(), 0.02);
+                std::size_t k = 2;
+                if (layout.depth) {
+                    EXPECT_GE(v[k], 0.0);
+                    EXPECT_LE(v[k], 1.0);
+                    ++k;
+                }
+                // The triangle lies in the plane z = 0, 30 in front of the eye.
+                if (layout.w) {
+                    EXPECT_NEAR(v[k], projection == 0 ? 30.0 : 1.0, 0.01);
+                    ++k;
+                }
+                if (layout.colour) {
+                    EXPECT_EQ(std::vector<double>(v.begin() + k, v.begin() + k + 4),
+                              (std::vector<double>{1, 0, 0, 1}));
+                    k += 4;
+                }
+                if (layout.texture) {
+                    EXPECT_EQ(std::vector<double>(v.begin() + k, v.begin() + k + 4),
+                              (std::vector<double>{0, 0, 0, 1}));
+                    k += 4;
+                }
+                EXPECT_EQ(int(k), n);
+            }
+            EXPECT_TRUE(
+                part<ListingMemo>("FBText")->accessibleDescription().contains(c.description))
+                << part<ListingMemo>("FBText")->accessibleDescription().toStdString();
+
+            // The worked corner ends with this very line.
+            const QString text = part<ExplanationPanel>("Erklaerung")->Text->toPlainText();
+            const qsizetype from = text.indexOf(listed) + listed.size();
+            ASSERT_GE(from, listed.size()) << text.toStdString();
+            const auto worked =
+                numbers(text.mid(from, text.indexOf(QStringLiteral("“"), from) - from));
+            const auto gl = numbers(lines[3]);
+            ASSERT_EQ(worked.size(), gl.size());
+            for (std::size_t k = 0; k < gl.size(); ++k)
+                EXPECT_NEAR(worked[k], gl[k], 0.0101) << k;
+            EXPECT_TRUE(text.contains(
+                QStringLiteral("  glFeedbackBuffer(1024, %1, FeedbackBuffer);").arg(layout.name)));
+
+            // Two markers of two values, the triangle's token, count and
+            // corners, the line's token and ends.
+            const int values = 2 * 2 + 2 + 3 * n + 1 + 2 * n;
+            const QString said = LastAnnounced(part<ExplanationPanel>("Erklaerung"));
+            EXPECT_TRUE(said.startsWith(QString::fromLatin1(layout.name))) << said.toStdString();
+            EXPECT_TRUE(said.contains(
+                QStringLiteral(": %1 Werte je Ecke, %2 Werte im Puffer").arg(n).arg(values)))
+                << said.toStdString();
+        }
+    }
+    resetScene();
 }

@@ -3,11 +3,16 @@
 #include "gl/ReadBack.h"
 #include "gl/Support.h"
 
+#include "app/Announce.h"
+#include "app/ExplanationBox.h"
+#include "app/ExplanationPanel.h"
 #include "app/GLView.h"
+#include "app/LessonArguments.h"
 #include "lessons/NurbsCurves.h"
 #include "lessons/Scene.h"
 #include "logic/ControlPointView.h"
 #include "logic/Readouts.h"
+#include "logic/Spoken.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -19,6 +24,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <algorithm>
 #include <array>
@@ -78,7 +85,7 @@ std::vector<Segment> linesOfFrame()
     glLoadIdentity();
     // The scene as a frame draws it; a listing of 10.3 would go nowhere.
     FrameMeasure frame = lastFrame();
-    DrawFrame(resources(), f.NextFrame(), frame, [](const GLfloat*, GLint) { });
+    DrawFrame(resources(), f.NextFrame(), frame, {});
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     const GLint count = glRenderMode(GL_RENDER);
@@ -567,4 +574,81 @@ TEST(NurbsEdit, CullingChangesNoHitRecordAndNoPixel)
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     const std::vector<GLubyte> culled = ReadViewPixels(GL_BACK, frames().clientPixels());
     EXPECT_TRUE(whole == culled);
+}
+
+// The green curve's sampling tolerance is the student's to choose in the
+// explanation panel. GLU draws the curve as straight pieces, none longer on
+// the screen than the tolerance (GLU_PATH_LENGTH), so a larger one gives
+// fewer and longer pieces; the red reference keeps the book's 5 pixels, and
+// its pieces stay as they were. The count the explanation and the speech
+// give is that of the pieces GL drew.
+TEST(NurbsEdit, TheToleranceChosenInThePanelIsTheLongestPieceOfTheGreenCurve)
+{
+    showCurves();
+    part<QAction>("Erklaerung1")->trigger();
+    // A lesson chosen by a test before is said this long after.
+    pump(LessonSpeechDelayMs + 50);
+    ASSERT_NE(explaining(), nullptr);
+    LessonArguments* arguments = part<ExplanationPanel>("Erklaerung")->Arguments;
+    std::array<QPointF, 16> points;
+    for (int i = 0; i < 16; ++i)
+        points[size_t(i)] = pointOnScreen(i);
+    const auto polygonEdge = [&points](const Segment& s) {
+        for (size_t i = 0; i + 1 < points.size(); ++i)
+            if (distance(s.a, points[i]) < 0.25 && distance(s.b, points[i + 1]) < 0.25)
+                return true;
+        return false;
+    };
+    const auto coloured = [](const Segment& s, float r, float g) {
+        return std::abs(s.rgba[0] - r) < 0.1f && std::abs(s.rgba[1] - g) < 0.1f && s.rgba[2] < 0.1f;
+    };
+    std::vector<int> green, red;
+    for (int tolerance : {5, 40, 200}) {
+        SCOPED_TRACE(tolerance);
+        if (tolerance == int(BookSamplingTolerance))
+            arguments->ToleranceBook->click();
+        else
+            arguments->Tolerance->setValue(tolerance);
+        EXPECT_EQ(model().SamplingTolerance, float(tolerance));
+        EXPECT_EQ(arguments->toleranceMarked(), tolerance != 5);
+        ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+        pump(ArgumentSpeechIntervalMs + 150);
+        int greenPieces = 0, redPieces = 0;
+        double longest = 0.0;
+        for (const Segment& s : linesOfFrame()) {
+            if (polygonEdge(s))
+                continue;
+            if (coloured(s, 0, 1)) {
+                ++greenPieces;
+                longest = std::max(longest, distance(s.a, s.b));
+            } else if (coloured(s, 1, 0)) {
+                ++redPieces;
+            }
+        }
+        EXPECT_LE(longest, tolerance + 0.5);
+        green.push_back(greenPieces);
+        red.push_back(redPieces);
+        const QString said = LastAnnounced(part<ExplanationPanel>("Erklaerung"));
+        const QString pieces = QStringLiteral("grüne Kurve aus %1 Strecken, rote aus %2")
+                                   .arg(greenPieces)
+                                   .arg(redPieces);
+        EXPECT_TRUE(said.startsWith(QStringLiteral("Abtasttoleranz %1 Pixel").arg(tolerance)))
+            << said.toStdString();
+        EXPECT_TRUE(said.contains(pieces)) << said.toStdString();
+        const QString text = part<ExplanationPanel>("Erklaerung")->Text->toPlainText();
+        EXPECT_TRUE(
+            text.contains(QStringLiteral("  gluNurbsProperty(Nurb2, GLU_SAMPLING_TOLERANCE, %1);")
+                              .arg(tolerance)));
+        EXPECT_TRUE(
+            text.contains(QStringLiteral("die rote Kurve aus %1 Strecken, die grüne aus %2.")
+                              .arg(redPieces)
+                              .arg(greenPieces)))
+            << text.toStdString();
+    }
+    EXPECT_GT(green[0], green[1]);
+    EXPECT_GT(green[1], green[2]);
+    EXPECT_EQ(red[0], green[0]) << "at the book's tolerance both curves are drawn alike";
+    EXPECT_EQ(red[1], red[0]);
+    EXPECT_EQ(red[2], red[0]);
+    resetScene();
 }

@@ -3,12 +3,20 @@
 #include "gl/ReadBack.h"
 #include "gl/Support.h"
 
+#include "app/Announce.h"
+#include "app/ExplanationBox.h"
+#include "app/ExplanationPanel.h"
 #include "app/GLView.h"
+#include "app/LessonArguments.h"
+#include "logic/Spoken.h"
+#include "render/PickCursor.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QColor>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
@@ -176,4 +184,87 @@ TEST(Picking, OtherExamplesShowNoReport)
     EXPECT_FALSE(reportOf([] {
                      QTest::mouseClick(view(), Qt::LeftButton, {}, QPoint(300, 300));
                  }).has_value());
+}
+
+// The pick region is the student's to change in the explanation panel. At the
+// centre of the torus's hole a region of 1 x 1 pixel sees nothing, one wider
+// than the hole sees the torus, and so does a strip one pixel high across it:
+// width and height are gluPickMatrix's own. Each change selects the last
+// press's place again, with no report, and the outline, the explanation and
+// what is said follow it; the book's button brings back 4 x 4.
+TEST(Picking, TheRegionChosenInThePanelDecidesWhatThePressAtTheTorussHoleHits)
+{
+    showPicking();
+    // Docked first, so that the press sees the view the changes see. A
+    // lesson chosen by a test before is said this long after.
+    part<QAction>("Erklaerung1")->trigger();
+    pump(LessonSpeechDelayMs + 50);
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+    const float hole[3] = {5, 3, 6};
+    const float holeEdge[3] = {5 + 1.2f, 3, 6};
+    const QPointF centre = onScreen(hole);
+    const double ratio = view()->devicePixelRatioF();
+    // Past the hole's edge (the ring's inner radius, 1.2) and short of the
+    // cube's (3.5 away): 2 units either way, in logical pixels.
+    const double unit = (onScreen(holeEdge).x() - centre.x()) / 1.2;
+    const int wide = int(2 * 2.0 * unit / ratio);
+    ASSERT_LE(wide, PickSideAtMost);
+    const QPoint pointer = toPointer(centre);
+    const auto report = reportOf([&] { QTest::mouseClick(view(), Qt::LeftButton, {}, pointer); });
+    ASSERT_TRUE(report);
+    // The book's region lies inside the hole.
+    EXPECT_TRUE(report->startsWith(QStringLiteral("Hits= 0"))) << report->toStdString();
+
+    LessonArguments* arguments = part<ExplanationPanel>("Erklaerung")->Arguments;
+    struct Case {
+        int width, height;
+        GLint hits;
+        QString spoken;
+    };
+    const Case cases[] = {
+        {1, 1, 0, QStringLiteral("Pickbereich 1 × 1: kein Treffer")},
+        {wide, wide, 1, QStringLiteral("Pickbereich %1 × %1: 1 Treffer, Torus").arg(wide)},
+        {wide, 1, 1, QStringLiteral("Pickbereich %1 × 1: 1 Treffer, Torus").arg(wide)},
+        {4, 4, 0, QStringLiteral("Pickbereich 4 × 4, Buchwert: kein Treffer")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spoken.toStdString());
+        const auto box = reportOf([&] {
+            if (c.width == BookPickSide && c.height == BookPickSide) {
+                arguments->PickBook->click();
+            } else {
+                arguments->PickWidth->setValue(c.width);
+                arguments->PickHeight->setValue(c.height);
+            }
+            // Said once the run of changes has rested.
+            pump(ArgumentSpeechIntervalMs + 150);
+        });
+        EXPECT_FALSE(box) << "a change is no press: no report";
+        EXPECT_EQ(model().PickWidth, c.width);
+        EXPECT_EQ(model().PickHeight, c.height);
+        EXPECT_EQ(LastAnnounced(part<ExplanationPanel>("Erklaerung")), c.spoken);
+        const QString text = part<ExplanationPanel>("Erklaerung")->Text->toPlainText();
+        EXPECT_TRUE(text.contains(QStringLiteral("  glRenderMode(GL_RENDER);  → %1").arg(c.hits)))
+            << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("Name 3: Torus")), c.hits == 1);
+        // The outline frames the region just outside it, on the view drawn
+        // with it.
+        ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
+        const int w = int(PickRegionPixels(c.width, ratio)),
+                  h = int(PickRegionPixels(c.height, ratio));
+        // Where the press was, in window pixels (origin bottom left).
+        const int x = int(std::lround(pointer.x() * ratio));
+        const int y = frames().clientPixels().height() - int(std::lround(pointer.y() * ratio));
+        const int line = std::max(1, int(std::lround(ratio)));
+        const auto magenta = [](const std::array<GLubyte, 3>& p) {
+            return isColour(p, 255, 0, 255, 40);
+        };
+        EXPECT_TRUE(anyPixelNear(x - w / 2 - line, y, line, magenta));
+        EXPECT_TRUE(anyPixelNear(x - w / 2 + w + line - 1, y, line, magenta));
+        EXPECT_TRUE(anyPixelNear(x, y - h / 2 - line, line, magenta));
+        if (w > 4 * line && h > 4 * line) {
+            EXPECT_FALSE(anyPixelNear(x, y + h / 2 - 2 * line, line, magenta));
+        }
+    }
+    resetScene();
 }

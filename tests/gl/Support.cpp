@@ -4,6 +4,7 @@
 #include "app/GLBinding.h"
 #include "app/GLView.h"
 #include "app/Startup.h"
+#include "logic/Handlers.h"
 #include "logic/Readouts.h"
 #include "render/DrawingAids.h"
 
@@ -150,6 +151,8 @@ void resetScene()
     part<QCheckBox>("CheckBox2")->setChecked(true);
     model().Dragging = false;
     model().Angle = 0.0f;
+    ResetLessonArguments(model());
+    f.ShowArguments();
     // The explanation docked beside the view would leave it narrower.
     if (explaining()) {
         part<ExplanationPanel>("Erklaerung")->hide();

@@ -188,11 +188,25 @@ STEPS = [
     ("sphere", RESULTS, "29 x Left: on the sphere", ["Left"] * 29, name_and_number("Kugel", 1), None, None),
     ("report", BASE, "Space: the hit report, read in full", ["space"], HIT_REPORT, None, None),
     ("close", BASE, "Return closes it: back on the view", ["Return"], r"Ansicht", None, None),
-    # The explanation window, a second window: it takes the keyboard, its text
-    # read from the first line, which names the lesson; F1 in it gives the
-    # keyboard back to the view.
+    # The explanation panel: it takes the keyboard, its text read from the
+    # first line, which names the lesson, and read on (say all) the press
+    # just made; F1 in it gives the keyboard back to the view.
     ("f1", BASE, "F1 opens the explanation window", ["F1"], r"Erklärung.*Beispiel 10\.1", None, None),
+    ("f1press", RESULTS, "say all (keypad plus): the press's pick matrix and its record, the sphere",
+     ["KP_Add"], all_of(r"gluPickMatrix", r"Datensatz 1", name_and_number("Kugel", 1)), None, None),
     ("f1back", BASE, "F1 in it closes it: back on the view", ["F1"], r"Ansicht", None, None),
+    # An argument of the panel changed: a press beside the panel, then the
+    # region's height, said with what the region hits at that press's place;
+    # Escape gives the keyboard back to the view.
+    ("f1arg", BASE, "F1 again", ["F1"], r"Erklärung", None, None),
+    ("tabview", BASE, "Tab from its text to the view, the panel staying", ["Tab"], r"Ansicht", None, None),
+    ("press1", BASE, "Space: a press beside the panel, its report", ["space"], r"Hits= ?\d", None, None),
+    ("close1", BASE, "Return closes it: back on the view", ["Return"], r"Ansicht", None, None),
+    ("height", BASE, "3 x Shift+Tab: the pick region's height", ["shift+Tab"] * 3,
+     r"Höhe des Pickbereichs", None, None),
+    ("region", RESULTS, "Page Up: the height 14, and what the region hits there", ["Prior"],
+     r"Pickbereich 4 × 14: (?:kein Treffer|\d+ Treffer)", None, None),
+    ("escarg", BASE, "Escape hides the panel: back on the view", ["Escape"], r"Ansicht", None, None),
     # 10.2, chosen from the view.
     ("alt2", BASE, "Alt takes the menu bar", ["alt"], r"Beispiel 10\.1", r"Ansicht", None),
     ("right2", BASE, "Right: the next lesson", ["Right"], r"Beispiel 10\.2", None, None),

@@ -270,7 +270,7 @@ TEST(Explanation, FeedbackGroupedByToken)
         guarded.insert(guarded.end(),
                        {1793, 777.0f, 777.0f, 777.0f, 777.0f, 777.0f, 777.0f, 777.0f});
         const Lines lines = toLines(FeedbackGroupLines(
-            ParseFeedbackTokens(guarded.data(), GLint(c.buffer.size())), english));
+            ParseFeedbackTokens(guarded.data(), GLint(c.buffer.size()), GL_3D_COLOR), english));
         EXPECT_EQ(lines, c.lines);
     }
 }
@@ -278,9 +278,10 @@ TEST(Explanation, FeedbackGroupedByToken)
 TEST(Explanation, FeedbackValuesTakeTheLocalesSeparator)
 {
     const Buffer buffer = join({{1792, 2}});
-    EXPECT_EQ(toLines(FeedbackGroupLines(ParseFeedbackTokens(buffer.data(), 2), german)),
-              (Lines{"Wert 0: 1792 = GL_PASS_THROUGH_TOKEN, Wert 1: Marke 2,00",
-                     "    im Listing: „Passthrough: 2,00“"}));
+    EXPECT_EQ(
+        toLines(FeedbackGroupLines(ParseFeedbackTokens(buffer.data(), 2, GL_3D_COLOR), german)),
+        (Lines{"Wert 0: 1792 = GL_PASS_THROUGH_TOKEN, Wert 1: Marke 2,00",
+               "    im Listing: „Passthrough: 2,00“"}));
 }
 
 // The way back from the pointer as the drag took it: seen square from the
@@ -335,9 +336,10 @@ TEST(Explanation, APressKeepsWhereThePointItPickedLay)
         auto [s, frame] = NurbsOn800x600();
         s.ExampleCase = c.example;
         const PressAccount press =
-            PressAccountFor(s, frame, 400.0, 300.0, 800, 600, 512, 5.0, 1000, c.hits);
+            PressAccountFor(s, frame, 400.0, 300.0, 800, 600, 512, 5.0, 5.0, 1000, c.hits);
         EXPECT_EQ(press.example, c.example);
-        EXPECT_EQ(press.call, SelectionCallFor(s, frame, 400.0, 300.0, 800, 600, 512, 5.0, 1000));
+        EXPECT_EQ(press.call,
+                  SelectionCallFor(s, frame, 400.0, 300.0, 800, 600, 512, 5.0, 5.0, 1000));
         EXPECT_EQ(press.records, c.hits);
         ASSERT_EQ(press.pickedAt.has_value(), c.pickedAt.has_value());
         if (c.pickedAt) {
@@ -349,7 +351,7 @@ TEST(Explanation, APressKeepsWhereThePointItPickedLay)
     // Picked at (2; 3), then dragged to (5; 5.41).
     auto [s, frame] = NurbsOn800x600();
     ExplanationRecord record;
-    record.press = PressAccountFor(s, frame, 450.0, 220.0, 800, 600, 512, 5.0, 1000,
+    record.press = PressAccountFor(s, frame, 450.0, 220.0, 800, 600, 512, 5.0, 5.0, 1000,
                                    ParseHitRecords(1, onPoint9, 4));
     s.PickedPoint = 9;
     s.EditCtrlPoints[9][0] = 5.0f;
@@ -426,11 +428,11 @@ TEST(Explanation, TheTrianglesFirstCornerGoesThroughEveryMatrixOfThePass)
         // pick matrix spreads its 5 pixels over the viewport, the corner into
         // its middle; 150 pixels beside it, 160 times as far out.
         {"through the pick region of a press on it",
-         feedbackOn800x600({}, PickRegion{350, 350, 5}),
+         feedbackOn800x600({}, PickRegion{350, 350, 5, 5}),
          {400.0, 300.0, 58.0 / 198.0},
          true},
         {"through the pick region of a press beside it",
-         feedbackOn800x600({}, PickRegion{500, 350, 5}),
+         feedbackOn800x600({}, PickRegion{500, 350, 5, 5}),
          {400.0 - 150.0 * 160.0, 300.0, 58.0 / 198.0},
          false},
     };
@@ -516,4 +518,55 @@ TEST(Explanation, ThePointsOfASentenceKeepTheirValuesApartInEveryLocale)
         lines.insert(lines.end(), walk.begin(), walk.end());
         EXPECT_TRUE(inOrder(lines, c.wanted));
     }
+}
+
+// Under another feedback type than the book's the explanation names the
+// type in its call, says what a vertex holds then and how it differs from
+// the book's, and names every value of a vertex in the buffer.
+TEST(Explanation, TheFeedbackTypeChosenIsCalledAndItsVertexNamedValueByValue)
+{
+    // A point of each type at window (1, 2), depth 0.5, w 30, red, and the
+    // texture coordinates GL starts with.
+    const auto pass = [](GLenum type) {
+        const FeedbackLayout& layout = FeedbackLayoutOf(type);
+        Buffer buffer = {1793, 1, 2};
+        if (layout.depth)
+            buffer.push_back(0.5f);
+        if (layout.w)
+            buffer.push_back(30);
+        if (layout.colour)
+            buffer.insert(buffer.end(), {1, 0, 0, 1});
+        if (layout.texture)
+            buffer.insert(buffer.end(), {0, 0, 0, 1});
+        ExplanationRecord record;
+        record.feedback = feedbackOn800x600();
+        record.feedback->tokens = ParseFeedbackTokens(buffer.data(), GLint(buffer.size()), type);
+        return toLines(FeedbackExplanation({}, record, english));
+    };
+    EXPECT_TRUE(inOrder(
+        pass(GL_2D),
+        {"  glFeedbackBuffer(1024, GL_2D, FeedbackBuffer);  im Feld oben gewählt",
+         "GL_2D: jede Ecke sind zwei Werte: Fenster-x und Fenster-y in Pixeln von links unten. "
+         "Nichts davon erscheint auf dem Bildschirm.",
+         "Das Buch nimmt GL_3D_COLOR mit sieben Werten je Ecke: dieselben Tokens und Ecken, jede "
+         "Ecke mit 5 Werten mehr.",
+         "    im Listing: „Vertex - (XY):“",
+         "    Ecke 1 (Werte 1–2): Fenster-x 1.00 Fenster-y 2.00"}));
+    EXPECT_TRUE(inOrder(
+        pass(GL_4D_COLOR_TEXTURE),
+        {"  glFeedbackBuffer(1024, GL_4D_COLOR_TEXTURE, FeedbackBuffer);  im Feld oben gewählt",
+         "GL_4D_COLOR_TEXTURE: jede Ecke sind zwölf Werte: Fenster-x und Fenster-y in Pixeln von "
+         "links unten, Tiefe von 0 bis 1, w, die Clipkoordinate, durch die GL geteilt hat, dann "
+         "Rot, Grün, Blau und Alpha von 0 bis 1, dann die Texturkoordinaten s, t, r und q. Nichts "
+         "davon erscheint auf dem Bildschirm.",
+         "Das Buch nimmt GL_3D_COLOR mit sieben Werten je Ecke: dieselben Tokens und Ecken, jede "
+         "Ecke mit 5 Werten weniger.",
+         "  GL_4D_COLOR_TEXTURE gibt auch w = 1.000 mit, die Clipkoordinate vor der Division.",
+         "    im Listing: „Vertex - (XYZW RGBA STRQ):“",
+         "    Ecke 1 (Werte 1–12): Fenster-x 1.00 Fenster-y 2.00 Tiefe 0.50 w 30.00 r 1.00 g 0.00 "
+         "b 0.00 a 1.00 Tex-s 0.00 Tex-t 0.00 Tex-r 0.00 Tex-q 1.00"}));
+    // The book's type says nothing of another.
+    const Lines book = pass(GL_3D_COLOR);
+    EXPECT_TRUE(inOrder(book, {"  glFeedbackBuffer(1024, GL_3D_COLOR, FeedbackBuffer);"}));
+    EXPECT_EQ(countContaining(book, "Das Buch nimmt"), 0);
 }

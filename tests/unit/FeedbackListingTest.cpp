@@ -45,7 +45,8 @@ Buffer join(std::initializer_list<Buffer> parts)
 Lines listing(const GLfloat* values, GLint count, const QLocale& locale = english)
 {
     Lines lines;
-    for (const QString& line : FeedbackListing(ParseFeedbackTokens(values, count), locale))
+    for (const QString& line :
+         FeedbackListing(ParseFeedbackTokens(values, count, GL_3D_COLOR), locale))
         lines.push_back(line.toStdString());
     return lines;
 }
@@ -199,5 +200,42 @@ TEST(FeedbackListing, NeverReadsAtOrPastTheCount)
         const auto exact = std::make_unique<GLfloat[]>(c.buffer.size());
         std::copy(c.buffer.begin(), c.buffer.end(), exact.get());
         EXPECT_EQ(listing(exact.get(), count), lines);
+    }
+}
+
+// Under every feedback type a vertex line lists all the values GL wrote for
+// the vertex, and the headers name them as that type has them.
+TEST(FeedbackListing, EachFeedbackTypeNamesAndListsItsValues)
+{
+    struct Case {
+        GLenum type;
+        const char* columns;
+        const char* point;
+        const char* vertex;
+    };
+    const Case cases[] = {
+        {GL_2D, "xy-Werte", "Vertex - (XY):", "  1.00 2.00 "},
+        {GL_3D, "xyz-Werte", "Vertex - (XYZ):", "  1.00 2.00 3.00 "},
+        {GL_3D_COLOR, "xyz- und RGBA-Werte",
+         "Vertex - (XYZ RGBA):", "  1.00 2.00 3.00 4.00 5.00 6.00 7.00 "},
+        {GL_3D_COLOR_TEXTURE, "xyz-, RGBA- und strq-Werte", "Vertex - (XYZ RGBA STRQ):",
+         "  1.00 2.00 3.00 4.00 5.00 6.00 7.00 8.00 9.00 10.00 11.00 "},
+        {GL_4D_COLOR_TEXTURE, "xyzw-, RGBA- und strq-Werte", "Vertex - (XYZW RGBA STRQ):",
+         "  1.00 2.00 3.00 4.00 5.00 6.00 7.00 8.00 9.00 10.00 11.00 12.00 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.columns);
+        Buffer v;
+        for (int k = 1; k <= FeedbackLayoutOf(c.type).values(); ++k)
+            v.push_back(GLfloat(k));
+        const Buffer buffer = join({{kPolygon, 1}, v, {kPoint}, v, {kLine}, v, v});
+        Lines lines;
+        for (const QString& line : FeedbackListing(
+                 ParseFeedbackTokens(buffer.data(), GLint(buffer.size()), c.type), english))
+            lines.push_back(line.toStdString());
+        const std::string columns = c.columns;
+        EXPECT_EQ(lines,
+                  (Lines{"Dreieck - 1 Vertices, " + columns + "):", c.vertex, c.point, c.vertex,
+                         "Linie - 2 Vertices, " + columns + "):", c.vertex, c.vertex}));
     }
 }

@@ -1,11 +1,11 @@
 // The feedback buffer read into tokens: each token's place, its marker or
 // vertex count, the vertices it holds, and where a buffer cut short ends,
-// from synthetic GL_3D_COLOR buffers.
+// from synthetic buffers of the lesson's GL_3D_COLOR and of every other
+// feedback type.
 #include "logic/FeedbackTokens.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -22,7 +22,7 @@ constexpr float kBitmap = 1796.0f;
 constexpr float kLineReset = 1799.0f;
 
 using Buffer = std::vector<GLfloat>;
-using Values = std::array<GLfloat, FeedbackVertexValues>;
+using Values = std::vector<GLfloat>;
 
 const Values red = {10, 20, 0.5f, 1, 0, 0, 1};
 const Values blue = {30.25f, 40, 0.75f, 0, 0, 1, 1};
@@ -37,7 +37,7 @@ Buffer join(std::initializer_list<Buffer> parts)
 
 Buffer values(const Values& v)
 {
-    return {v.begin(), v.end()};
+    return v;
 }
 
 FeedbackToken marker(GLint at, GLfloat value)
@@ -62,7 +62,7 @@ FeedbackToken drawn(FeedbackKind kind, GLfloat value, GLint at, std::optional<lo
     GLint v = at + (kind == FeedbackKind::Polygon ? 2 : 1);
     for (const Values& values : vertices) {
         t.vertices.push_back({v, values});
-        v += FeedbackVertexValues;
+        v += GLint(values.size());
     }
     t.cut = cut;
     return t;
@@ -177,7 +177,50 @@ TEST(FeedbackTokens, ParsedAsFarAsTheCountReaches)
         Buffer guarded = c.buffer;
         guarded.insert(guarded.end(), {kPoint, 777, 777, 777, 777, 777, 777, 777, kPassThrough, 7});
         const auto count = static_cast<GLint>(c.buffer.size());
-        EXPECT_EQ(ParseFeedbackTokens(guarded.data(), count),
-                  (FeedbackTokens{count, c.tokens, c.endsInsideToken}));
+        EXPECT_EQ(ParseFeedbackTokens(guarded.data(), count, GL_3D_COLOR),
+                  (FeedbackTokens{GL_3D_COLOR, count, c.tokens, c.endsInsideToken}));
+    }
+}
+
+// A vertex is as long as the feedback type makes it, from GL_2D's window x
+// and y to GL_4D_COLOR_TEXTURE's twelve values. Read with the lesson's seven,
+// the buffer of any other type would have its tokens taken from the middle of
+// a vertex.
+TEST(FeedbackTokens, AVertexTakesTheValuesOfItsFeedbackType)
+{
+    using K = FeedbackKind;
+    const struct {
+        GLenum type;
+        GLint values;
+    } cases[] = {{GL_2D, 2},
+                 {GL_3D, 3},
+                 {GL_3D_COLOR, 7},
+                 {GL_3D_COLOR_TEXTURE, 11},
+                 {GL_4D_COLOR_TEXTURE, 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(FeedbackLayoutOf(c.type).name);
+        EXPECT_EQ(FeedbackLayoutOf(c.type).values(), c.values);
+        // Each value counts up from the vertex's first: a vertex read from
+        // the wrong place shows it.
+        const auto vertex = [&c](GLfloat first) {
+            Values v;
+            for (GLint k = 0; k < c.values; ++k)
+                v.push_back(first + GLfloat(k));
+            return v;
+        };
+        const Values a = vertex(100), b = vertex(200), d = vertex(300);
+        const Buffer buffer =
+            join({{kPassThrough, 1, kPolygon, 3}, a, b, d, {kPassThrough, 2, kLine}, a, b});
+        const GLint n = c.values, count = GLint(buffer.size());
+        const FeedbackTokens whole{c.type,
+                                   count,
+                                   {marker(0, 1), drawn(K::Polygon, kPolygon, 2, 3, {a, b, d}),
+                                    marker(4 + 3 * n, 2),
+                                    drawn(K::Line, kLine, 6 + 3 * n, 2, {a, b})},
+                                   false};
+        EXPECT_EQ(ParseFeedbackTokens(buffer.data(), count, c.type), whole);
+        // One value short, the line's second vertex is missing.
+        EXPECT_EQ(ParseFeedbackTokens(buffer.data(), count - 1, c.type).tokens.back(),
+                  drawn(K::Line, kLine, 6 + 3 * n, 2, {a}, true));
     }
 }

@@ -25,11 +25,11 @@ namespace {
 auto fieldsOf(DemoModel& m)
 {
     auto& [exampleCase, movementOn, rotationChosen, axesOn, perspectiveOn, dragging, speed, value1,
-           value2, value3, angle, rotAxis, eye, baseCtrlPoints, editCtrlPoints, knots,
-           pickedPoint] = m;
+           value2, value3, angle, rotAxis, eye, baseCtrlPoints, editCtrlPoints, knots, pickedPoint,
+           pickWidth, pickHeight, samplingTolerance, feedbackType] = m;
     return std::tie(exampleCase, movementOn, rotationChosen, axesOn, perspectiveOn, dragging, speed,
                     value1, value2, value3, angle, rotAxis, eye, baseCtrlPoints, editCtrlPoints,
-                    knots, pickedPoint);
+                    knots, pickedPoint, pickWidth, pickHeight, samplingTolerance, feedbackType);
 }
 
 struct Field {
@@ -38,11 +38,29 @@ struct Field {
     bool drawn;
 };
 constexpr Field kFields[] = {
-    {"ExampleCase", true},   {"MovementOn", false},    {"RotationChosen", false}, {"AxesOn", true},
-    {"PerspectiveOn", true}, {"Dragging", false},      {"Speed", false},          {"Value1", true},
-    {"Value2", false},       {"Value3", false},        {"Angle", true},           {"RotAxis", true},
-    {"Eye", true},           {"BaseCtrlPoints", true}, {"EditCtrlPoints", true},  {"Knots", true},
+    {"ExampleCase", true},
+    {"MovementOn", false},
+    {"RotationChosen", false},
+    {"AxesOn", true},
+    {"PerspectiveOn", true},
+    {"Dragging", false},
+    {"Speed", false},
+    {"Value1", true},
+    {"Value2", false},
+    {"Value3", false},
+    {"Angle", true},
+    {"RotAxis", true},
+    {"Eye", true},
+    {"BaseCtrlPoints", true},
+    {"EditCtrlPoints", true},
+    {"Knots", true},
     {"PickedPoint", false},
+    // The arguments of the explanation panel: the region the crosshair
+    // frames, the curve GLU samples, the listing the feedback pass fills.
+    {"PickWidth", true},
+    {"PickHeight", true},
+    {"SamplingTolerance", true},
+    {"FeedbackType", true},
 };
 constexpr std::size_t kFieldCount =
     std::tuple_size_v<decltype(fieldsOf(std::declval<DemoModel&>()))>;

@@ -38,6 +38,11 @@ DemoModel busyState()
     s.Eye[1] = 10.0f;
     s.Eye[2] = 30.0f;
     s.EditCtrlPoints[7][0] = 4.5f;
+    // The arguments of the explanation panel, none at the book's value.
+    s.PickWidth = 9;
+    s.PickHeight = 200;
+    s.SamplingTolerance = 40.0f;
+    s.FeedbackType = GL_4D_COLOR_TEXTURE;
     return s;
 }
 
@@ -139,7 +144,9 @@ TEST(CheckBoxes, EachClickTogglesItsOwnSwitchOnly)
     EXPECT_TRUE(s.MovementOn);
 }
 
-TEST(ExampleMenu, ChoosingAnExampleSetsOnlyTheCase)
+// Choosing a lesson, the one shown too, shows it with the book's arguments,
+// whatever the student tried before; everything else stays.
+TEST(ExampleMenu, ChoosingAnExampleSetsTheCaseAndTheBooksArgumentsOnly)
 {
     struct Case {
         Example item;
@@ -161,10 +168,18 @@ TEST(ExampleMenu, ChoosingAnExampleSetsOnlyTheCase)
         EXPECT_TRUE(s.RotationChosen);
         EXPECT_TRUE(s.PerspectiveOn);
         EXPECT_TRUE(s.AxesOn);
+        EXPECT_EQ(s.PickWidth, 4);
+        EXPECT_EQ(s.PickHeight, 4);
+        EXPECT_EQ(s.SamplingTolerance, 5.0f);
+        EXPECT_EQ(s.FeedbackType, GLenum(GL_3D_COLOR));
 
-        // Choosing the current example again changes nothing.
+        // Choosing the current example again brings them back again.
+        s.PickWidth = 1;
+        s.FeedbackType = GL_2D;
         ChooseExample(s, c.item);
         EXPECT_EQ(int(s.ExampleCase), c.exampleCase);
+        EXPECT_EQ(s.PickWidth, 4);
+        EXPECT_EQ(s.FeedbackType, GLenum(GL_3D_COLOR));
     }
 }
 

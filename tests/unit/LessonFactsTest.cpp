@@ -43,7 +43,7 @@ TEST(LessonFacts, TheExplanationWritesTheLessonsCallsAsTheyAreDrawn)
     ExplanationRecord pressOnCurve;
     pressOnCurve.press = PressAccount{Example::NurbsCurves,
                                       SelectionCallFor(nurbs.model, nurbs.frame, 400, 300, 800, 600,
-                                                       512, 4, NurbsCard.captionName),
+                                                       512, 4, 4, NurbsCard.captionName),
                                       ParseHitRecords(1, onCurve, 4)};
 
     DemoModel feedback;

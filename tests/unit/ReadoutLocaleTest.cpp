@@ -58,8 +58,8 @@ TEST(Readouts, AgreeInEveryLocale)
 
         const std::vector<GLfloat> feedback = {1792.0f, -12.5f, 1793.0f, -12.5f, 0.25f,
                                                0.5f,    1.0f,   0.0f,    0.0f,   1.0f};
-        const QStringList lines =
-            FeedbackListing(ParseFeedbackTokens(feedback.data(), GLint(feedback.size())), c.locale);
+        const QStringList lines = FeedbackListing(
+            ParseFeedbackTokens(feedback.data(), GLint(feedback.size()), GL_3D_COLOR), c.locale);
         ASSERT_EQ(lines.size(), 4);
         EXPECT_EQ(lines[1].toStdString(),
                   (QStringLiteral("Passthrough: ") + spelled("-12.50", c.separator)).toStdString());

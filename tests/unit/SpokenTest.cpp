@@ -101,3 +101,57 @@ TEST(Spoken, TheListingAndTheLessonsAreNamed)
         at = found;
     }
 }
+
+// A changed argument of the explanation panel is said change first, then
+// what it did; the book's value is said to be that.
+TEST(Spoken, AChangedArgumentIsSaidWithWhatItDid)
+{
+    const GLuint torus[] = {1, 5, 9, 3};
+    const GLuint captionCubeTorus[] = {1, 1, 2, 0, 1, 5, 9, 2, 1, 5, 9, 3};
+    const HitRecords none = ParseHitRecords(0, torus, 0);
+    const HitRecords one = ParseHitRecords(1, torus, 4);
+    const HitRecords three = ParseHitRecords(3, captionCubeTorus, 12);
+    const HitRecords overflow = ParseHitRecords(-1, torus, 4);
+    struct Case {
+        QString said;
+        const char* wanted;
+    };
+    const Case cases[] = {
+        {PickRegionSpoken(1, 1, &none), "Pickbereich 1 × 1: kein Treffer"},
+        {PickRegionSpoken(100, 3, &one), "Pickbereich 100 × 3: 1 Treffer, Torus"},
+        {PickRegionSpoken(40, 40, &three),
+         "Pickbereich 40 × 40: 3 Treffer, Schrift, Quader, Torus"},
+        {PickRegionSpoken(200, 200, &overflow), "Pickbereich 200 × 200: zu viele Treffer"},
+        {PickRegionSpoken(4, 4, &one), "Pickbereich 4 × 4, Buchwert: 1 Treffer, Torus"},
+        // No press in the lesson yet, or one in another view: nothing to
+        // select again.
+        {PickRegionSpoken(10, 10, nullptr), "Pickbereich 10 × 10, ab dem nächsten Klick"},
+        {SamplingToleranceSpoken(40.0f, 66, 435),
+         "Abtasttoleranz 40 Pixel: grüne Kurve aus 66 Strecken, rote aus 435"},
+        {SamplingToleranceSpoken(5.0f, 435, 435),
+         "Abtasttoleranz 5 Pixel, Buchwert: grüne Kurve aus 435 Strecken, rote aus 435"},
+        {FeedbackTypeSpoken(GL_2D, 17), "GL_2D: 2 Werte je Ecke, 17 Werte im Puffer"},
+        {FeedbackTypeSpoken(GL_3D_COLOR, 42),
+         "GL_3D_COLOR, Buchwert: 7 Werte je Ecke, 42 Werte im Puffer"},
+        {FeedbackTypeSpoken(GL_4D_COLOR_TEXTURE, 67),
+         "GL_4D_COLOR_TEXTURE: 12 Werte je Ecke, 67 Werte im Puffer"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.said, QString::fromUtf8(c.wanted));
+}
+
+// The listing box's description says what the numbers of a vertex line are
+// under the feedback type chosen.
+TEST(Spoken, TheListingSaysWhatAVertexLineHoldsUnderEachFeedbackType)
+{
+    EXPECT_EQ(
+        ListingDescription(GL_2D),
+        QStringLiteral("Der Feedback-Puffer, ein Eintrag je Zeile. Eine Vertex-Zeile hat zwei "
+                       "Zahlen: Fenster-x und Fenster-y in Pixeln von links unten."));
+    EXPECT_EQ(ListingDescription(GL_4D_COLOR_TEXTURE),
+              QStringLiteral("Der Feedback-Puffer, ein Eintrag je Zeile. Eine Vertex-Zeile hat "
+                             "zwölf Zahlen: Fenster-x und Fenster-y in Pixeln von links unten, "
+                             "Tiefe von 0 bis 1, w, dann Rot, Grün, Blau und Alpha, dann die "
+                             "Texturkoordinaten s, t, r und q."));
+    EXPECT_EQ(ListingDescription(), ListingDescription(GL_3D_COLOR));
+}

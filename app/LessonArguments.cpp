@@ -1,0 +1,253 @@
+#include "app/LessonArguments.h"
+
+#include "logic/DemoModel.h"
+#include "logic/FeedbackTokens.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSizePolicy>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+// "geändert" beside a row's caption; its place stays taken while it is
+// hidden, so that the caption does not reflow when it comes.
+QLabel* makeChangedMark(QWidget* parent)
+{
+    auto* mark = new QLabel(QStringLiteral("geändert"), parent);
+    QFont bold = mark->font();
+    bold.setBold(true);
+    mark->setFont(bold);
+    QSizePolicy policy = mark->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    mark->setSizePolicy(policy);
+    mark->hide();
+    return mark;
+}
+
+// A row: its caption with the mark beside it, above its controls, which the
+// caller adds. The mark stands by the caption rather than by the controls, so
+// that the row fits a panel as narrow as the window's share leaves it.
+QWidget* makeRow(QWidget* parent, const char* name, const QString& caption, QLabel*& changedMark,
+                 QHBoxLayout*& controls)
+{
+    auto* row = new QWidget(parent);
+    row->setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* head = new QHBoxLayout;
+    auto* captionLabel = new QLabel(caption, row);
+    captionLabel->setWordWrap(true);
+    changedMark = makeChangedMark(row);
+    head->addWidget(captionLabel, 1);
+    head->addWidget(changedMark, 0, Qt::AlignTop);
+    layout->addLayout(head);
+    controls = new QHBoxLayout;
+    layout->addLayout(controls);
+    return row;
+}
+
+QSpinBox* makeSpin(QWidget* parent, const char* name, const QString& accessibleName, int from,
+                   int to, int value)
+{
+    auto* spin = new QSpinBox(parent);
+    spin->setObjectName(QString::fromLatin1(name));
+    spin->setRange(from, to);
+    spin->setValue(value);
+    spin->setAccessibleName(accessibleName);
+    return spin;
+}
+
+QPushButton* makeBookButton(QWidget* parent, const char* name, const QString& value,
+                            const QString& accessibleName)
+{
+    auto* button = new QPushButton(QStringLiteral("Buchwert ") + value, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(accessibleName);
+    // Space and Enter only: a press of Enter in a field must not reset it.
+    button->setAutoDefault(false);
+    return button;
+}
+
+// A control's value in bold and the mark shown while it is not the book's,
+// and its description says which it is.
+void mark(const QList<QWidget*>& controls, QLabel* changedMark, bool changed,
+          const QString& bookValue)
+{
+    for (QWidget* control : controls) {
+        QFont font = control->font();
+        font.setBold(changed);
+        control->setFont(font);
+        control->setAccessibleDescription(changed
+                                              ? QStringLiteral("geändert; Buchwert ") + bookValue
+                                              : QStringLiteral("Buchwert ") + bookValue);
+    }
+    changedMark->setVisible(changed);
+}
+
+} // namespace
+
+LessonArguments::LessonArguments(QWidget* parent)
+    : QGroupBox(QStringLiteral("Argumente zum Ausprobieren"), parent)
+{
+    setObjectName(QStringLiteral("Argumente"));
+    auto* layout = new QVBoxLayout(this);
+    QHBoxLayout* controls = nullptr;
+    const QString bookSides = QStringLiteral("%1 × %1").arg(BookPickSide);
+
+    m_pickRow = makeRow(this, "Pickbereich",
+                        QStringLiteral("Pickbereich in Pixeln, Breite und Höhe von gluPickMatrix:"),
+                        m_pickChanged, controls);
+    PickWidth = makeSpin(m_pickRow, "PickBreite", QStringLiteral("Breite des Pickbereichs"),
+                         PickSideAtLeast, PickSideAtMost, BookPickSide);
+    PickHeight = makeSpin(m_pickRow, "PickHoehe", QStringLiteral("Höhe des Pickbereichs"),
+                          PickSideAtLeast, PickSideAtMost, BookPickSide);
+    PickBook = makeBookButton(m_pickRow, "PickBuchwert", bookSides,
+                              QStringLiteral("Pickbereich auf den Buchwert ") + bookSides);
+    // No label here is a control's buddy: a screen reader would say the
+    // label before the control's own name, which holds it already.
+    auto* widthLabel = new QLabel(QStringLiteral("Breite"), m_pickRow);
+    auto* heightLabel = new QLabel(QStringLiteral("Höhe"), m_pickRow);
+    controls->addWidget(widthLabel);
+    controls->addWidget(PickWidth);
+    controls->addWidget(heightLabel);
+    controls->addWidget(PickHeight);
+    controls->addWidget(PickBook);
+    controls->addStretch();
+    layout->addWidget(m_pickRow);
+
+    const QString bookTolerance = QString::number(double(BookSamplingTolerance));
+    m_toleranceRow = makeRow(this, "Abtasttoleranz",
+                             QStringLiteral("Abtasttoleranz der grünen Kurve in Pixeln "
+                                            "(GLU_SAMPLING_TOLERANCE):"),
+                             m_toleranceChanged, controls);
+    Tolerance =
+        makeSpin(m_toleranceRow, "Toleranz", QStringLiteral("Abtasttoleranz der grünen Kurve"),
+                 SamplingToleranceAtLeast, SamplingToleranceAtMost, int(BookSamplingTolerance));
+    ToleranceBook =
+        makeBookButton(m_toleranceRow, "ToleranzBuchwert", bookTolerance,
+                       QStringLiteral("Abtasttoleranz auf den Buchwert ") + bookTolerance);
+    controls->addWidget(Tolerance);
+    controls->addWidget(ToleranceBook);
+    controls->addStretch();
+    layout->addWidget(m_toleranceRow);
+
+    const QString bookType = QString::fromLatin1(FeedbackLayoutOf(BookFeedbackType).name);
+    m_feedbackRow = makeRow(this, "FeedbackTyp",
+                            QStringLiteral("Feedback-Typ, das zweite Argument von "
+                                           "glFeedbackBuffer:"),
+                            m_feedbackChanged, controls);
+    FeedbackType = new QComboBox(m_feedbackRow);
+    FeedbackType->setObjectName(QStringLiteral("Typ"));
+    FeedbackType->setAccessibleName(QStringLiteral("Feedback-Typ"));
+    for (const FeedbackLayout& layout : FeedbackLayouts)
+        FeedbackType->addItem(QString::fromLatin1(layout.name), QVariant::fromValue(layout.type));
+    FeedbackType->setCurrentIndex(FeedbackType->findData(QVariant::fromValue(BookFeedbackType)));
+    FeedbackBook = makeBookButton(m_feedbackRow, "TypBuchwert", bookType,
+                                  QStringLiteral("Feedback-Typ auf den Buchwert ") + bookType);
+    controls->addWidget(FeedbackType);
+    controls->addWidget(FeedbackBook);
+    controls->addStretch();
+    layout->addWidget(m_feedbackRow);
+
+    markPick();
+    markTolerance();
+    markFeedback();
+
+    const auto pickChosen = [this] {
+        markPick();
+        emit pickRegionChosen(PickWidth->value(), PickHeight->value());
+    };
+    connect(PickWidth, &QSpinBox::valueChanged, this, pickChosen);
+    connect(PickHeight, &QSpinBox::valueChanged, this, pickChosen);
+    connect(PickBook, &QPushButton::clicked, this, [this, pickChosen] {
+        const QSignalBlocker width(PickWidth), height(PickHeight);
+        PickWidth->setValue(BookPickSide);
+        PickHeight->setValue(BookPickSide);
+        pickChosen();
+    });
+    connect(Tolerance, &QSpinBox::valueChanged, this, [this](int value) {
+        markTolerance();
+        emit samplingToleranceChosen(value);
+    });
+    connect(ToleranceBook, &QPushButton::clicked, this, [this] {
+        {
+            const QSignalBlocker quiet(Tolerance);
+            Tolerance->setValue(int(BookSamplingTolerance));
+        }
+        markTolerance();
+        emit samplingToleranceChosen(Tolerance->value());
+    });
+    connect(FeedbackType, &QComboBox::currentIndexChanged, this, [this] {
+        markFeedback();
+        emit feedbackTypeChosen(FeedbackType->currentData().value<GLenum>());
+    });
+    connect(FeedbackBook, &QPushButton::clicked, this, [this] {
+        {
+            const QSignalBlocker quiet(FeedbackType);
+            FeedbackType->setCurrentIndex(
+                FeedbackType->findData(QVariant::fromValue(BookFeedbackType)));
+        }
+        markFeedback();
+        emit feedbackTypeChosen(BookFeedbackType);
+    });
+}
+
+void LessonArguments::showValuesOf(const DemoModel& model)
+{
+    {
+        const QSignalBlocker width(PickWidth), height(PickHeight), tolerance(Tolerance),
+            type(FeedbackType);
+        PickWidth->setValue(model.PickWidth);
+        PickHeight->setValue(model.PickHeight);
+        Tolerance->setValue(int(std::lround(model.SamplingTolerance)));
+        FeedbackType->setCurrentIndex(
+            FeedbackType->findData(QVariant::fromValue(model.FeedbackType)));
+    }
+    markPick();
+    markTolerance();
+    markFeedback();
+    m_pickRow->setVisible(model.ExampleCase == Example::Picking);
+    m_toleranceRow->setVisible(model.ExampleCase == Example::NurbsCurves);
+    m_feedbackRow->setVisible(model.ExampleCase == Example::Feedback);
+    setVisible(model.ExampleCase != Example::None);
+}
+
+bool LessonArguments::pickMarked() const
+{
+    return m_pickChanged->isVisibleTo(m_pickRow);
+}
+
+bool LessonArguments::toleranceMarked() const
+{
+    return m_toleranceChanged->isVisibleTo(m_toleranceRow);
+}
+
+bool LessonArguments::feedbackMarked() const
+{
+    return m_feedbackChanged->isVisibleTo(m_feedbackRow);
+}
+
+void LessonArguments::markPick()
+{
+    const bool changed = PickWidth->value() != BookPickSide || PickHeight->value() != BookPickSide;
+    mark({PickWidth, PickHeight}, m_pickChanged, changed, QString::number(BookPickSide));
+}
+
+void LessonArguments::markTolerance()
+{
+    mark({Tolerance}, m_toleranceChanged, Tolerance->value() != int(BookSamplingTolerance),
+         QString::number(double(BookSamplingTolerance)));
+}
+
+void LessonArguments::markFeedback()
+{
+    mark({FeedbackType}, m_feedbackChanged,
+         FeedbackType->currentData().value<GLenum>() != BookFeedbackType,
+         QString::fromLatin1(FeedbackLayoutOf(BookFeedbackType).name));
+}
