@@ -330,14 +330,14 @@ TEST(ExplanationFacts, APickAndADragAreExplainedWithGLsOwnNumbers)
             for (int v = 0; v < 4; ++v)
                 EXPECT_EQ(call[3 + v], gl.viewport[v]);
         }
-        GLdouble near[3], far[3];
+        GLdouble atNear[3], atFar[3];
         ASSERT_TRUE(gluUnProject(winX, winY, 0, camera, gl.projection.data(), gl.viewport.data(),
-                                 &near[0], &near[1], &near[2]));
+                                 &atNear[0], &atNear[1], &atNear[2]));
         ASSERT_TRUE(gluUnProject(winX, winY, 1, camera, gl.projection.data(), gl.viewport.data(),
-                                 &far[0], &far[1], &far[2]));
-        const double t = -near[2] / (far[2] - near[2]);
-        const double hitX = near[0] + t * (far[0] - near[0]),
-                     hitY = near[1] + t * (far[1] - near[1]);
+                                 &atFar[0], &atFar[1], &atFar[2]));
+        const double t = -atNear[2] / (atFar[2] - atNear[2]);
+        const double hitX = atNear[0] + t * (atFar[0] - atNear[0]),
+                     hitY = atNear[1] + t * (atFar[1] - atNear[1]);
         static const QRegularExpression after(QStringLiteral(
             "Punkt (\\d+) liegt danach bei x = (\\S+), y = (\\S+), z = 0 \\(Edit2\\)"));
         const auto p = after.match(text);
