@@ -14,6 +14,7 @@
 #include "logic/Readouts.h"
 #include "logic/Spoken.h"
 #include "logic/ViewKeys.h"
+#include "render/DrawingAids.h"
 #include "render/GLSetup.h"
 #include "render/PickCursor.h"
 
@@ -24,9 +25,11 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 #include <utility>
+#include <vector>
 
 namespace {
 int g_formDestroyRuns = 0;
@@ -181,6 +184,38 @@ void TForm1::followOuterSize()
         return;
     if (const QSize outer = layoutSize(); outer != m_laidOutFor)
         LayOutControls(outer);
+    keepSmallestView();
+}
+
+void TForm1::keepSmallestView()
+{
+    const QSize margins = layoutSize() - View->size();
+    const qreal ratio = DevicePixelRatio();
+    if (!m_smallestView || m_smallestView->margins != margins || m_smallestView->ratio != ratio) {
+        std::vector<const LessonCard*> lessons;
+        for (const Lesson& lesson : AllLessons())
+            lessons.push_back(&lesson.card);
+        const auto reachOf = [ratio](const CaptionFacts& caption) {
+            const InkReach ink = CaptionInkReach(caption, ratio);
+            return TextReach{ink.left / ratio, ink.right / ratio, ink.up / ratio, ink.down / ratio};
+        };
+        m_smallestView = SmallestView{margins, ratio, SmallestViewSize(margins, lessons, reachOf)};
+    }
+    // A window larger than the screen would put controls out of sight, and a
+    // maximised one has the size the window system gives it (a Wayland
+    // compositor takes a smallest size beyond that as a protocol error):
+    // with less room than the layout needs, the view may be as small as the
+    // room makes it, beside a docked explanation at its narrowest.
+    QSize room = isMaximized() || isFullScreen() || !screen()
+        ? outerSize()
+        : screen()->availableGeometry().size();
+    room -= margins;
+    if (Explaining() && !Erklaerung->isFloating())
+        room.rwidth() -= Erklaerung->minimumSizeHint().width() +
+            style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    const QSize smallest = m_smallestView->size.boundedTo(room);
+    if (View->minimumSize() != smallest)
+        View->setMinimumSize(smallest);
 }
 
 void TForm1::FormCreate()

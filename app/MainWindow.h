@@ -208,6 +208,11 @@ private:
     QSize outerSize() const;
     QSize layoutSize() const;
     void followOuterSize();
+    // The view kept at least as large as the layout needs for every lesson
+    // to show its controls apart and its captions clear (SmallestViewSize),
+    // for the window's frame and menu bar as they are and the fonts at the
+    // view's ratio; on a screen with less room, the room it has.
+    void keepSmallestView();
 
     void buildMenu();
     void buildControls();
@@ -254,6 +259,14 @@ private:
     FrameMeasure m_lastFrame;
     // The outer size the controls are laid out for.
     QSize m_laidOutFor;
+    // The smallest view the layout works in, and the margins round the view
+    // and the ratio it was worked out for.
+    struct SmallestView {
+        QSize margins;
+        qreal ratio = 0;
+        QSize size;
+    };
+    std::optional<SmallestView> m_smallestView;
     // The snapshot of the frame on the screen, and of the one last rendered.
     std::optional<FrameSnapshot> m_shownFrame;
     FrameSnapshot m_renderedFrame;
