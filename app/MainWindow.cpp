@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QScreen>
@@ -189,7 +190,12 @@ void TForm1::followOuterSize()
 
 void TForm1::keepSmallestView()
 {
-    const QSize margins = layoutSize() - View->size();
+    // What the layout's outer size has more than the view: the frame round
+    // the window and the menu bar above the view. Read from the window and
+    // its bar, not from the view, which for a moment is larger than the
+    // window as it comes out of the maximised state.
+    const QSize frame = (outerSize() - size()).expandedTo({0, 0});
+    const QSize margins(frame.width(), frame.height() + menuBar()->height());
     const qreal ratio = DevicePixelRatio();
     if (!m_smallestView || m_smallestView->margins != margins || m_smallestView->ratio != ratio) {
         std::vector<const LessonCard*> lessons;

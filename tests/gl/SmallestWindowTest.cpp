@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -159,8 +160,10 @@ TEST(WindowSize, OnAScreenTooSmallTheSmallestWindowIsTheWorkArea)
     const QSize room = f.screen()->availableGeometry().size();
     showNormalWindow();
     askForSize({300, 200});
-    if (f.frameGeometry().width() < room.width() && f.frameGeometry().height() < room.height())
+    if (f.frameGeometry().width() < room.width() && f.frameGeometry().height() < room.height()) {
+        resetScene();
         GTEST_SKIP() << "the screen has room for the smallest window";
+    }
     EXPECT_LE(f.frameGeometry().width(), room.width());
     EXPECT_LE(f.frameGeometry().height(), room.height());
     resetScene();
@@ -173,9 +176,10 @@ TEST(WindowSize, OnAScreenTooSmallTheSmallestWindowIsTheWorkArea)
 // its bounds that GL's rounding leaves room for.
 TEST(WindowSize, EachCaptionsInkLiesWithinItsReach)
 {
-    form().RC->makeCurrent(form().DC);
+    resetScene();
     const double ratio = resources().FontRatio;
-    const QSize area(1200, 200);
+    // Within the view's buffer, wide enough for the longest caption.
+    const QSize area(std::min(form().ClientPixels().width(), 1200), 200);
     const auto black = [](const std::array<GLubyte, 3>& p) { return isColour(p, 0, 0, 0, 100); };
     for (const CaptionFacts* caption :
          {&TitleCaption, &PickingSubtitle, &NurbsSubtitle, &FeedbackSubtitle}) {
