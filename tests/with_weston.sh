@@ -53,11 +53,12 @@ renderer=--use-pixman
 weston --help 2>&1 | grep -q -- '--renderer' && renderer=--renderer=pixman
 socket="quelvorn-$$"
 # No panel: the desktop shell's panel client starts beside the program, and
-# weston (10 and 14) gives a window maximised before the panel is up the whole
-# output and keeps it so, the window's bottom then lying under the output's
-# edge. Without a panel every maximised window has the whole output. With
-# QUELVORN_WESTON_PANEL set the shell is as it comes, its panel across the top,
-# and the command waits for the panel as a program started from a desktop does.
+# weston gives a window maximised before the panel is up the whole output and
+# keeps it so, the window's bottom then lying under the output's edge. Without
+# a panel every maximised window has the whole output. With
+# QUELVORN_WESTON_PANEL set the shell is as it comes, its panel across the
+# top; a command that starts a program on it waits for the panel to show, as
+# a program started from a desktop finds it up (program/wayland_start.sh).
 if [ -n "${QUELVORN_WESTON_PANEL:-}" ]; then
     printf '[shell]\n' >"$work/weston.ini"
 else
