@@ -88,14 +88,15 @@ QSize SmallestViewSize(QSize margins, std::span<const LessonCard* const> lessons
     int W =
         smallestFrom(margins.width(), [&](int w) { return controlsFit(w, H, margins, lessons); });
 
-    // The captions, in the parallel projection: a point at x in the camera's
-    // frame lands at (1/2 + x / across) of the view's width, across the
-    // view's `across` units; the width's share per unit lifts it from the
-    // middle of the view's height by y. A control whose place does not follow
-    // the window's width lies to the left of the caption, which must start
-    // right of it; one that follows lies to the right, and the caption must
-    // end before it. Kept apart along the line, they never meet, whatever
-    // the height.
+    // The captions, in the parallel projection, which puts `across` units
+    // of the camera's frame over the view's width and as many to a pixel up
+    // and down: a caption at (x, y) in the camera's frame stands at
+    // (1/2 + x / across) of the view's width, and y / across of the view's
+    // width above the middle of its height. A control whose place does not
+    // follow the window's width lies to the left of the caption, which must
+    // start right of it; one that follows lies to the right, and the caption
+    // must end before it. Kept apart along the line, they never meet,
+    // whatever the height.
     const double across = ParallelProjectionFor(1, 1)->viewWidth;
     constexpr double inset = 1.0;
     const ControlLayout here = LayoutForOuterSize(W, H), wider = LayoutForOuterSize(W + 1, H);
@@ -136,8 +137,7 @@ QSize SmallestViewSize(QSize margins, std::span<const LessonCard* const> lessons
     }
     W = std::max(W, static_cast<int>(std::ceil(w)) + mw);
 
-    // Whole in the view up and down, at that width: a caption lifted by y
-    // stands y × width above the middle of the view's height.
+    // Whole in the view up and down, at that width.
     const double width = W - mw;
     double h = H - mh;
     for (const Lifted& l : lifts)
