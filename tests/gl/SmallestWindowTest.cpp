@@ -147,6 +147,10 @@ TEST(WindowSize, TheSmallestWindowKeepsEachLessonsControlsApartAndItsSceneInSigh
             EXPECT_EQ(f.size(), at) << "asked for " << less.width() << "x" << less.height();
             EXPECT_EQ(f.View->size(), smallest);
         }
+        // Hidden as the user hides it, the keyboard goes back where it was,
+        // not on to the view, which would show its crosshair in later frames.
+        if (c.explaining)
+            f.Erklaerung->hideAndGiveBack();
     }
     resetScene();
 }
