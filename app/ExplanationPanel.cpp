@@ -34,6 +34,11 @@ ExplanationPanel::ExplanationPanel(QMainWindow* mainWindow)
     Text = new ExplanationBox(body);
     layout->addWidget(Arguments);
     layout->addWidget(Text, 1);
+    // As wide at the least whichever lesson's row is shown, or none: the main
+    // window keeps its view beside the panel at the panel's smallest, and a
+    // panel that widened with a lesson or a changed value would first widen
+    // a maximised window past the screen (on Wayland a protocol error).
+    body->setMinimumWidth(Arguments->widestRowWidth());
     setWidget(body);
     setFocusProxy(Text);
     connect(Text, &ExplanationBox::leaveRequested, this, &ExplanationPanel::hideAndGiveBack);

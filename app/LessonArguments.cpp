@@ -11,6 +11,7 @@
 #include <QSizePolicy>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,9 +31,10 @@ QLabel* makeChangedMark(QWidget* parent)
     return mark;
 }
 
-// A row: its caption with the mark beside it, above its controls, which the
-// caller adds. The mark stands by the caption rather than by the controls, so
-// that the row fits a panel as narrow as the window's share leaves it.
+// A row: its caption, wrapped, above its controls, which the caller adds,
+// and under them the button that brings the book's value back with the mark
+// beside it (addBookLine). Line by line, the widest row fits a panel beside
+// the smallest view on a 1280-pixel screen.
 QWidget* makeRow(QWidget* parent, const char* name, const QString& caption, QLabel*& changedMark,
                  QHBoxLayout*& controls)
 {
@@ -40,16 +42,24 @@ QWidget* makeRow(QWidget* parent, const char* name, const QString& caption, QLab
     row->setObjectName(QString::fromLatin1(name));
     auto* layout = new QVBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* head = new QHBoxLayout;
     auto* captionLabel = new QLabel(caption, row);
     captionLabel->setWordWrap(true);
+    layout->addWidget(captionLabel);
     changedMark = makeChangedMark(row);
-    head->addWidget(captionLabel, 1);
-    head->addWidget(changedMark, 0, Qt::AlignTop);
-    layout->addLayout(head);
     controls = new QHBoxLayout;
     layout->addLayout(controls);
     return row;
+}
+
+// The button that brings the book's value back and the row's mark, on a
+// line of their own under the row's controls.
+void addBookLine(QWidget* row, QPushButton* book, QLabel* changedMark)
+{
+    auto* line = new QHBoxLayout;
+    line->addWidget(book);
+    line->addWidget(changedMark);
+    line->addStretch();
+    static_cast<QVBoxLayout*>(row->layout())->addLayout(line);
 }
 
 QSpinBox* makeSpin(QWidget* parent, const char* name, const QString& accessibleName, int from,
@@ -117,8 +127,8 @@ LessonArguments::LessonArguments(QWidget* parent)
     controls->addWidget(PickWidth);
     controls->addWidget(heightLabel);
     controls->addWidget(PickHeight);
-    controls->addWidget(PickBook);
     controls->addStretch();
+    addBookLine(m_pickRow, PickBook, m_pickChanged);
     layout->addWidget(m_pickRow);
 
     const QString bookTolerance = QString::number(double(BookSamplingTolerance));
@@ -133,8 +143,8 @@ LessonArguments::LessonArguments(QWidget* parent)
         makeBookButton(m_toleranceRow, "ToleranzBuchwert", bookTolerance,
                        QStringLiteral("Abtasttoleranz auf den Buchwert ") + bookTolerance);
     controls->addWidget(Tolerance);
-    controls->addWidget(ToleranceBook);
     controls->addStretch();
+    addBookLine(m_toleranceRow, ToleranceBook, m_toleranceChanged);
     layout->addWidget(m_toleranceRow);
 
     const QString bookType = QString::fromLatin1(FeedbackLayoutOf(BookFeedbackType).name);
@@ -151,8 +161,8 @@ LessonArguments::LessonArguments(QWidget* parent)
     FeedbackBook = makeBookButton(m_feedbackRow, "TypBuchwert", bookType,
                                   QStringLiteral("Feedback-Typ auf den Buchwert ") + bookType);
     controls->addWidget(FeedbackType);
-    controls->addWidget(FeedbackBook);
     controls->addStretch();
+    addBookLine(m_feedbackRow, FeedbackBook, m_feedbackChanged);
     layout->addWidget(m_feedbackRow);
 
     markPick();
@@ -216,6 +226,28 @@ void LessonArguments::showValuesOf(const DemoModel& model)
     m_toleranceRow->setVisible(model.ExampleCase == Example::NurbsCurves);
     m_feedbackRow->setVisible(model.ExampleCase == Example::Feedback);
     setVisible(model.ExampleCase != Example::None);
+}
+
+int LessonArguments::widestRowWidth()
+{
+    // Every row as it is when its values are changed: in bold.
+    const QList<QWidget*> controls = {PickWidth, PickHeight, Tolerance, FeedbackType};
+    QList<QFont> fonts;
+    for (QWidget* control : controls) {
+        fonts.append(control->font());
+        QFont bold = control->font();
+        bold.setBold(true);
+        control->setFont(bold);
+    }
+    int widest = 0;
+    for (QWidget* row : {m_pickRow, m_toleranceRow, m_feedbackRow}) {
+        row->layout()->invalidate();
+        widest = std::max(widest, row->minimumSizeHint().width());
+    }
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        controls[i]->setFont(fonts[i]);
+    const QMargins margins = contentsMargins() + layout()->contentsMargins();
+    return widest + margins.left() + margins.right();
 }
 
 bool LessonArguments::pickMarked() const

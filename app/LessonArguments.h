@@ -2,7 +2,7 @@
 // in 10.1 the pick region's width and height, in 10.2 the sampling tolerance
 // of the green curve, in 10.3 the feedback type. Each starts at the value the
 // lesson is written with and has a button that brings it back; a value that
-// is another is marked, in bold with "geändert" by the row's caption, and in
+// is another is marked, in bold with "geändert" by its button, and in
 // the control's description for a screen reader. Only the lesson shown has
 // its row.
 //
@@ -38,6 +38,10 @@ public:
     // 10.3: the items are the feedback types, each its enumerant as data.
     QComboBox* FeedbackType = nullptr;
     QPushButton* FeedbackBook = nullptr;
+
+    // The width the widest lesson's row takes at the least, its values in
+    // bold as when they are changed.
+    int widestRowWidth();
 
     // Whether the row of each lesson marks its value as changed.
     bool pickMarked() const;

@@ -19,6 +19,8 @@
 #include "logic/Readouts.h"
 #include "logic/Spoken.h"
 #include "logic/ViewKeys.h"
+#include "render/DrawingAids.h"
+#include "render/GLSetup.h"
 #include "render/PickCursor.h"
 
 #include <QAbstractButton>
@@ -32,14 +34,17 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 #include <utility>
+#include <vector>
 
 namespace {
 int g_formDestroyRuns = 0;
@@ -206,7 +211,9 @@ void TForm1::makeExplanation()
     connect(Erklaerung, &ExplanationPanel::shownChanged, this, [this](bool shown) {
         if (shown)
             ShowArguments();
+        keepSmallestView();
     });
+    connect(Erklaerung, &QDockWidget::topLevelChanged, this, [this] { keepSmallestView(); });
     LessonArguments* arguments = Erklaerung->Arguments;
     connect(arguments, &LessonArguments::pickRegionChosen, this, &TForm1::PickRegionChosen);
     connect(arguments, &LessonArguments::samplingToleranceChosen, this,
@@ -223,6 +230,8 @@ void TForm1::ShowArguments()
     if (const QString description = ListingDescription(m_model.FeedbackType);
         m_controls.FBText->accessibleDescription() != description)
         m_controls.FBText->setAccessibleDescription(description);
+    // Another lesson's row may make the panel wider.
+    keepSmallestView();
 }
 
 void TForm1::PickRegionChosen(int width, int height)
@@ -360,6 +369,43 @@ void TForm1::followOuterSize()
         return;
     if (const QSize outer = layoutSize(); outer != m_laidOutFor)
         LayOutControls(outer);
+    keepSmallestView();
+}
+
+void TForm1::keepSmallestView(std::optional<bool> docked)
+{
+    // What the layout's outer size has more than the view: the frame round
+    // the window and the menu bar above the view. Read from the window and
+    // its bar, not from the view, which for a moment is larger than the
+    // window as it comes out of the maximised state.
+    const QSize frame = (outerSize() - size()).expandedTo({0, 0});
+    const QSize margins(frame.width(), frame.height() + menuBar()->height());
+    const qreal ratio = m_frames->pixelRatio();
+    if (!m_smallestView || m_smallestView->margins != margins || m_smallestView->ratio != ratio) {
+        std::vector<const LessonCard*> lessons;
+        for (const Lesson& lesson : AllLessons())
+            lessons.push_back(&lesson.card);
+        const auto reachOf = [ratio](const CaptionFacts& caption) {
+            const InkReach ink = CaptionInkReach(caption, ratio);
+            return TextReach{ink.left / ratio, ink.right / ratio, ink.up / ratio, ink.down / ratio};
+        };
+        m_smallestView = SmallestView{margins, ratio, SmallestViewSize(margins, lessons, reachOf)};
+    }
+    // A window larger than the screen would put controls out of sight, and a
+    // maximised one has the size the window system gives it (a Wayland
+    // compositor takes a smallest size beyond that as a protocol error):
+    // with less room than the layout needs, the view may be as small as the
+    // room makes it, beside a docked explanation at its narrowest.
+    QSize room = isMaximized() || isFullScreen() || !screen()
+        ? outerSize()
+        : screen()->availableGeometry().size();
+    room -= margins;
+    if (docked.value_or(m_explanation->shown() && !Erklaerung->isFloating()))
+        room.rwidth() -= Erklaerung->minimumSizeHint().width() +
+            style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    const QSize smallest = m_smallestView->size.boundedTo(room);
+    if (View->minimumSize() != smallest)
+        View->setMinimumSize(smallest);
 }
 
 void TForm1::FormCreate()
@@ -593,9 +639,14 @@ void TForm1::Erklaerung1Click()
     if (!Erklaerung)
         makeExplanation();
     const bool keyboardInIt = Erklaerung->isAncestorOf(QApplication::focusWidget());
-    if (!Erklaerung->isVisible())
+    if (!Erklaerung->isVisible()) {
+        // The window lays the panel out beside the view as it shows it: a
+        // view kept at its smallest beside it would first widen a maximised
+        // window past the screen.
+        if (!Erklaerung->isFloating())
+            keepSmallestView(true);
         Erklaerung->showAndFocus();
-    else if (keyboardInIt)
+    } else if (keyboardInIt)
         Erklaerung->hideAndGiveBack();
     else
         // In view already: F1 elsewhere takes the reader there; over the

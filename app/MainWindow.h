@@ -32,6 +32,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ExplanationFeed;
 class ExplanationPanel;
@@ -136,6 +137,12 @@ private:
     QSize outerSize() const;
     QSize layoutSize() const;
     void followOuterSize();
+    // The view kept at least as large as the layout needs for every lesson
+    // to show its controls apart and its captions clear (SmallestViewSize),
+    // for the window's frame and menu bar as they are and the fonts at the
+    // view's ratio; on a screen with less room, the room it has, beside the
+    // explanation when it is `docked` (by default: when it is shown docked).
+    void keepSmallestView(std::optional<bool> docked = std::nullopt);
 
     void wireMenu();
     void wireControls();
@@ -184,6 +191,14 @@ private:
 
     // The outer size the controls are laid out for.
     QSize m_laidOutFor;
+    // The smallest view the layout works in, and the margins round the view
+    // and the ratio it was worked out for.
+    struct SmallestView {
+        QSize margins;
+        qreal ratio = 0;
+        QSize size;
+    };
+    std::optional<SmallestView> m_smallestView;
     // Edit2 as it was when the keyboard took up the point it carries, for
     // Escape.
     QString m_edit2BeforeCarry;

@@ -26,7 +26,7 @@ void DrawFeedbackFigures(const DemoModel& s, double pixelRatio, bool markers)
 void DrawFeedbackScene(const GLResources& gl, const DemoModel& s, double pixelRatio,
                        const LessonReadback& readback)
 {
-    PrintGLText(gl.FontSmall, "Beispiel 10.3: Feedback-Modus", -4.0, -10.0);
+    PrintCaption(gl, FeedbackSubtitle);
     glDisable(GL_LIGHTING);
     glRotatef(s.Angle, s.RotAxis[0], s.RotAxis[1], s.RotAxis[2]);
 

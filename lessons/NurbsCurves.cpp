@@ -1,6 +1,7 @@
 #include "lessons/NurbsCurves.h"
 
 #include "logic/DemoModel.h"
+#include "logic/LessonFacts.h"
 #include "render/DrawingAids.h"
 #include "render/GLResources.h"
 #include "render/GLSetup.h"
@@ -22,9 +23,7 @@ void DrawControlPolygon(const GLfloat points[ControlPointCount][4], GLint coordi
 void DrawNurbsScene(const GLResources& gl, const DemoModel& s, double pixelRatio,
                     const LessonReadback& readback)
 {
-    PrintGLText(gl.FontSmall,
-                "Beispiel 10.2: NURBS-Kurve,Verschiebung der Kontrollpunkte nach Selektion", -9.5,
-                -10.0);
+    PrintCaption(gl, NurbsSubtitle);
     glDisable(GL_LIGHTING);
     glColor4fv(Black);
     glPointSize(DeviceSize(5.0f, pixelRatio));

@@ -8,7 +8,7 @@
 
 void DrawPickingScene(const GLResources& gl, const DemoModel& s, double, const LessonReadback&)
 {
-    PrintGLText(gl.FontSmall, "Beispiel 10.1: Picking-Mechanismus", -4.0, -10.0);
+    PrintCaption(gl, PickingSubtitle);
     glRotatef(s.Angle, s.RotAxis[0], s.RotAxis[1], s.RotAxis[2]);
 
     // The translations accumulate: each solid is placed from the one before.

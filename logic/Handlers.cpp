@@ -44,12 +44,9 @@ void RadioGroup2Select(DemoModel& state, int index)
 
 void RadioGroup3Select(DemoModel& state, int index)
 {
-    switch (index) {
-    case 0: setVec(state.Eye, 0, 0, 30); break;
-    case 1: setVec(state.Eye, 10, 0, 30); break;
-    case 2: setVec(state.Eye, 0, 10, 30); break;
-    case 3: setVec(state.Eye, 10, 10, 30); break;
-    default: break;
+    if (index >= 0 && index < ViewpointCount) {
+        const float* eye = Viewpoints[index];
+        setVec(state.Eye, eye[0], eye[1], eye[2]);
     }
 }
 

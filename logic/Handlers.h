@@ -7,6 +7,12 @@
 #include <QString>
 #include <cstdint>
 
+// Where the camera stands for each item of "Blickpunkt", in its order; it
+// looks at the origin.
+inline constexpr int ViewpointCount = 4;
+inline constexpr float Viewpoints[ViewpointCount][3] = {
+    {0, 0, 30}, {10, 0, 30}, {0, 10, 30}, {10, 10, 30}};
+
 void RadioGroup1Select(DemoModel& state, int index); // movement axis
 void RadioGroup2Select(DemoModel& state, int index); // projection
 void RadioGroup3Select(DemoModel& state, int index); // viewpoint

@@ -31,6 +31,29 @@ enum class PressAction : std::uint8_t {
     PickControlPoint,
 };
 
+// The window's three bitmap fonts, by character height.
+enum class CaptionFont : std::uint8_t { Small, Medium, Large };
+
+// A font's character height in logical pixels.
+constexpr int CaptionFontPixels(CaptionFont font)
+{
+    switch (font) {
+    case CaptionFont::Small: return 15;
+    case CaptionFont::Medium: return 20;
+    case CaptionFont::Large: return 30;
+    }
+    return 0;
+}
+
+// A line of bitmap text in the scene: the frame's title, a lesson's subtitle.
+// Its raster position is the point (x, y) of the plane z = 0, where the
+// camera and the projection of the frame put it.
+struct CaptionFacts {
+    const char* text;
+    double x, y;
+    CaptionFont font;
+};
+
 struct LessonCard {
     Example example;
     // "10.1": the pull-down's caption and every text that names the lesson.
@@ -54,6 +77,8 @@ struct LessonCard {
     bool listing;
     // The selection name the title and subtitle are drawn under.
     GLuint captionName;
+    // The line the lesson writes under its figures.
+    const CaptionFacts* subtitle;
     // The object a selection name stands for.
     QString (*nameMeaning)(GLuint name);
     // The explanation window's text: the lesson's calls with the arguments

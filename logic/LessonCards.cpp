@@ -25,6 +25,7 @@ const LessonCard PickingCard = {
     // A raster position counting as a hit is part of this lesson: the
     // captions keep the 0 the selection pass starts with.
     .captionName = 0,
+    .subtitle = &PickingSubtitle,
     .nameMeaning = PickingNameMeaning,
     .explanation = PickingExplanation,
 };
@@ -50,6 +51,7 @@ const LessonCard NurbsCard = {
     .listing = false,
     // A number is a control point here.
     .captionName = NoControlPoint,
+    .subtitle = &NurbsSubtitle,
     .nameMeaning = NurbsNameMeaning,
     .explanation = NurbsExplanation,
 };
@@ -67,6 +69,7 @@ const LessonCard FeedbackCard = {
     .pointFields = false,
     .listing = true,
     .captionName = 0,
+    .subtitle = &FeedbackSubtitle,
     .nameMeaning = FeedbackNameMeaning,
     .explanation = FeedbackExplanation,
 };

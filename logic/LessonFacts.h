@@ -83,6 +83,18 @@ inline constexpr std::int32_t SamplingToleranceAtLeast = 1;
 inline constexpr std::int32_t SamplingToleranceAtMost = 200;
 inline constexpr GLenum BookFeedbackType = GL_3D_COLOR;
 
+// The title every frame writes above the scene, and each lesson's subtitle
+// under it. Their places are points of the world: where they land in the
+// view follows the projection, the viewpoint and the view's size.
+inline constexpr CaptionFacts TitleCaption{"Projekt QUELVORN", -4.0, 10.0, CaptionFont::Medium};
+inline constexpr CaptionFacts PickingSubtitle{"Beispiel 10.1: Picking-Mechanismus", -4.0, -10.0,
+                                              CaptionFont::Small};
+inline constexpr CaptionFacts NurbsSubtitle{
+    "Beispiel 10.2: NURBS-Kurve,Verschiebung der Kontrollpunkte nach Selektion", -9.5, -10.0,
+    CaptionFont::Small};
+inline constexpr CaptionFacts FeedbackSubtitle{"Beispiel 10.3: Feedback-Modus", -4.0, -10.0,
+                                               CaptionFont::Small};
+
 // Each lesson's card: its menu entry, its words for a screen reader, what a
 // press does and how it is explained (logic/LessonCards.cpp).
 extern const LessonCard PickingCard;

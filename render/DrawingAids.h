@@ -3,7 +3,11 @@
 // Knows nothing of the window or of the user's model.
 #pragma once
 
+#include "logic/Lesson.h"
+
 #include <GL/gl.h>
+
+struct GLResources;
 
 // A length in logical pixels (a glyph height, a point size, a line width)
 // in the device pixels GL counts, at `pixelRatio` device pixels to one.
@@ -34,6 +38,19 @@ void DrawAxes(GLfloat xLength, GLfloat yLength, GLfloat zLength, GLfloat lineWid
 // Writes `text` (8-bit codes) through the font block at `listBase`, starting at
 // the raster position (x, y, 0), in the current colour, unlit and unblended.
 void PrintGLText(GLuint listBase, const char* text, double x, double y);
+
+// Where the ink of `text` reaches in the glyphs MakeFontLists makes for
+// `faceName` at `pixelHeight`, in device pixels from the raster position:
+// left and right along the line, up and down from the baseline. Each bound is
+// one past the last pixel of ink, so that the text lies within it wherever GL
+// rounds the raster position to.
+struct InkReach {
+    int left = 0, right = 0, up = 0, down = 0;
+};
+InkReach TextInkReach(const char* faceName, int pixelHeight, const char* text);
+
+// Writes `caption` through its font of `gl`, as PrintGLText.
+void PrintCaption(const GLResources& gl, const CaptionFacts& caption);
 
 // Fills the 256 lists from `listBase` with the glyphs of `faceName` at a
 // character height of `pixelHeight` pixels: list base + c draws glyph c

@@ -2,6 +2,7 @@
 
 #include "logic/DemoModel.h"
 #include "logic/FrameMeasure.h"
+#include "logic/LessonFacts.h"
 #include "logic/Projection.h"
 #include "render/DrawingAids.h"
 #include "render/GLResources.h"
@@ -59,7 +60,7 @@ SceneFrame::SceneFrame(const GLResources& gl, const DemoModel& s, double pixelRa
     }
 
     glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
-    PrintGLText(gl.FontMedium, "Projekt QUELVORN", -4.0, 10.0);
+    PrintCaption(gl, TitleCaption);
 }
 
 SceneFrame::~SceneFrame()

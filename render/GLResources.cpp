@@ -3,6 +3,16 @@
 #include "render/GLSetup.h"
 #include "render/NurbsStrips.h"
 
+GLuint FontBase(const GLResources& gl, CaptionFont font)
+{
+    switch (font) {
+    case CaptionFont::Small: return gl.FontSmall;
+    case CaptionFont::Medium: return gl.FontMedium;
+    case CaptionFont::Large: return gl.FontLarge;
+    }
+    return 0;
+}
+
 GLResources MakeGLResources(double pixelRatio)
 {
     GLResources gl;

@@ -4,6 +4,8 @@
 // window owns one set, a test or the benchmark's floor makes its own.
 #pragma once
 
+#include "logic/Lesson.h"
+
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -20,6 +22,9 @@ struct GLResources {
     GLUnurbs* Nurb1 = nullptr;
     GLUnurbs* Nurb2 = nullptr;
 };
+
+// The block of glyph lists of `font`.
+GLuint FontBase(const GLResources& gl, CaptionFont font);
 
 // The fonts for `pixelRatio` and the NURBS renderers, in the current context.
 GLResources MakeGLResources(double pixelRatio);

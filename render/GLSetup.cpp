@@ -3,20 +3,35 @@
 #include "render/DrawingAids.h"
 #include "render/GLResources.h"
 
+namespace {
+// The face of every bitmap font; Liberation Sans stands in for it where Arial
+// is not installed.
+constexpr const char* CaptionFace = "Arial";
+} // namespace
+
 void MakeFonts(GLResources& gl, double pixelRatio)
 {
     // The window's set of fonts has three sizes. No lesson writes in the
     // largest yet; it is made with the others so that one can.
     const struct {
         GLuint* base;
-        int logicalPixels;
-    } fonts[] = {{&gl.FontSmall, 15}, {&gl.FontMedium, 20}, {&gl.FontLarge, 30}};
+        CaptionFont size;
+    } fonts[] = {{&gl.FontSmall, CaptionFont::Small},
+                 {&gl.FontMedium, CaptionFont::Medium},
+                 {&gl.FontLarge, CaptionFont::Large}};
     for (const auto& font : fonts) {
         if (*font.base == 0)
             *font.base = glGenLists(256);
-        MakeFontLists(*font.base, "Arial", DevicePixels(font.logicalPixels, pixelRatio));
+        MakeFontLists(*font.base, CaptionFace,
+                      DevicePixels(CaptionFontPixels(font.size), pixelRatio));
     }
     gl.FontRatio = pixelRatio;
+}
+
+InkReach CaptionInkReach(const CaptionFacts& caption, double pixelRatio)
+{
+    return TextInkReach(CaptionFace, DevicePixels(CaptionFontPixels(caption.font), pixelRatio),
+                        caption.text);
 }
 
 void SetFixedGLState()

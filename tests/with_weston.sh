@@ -53,13 +53,20 @@ renderer=--use-pixman
 weston --help 2>&1 | grep -q -- '--renderer' && renderer=--renderer=pixman
 socket="quelvorn-$$"
 # No panel: the desktop shell's panel client starts beside the program, and
-# weston 10 gives a window maximised before the panel is up the whole output
-# and keeps it so, the window's bottom then lying under the output's edge.
-# Without a panel every maximised window has the whole output.
+# weston gives a window maximised before the panel is up the whole output and
+# keeps it so, the window's bottom then lying under the output's edge. Without
+# a panel every maximised window has the whole output. With
+# QUELVORN_WESTON_PANEL set the shell is as it comes, its panel across the
+# top; a command that starts a program on it waits for the panel to show, as
+# a program started from a desktop finds it up (program/wayland_start.sh).
 # No fade at start and none when a window comes up: the compositor's picture
 # (weston-screenshooter) shows what the clients painted, not a step of an
 # animation.
-printf '[shell]\npanel-position=none\nstartup-animation=none\nanimation=none\n' >"$work/weston.ini"
+if [ -n "${QUELVORN_WESTON_PANEL:-}" ]; then
+    printf '[shell]\nstartup-animation=none\nanimation=none\n' >"$work/weston.ini"
+else
+    printf '[shell]\npanel-position=none\nstartup-animation=none\nanimation=none\n' >"$work/weston.ini"
+fi
 
 seat_display=""
 if [ "$scale" = seat ]; then

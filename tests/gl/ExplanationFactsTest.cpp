@@ -171,10 +171,19 @@ void expectTheSelectBuffer(const QString& text, const SelectionResult& pass)
     }
 }
 
+// GL's own selection pass at the pointer, in the view as it is: taken at
+// once after the press, before the panel, opened later, narrows the view.
+SelectionResult ownPass(QPoint pointer)
+{
+    const double ratio = view()->devicePixelRatioF();
+    return form().RunSelectionPass({pointer.x() * ratio, pointer.y() * ratio});
+}
+
 // The selection pass a press made, checked against GL: the buffer size GL
 // was given, the pick matrix around the press in GL's viewport, the
-// projection GL drew the frame with, and the records.
-void expectThePress(const QString& text, const GLState& gl, QPoint pointer)
+// projection GL drew the frame with, and the records GL's own pass left.
+void expectThePress(const QString& text, const GLState& gl, QPoint pointer,
+                    const SelectionResult& own)
 {
     EXPECT_TRUE(text.contains(QStringLiteral("  glSelectBuffer(%1, SelectBuffer);")
                                   .arg(glInteger(GL_SELECTION_BUFFER_SIZE))))
@@ -190,7 +199,7 @@ void expectThePress(const QString& text, const GLState& gl, QPoint pointer)
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(pick[4 + k], gl.viewport[k]) << "viewport " << k;
     expectSameMatrix(matrixOfCall(text), gl.projection, "projection");
-    expectTheSelectBuffer(text, form().RunSelectionPass({x, gl.viewport[3] - y}));
+    expectTheSelectBuffer(text, own);
 }
 
 } // namespace
@@ -235,10 +244,11 @@ TEST(ExplanationFacts, APressIsExplainedWithGLsOwnNumbers)
         }
         const QPoint pointer(int(view()->width() * c.at.x()), int(view()->height() * c.at.y()));
         pressAt(pointer);
+        const SelectionResult own = ownPass(pointer);
         openPanel();
         const QString text = panelText();
         SCOPED_TRACE(text.toStdString());
-        expectThePress(text, gl, pointer);
+        expectThePress(text, gl, pointer, own);
         closePanel();
     }
     resetScene();
@@ -271,7 +281,7 @@ TEST(ExplanationFacts, APickAndADragAreExplainedWithGLsOwnNumbers)
                               model().EditCtrlPoints[c.point][1]};
         QTest::mousePress(view(), Qt::LeftButton, {}, from);
         ASSERT_EQ(model().PickedPoint, GLuint(c.point));
-        expectThePress(panelText(), gl, from);
+        expectThePress(panelText(), gl, from, ownPass(from));
         const QPoint to(int(view()->width() * c.to.x()), int(view()->height() * c.to.y()));
         QTest::mouseMove(view(), to);
         QTest::mouseRelease(view(), Qt::LeftButton, {}, to);

@@ -231,12 +231,12 @@ TEST(Explanation, ThePickOutlineGoesWhenTheViewItWasMadeInChanges)
         {"10.1, a smaller window", Example::Picking,
          [&f] {
              showNormalWindow();
-             f.resize(900, 700);
+             f.resize(1100, 800);
              QElapsedTimer waited;
              waited.start();
-             while (view()->width() > 900 && waited.elapsed() < 3000)
+             while (view()->width() > 1100 && waited.elapsed() < 3000)
                  pump(20);
-             ASSERT_LE(view()->width(), 900);
+             ASSERT_LE(view()->width(), 1100);
          },
          false},
         {"10.2, the next frame with nothing changed", Example::NurbsCurves, [] {}, true},

@@ -64,9 +64,9 @@ TEST(FrameSize, ParallelBoundsFollowTheClientAreaAndSurvivePerspective)
     const qreal ratio = view()->devicePixelRatioF();
     showNormalWindow();
     f.setGeometry(QRect(QPoint(0, 0),
-                        QSize(qRound(1000 / ratio), qRound(500 / ratio) + f.menuBar()->height())));
+                        QSize(qRound(1100 / ratio), qRound(550 / ratio) + f.menuBar()->height())));
     pump(100);
-    ASSERT_EQ(frames().clientPixels(), QSize(1000, 500));
+    ASSERT_EQ(frames().clientPixels(), QSize(1100, 550));
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     EXPECT_EQ(lastFrame().ViewWidth, 40.0f);
     EXPECT_EQ(lastFrame().ViewHeight, 20.0f);
@@ -82,7 +82,7 @@ TEST(FrameSize, ParallelBoundsFollowTheClientAreaAndSurvivePerspective)
     items("RadioGroup2")->button(0)->click();
     ASSERT_TRUE(model().PerspectiveOn);
     f.setGeometry(QRect(QPoint(0, 0),
-                        QSize(qRound(800 / ratio), qRound(600 / ratio) + f.menuBar()->height())));
+                        QSize(qRound(1200 / ratio), qRound(900 / ratio) + f.menuBar()->height())));
     pump(100);
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     EXPECT_EQ(lastFrame().ViewWidth, 40.0f);
@@ -91,7 +91,7 @@ TEST(FrameSize, ParallelBoundsFollowTheClientAreaAndSurvivePerspective)
     // GL keeps the matrix in floats: tolerances of a few float steps.
     const double fovScale = 1.0 / std::tan(25.0 * std::numbers::pi / 180.0);
     EXPECT_NEAR(m[5], fovScale, 1e-6 * fovScale) << "a field of view of 50 degrees up and down";
-    EXPECT_NEAR(m[0] * 800.0 / 600.0, m[5], 1e-6 * fovScale) << "aspect from the viewport";
+    EXPECT_NEAR(m[0] * 1200.0 / 900.0, m[5], 1e-6 * fovScale) << "aspect from the viewport";
     resetScene();
 }
 
@@ -113,11 +113,12 @@ TEST(FrameSize, EmptyClientAreaStillDrawsAndLeavesNoNaN)
         SCOPED_TRACE(testing::Message() << (c.perspective ? "perspective " : "parallel ")
                                         << c.size.width() << "x" << c.size.height());
         items("RadioGroup2")->button(c.perspective ? 0 : 1)->click();
-        // The main window's layout never gives its centre a zero size, so the
-        // view is squeezed directly; the paint follows before any relayout.
-        view()->resize(c.size);
-        ASSERT_EQ(frames().clientPixels(), c.size);
-        f.FormPaint();
+        // The view keeps a smallest size, so the frame is handed a client
+        // area of that size directly.
+        FrameSnapshot frame = f.NextFrame();
+        frame.clientWidth = c.size.width();
+        frame.clientHeight = c.size.height();
+        f.RenderFrame(frame);
         EXPECT_EQ(lastFrame().Viewport[2], c.size.width());
         EXPECT_EQ(lastFrame().Viewport[3], c.size.height());
         for (double v : {double(lastFrame().ViewWidth), double(lastFrame().ViewHeight)})
@@ -130,7 +131,6 @@ TEST(FrameSize, EmptyClientAreaStillDrawsAndLeavesNoNaN)
         glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &depth);
         EXPECT_EQ(depth, 0);
     }
-    view()->resize(full);
     resetScene();
     EXPECT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     EXPECT_EQ(lastFrame().ViewWidth, 40.0f);

@@ -160,6 +160,10 @@ void resetScene()
         waited.start();
         while (view()->width() < f.width() && waited.elapsed() < 2000)
             pump(20);
+        // A frame drawn and shown at the width the view has again: Mesa
+        // takes a window's new size for its back buffer when a frame is
+        // shown, and the tests read frames they draw but never show.
+        f.FormPaint();
     }
     // On Wayland the compositor chooses the maximised size: no work area.
     const bool placedByCompositor = QGuiApplication::platformName() == QLatin1String("wayland");

@@ -1,11 +1,16 @@
 // Reads a screenshot of the compositor's output with the program maximised on
-// it at start, and says whether the window shows as it should: the view's
-// background fills the client area with no black band and nothing but the
-// program's name on it, and each of the five controls shown at start lies
-// whole at the place the layout gives it in a window of that outer size.
+// it at start, and says whether the window shows as it should: the window
+// lies on the output whole, below the compositor's panel and down to the
+// output's lower edge; the view's background fills its client area with no
+// black band and nothing but the program's name on it; and each of the five
+// controls shown at start lies whole on the output at the place the layout
+// gives it in a window of the outer size the output shows.
 // Usage: start_picture PICTURE SCALE; exit status 0 when all holds.
+//        start_picture --panel PICTURE SCALE; exit status 0 when the
+//        compositor's panel shows across the top.
 #include "logic/Layout.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -47,22 +52,52 @@ QString rectText(const QRect& r)
     return QStringLiteral("(%1,%2) %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// The rows of the compositor's panel, dark, across the top of the output.
+int panelRows(const QImage& picture)
+{
+    int rows = 0;
+    while (rows < picture.height() && isDark(picture.pixel(picture.width() / 2, rows)))
+        ++rows;
+    return rows;
+}
+
+// The rows of the lowest control in column x that the output shows, found
+// from its lower edge up: past the window's frame, where it shows, and the
+// view's background below the control.
+int lowestControlRows(const QImage& picture, int x, bool frameBelow)
+{
+    int y = picture.height() - 1;
+    if (frameBelow)
+        while (y >= 0 && !isBackground(picture.pixel(x, y)))
+            --y;
+    while (y >= 0 && isBackground(picture.pixel(x, y)))
+        --y;
+    const int bottom = y;
+    while (y >= 0 && !isBackground(picture.pixel(x, y)))
+        --y;
+    return bottom - y;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s PICTURE SCALE\n", argv[0]);
+    const bool panelOnly = argc == 4 && QByteArray(argv[1]) == "--panel";
+    if (argc != 3 && !panelOnly) {
+        std::fprintf(stderr, "usage: %s [--panel] PICTURE SCALE\n", argv[0]);
         return 2;
     }
     const QImage picture =
-        QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
-    const int scale = std::atoi(argv[2]);
+        QImage(QString::fromLocal8Bit(argv[argc - 2])).convertToFormat(QImage::Format_RGB32);
+    const int scale = std::atoi(argv[argc - 1]);
     if (picture.isNull() || scale < 1) {
         std::fprintf(stderr, "no picture, or no scale\n");
         return 2;
     }
     const int width = picture.width(), height = picture.height();
+    // weston's panel is 32 logical pixels high; half of it, drawn, is up.
+    if (panelOnly)
+        return panelRows(picture) >= 16 * scale ? 0 : 1;
 
     // The client area: the box round every pixel of the background.
     QRect view;
@@ -76,13 +111,17 @@ int main(int argc, char** argv)
           "the view fills the maximised window", rectText(view));
 
     // The compositor's panel, dark, across the top; the maximised window
-    // takes the rest of the output.
-    int panel = 0;
-    while (panel < height && isDark(picture.pixel(width / 2, panel)))
-        ++panel;
+    // takes the rest of the output, down to its lower edge. A window that
+    // runs on past that edge shows its view's background in the output's last
+    // rows, where its own frame belongs: the outer size the compositor shows
+    // is then smaller than the one the window was laid out for.
+    const int panel = panelRows(picture);
     const int outerWidth = width / scale, outerHeight = (height - panel) / scale;
     std::printf("output %dx%d at scale %d, panel %d px, window %dx%d\n", width, height, scale,
                 panel, outerWidth, outerHeight);
+    check(!view.isEmpty() && view.bottom() < height - 1,
+          "the window ends on the output: its frame shows below the view",
+          QStringLiteral("the view's last row %1 of %2").arg(view.bottom()).arg(height));
 
     // No band of black anywhere in the window: text and lines are short.
     int longest = 0, longestRow = -1;
@@ -101,6 +140,15 @@ int main(int argc, char** argv)
           QStringLiteral("longest black run %1 px, row %2").arg(longest).arg(longestRow));
 
     const ControlLayout layout = LayoutForOuterSize(outerWidth, outerHeight);
+    // Each column's lowest control as the output shows it, wherever the
+    // window put it.
+    const bool frameBelow = !isBackground(picture.pixel(view.center().x(), height - 1));
+    for (const auto& [name, place] :
+         {std::pair{"RadioGroup2", layout.RadioGroup2}, std::pair{"Panel2", layout.Panel2}}) {
+        const int x = view.left() + place.center().x() * scale;
+        std::printf("%s: %d of %d rows on the output\n", name,
+                    lowestControlRows(picture, x, frameBelow) / scale, place.height());
+    }
     const std::pair<const char*, QRect> shown[] = {{"Panel1", layout.Panel1},
                                                    {"RadioGroup1", layout.RadioGroup1},
                                                    {"RadioGroup2", layout.RadioGroup2},

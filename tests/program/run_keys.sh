@@ -75,18 +75,19 @@ kill -0 "$pid" 2>/dev/null || fail "program died while in use"
 
 # F1 shows the explanation, a panel docked on the window's right edge, and
 # hides it again; "Ende" below ends the program with it shown. Seen from
-# outside: the panel's white where the view's pale yellow was, along a short
-# row half way down the right edge, clear of the controls there (the window,
-# maximised with no window manager, starts at the screen's corner).
+# outside: the panel (its white, and the text on it, which may fill its
+# width) where the view's pale yellow was, along a short row half way down
+# the right edge, clear of the controls there (the window, maximised with no
+# window manager, starts at the screen's corner).
 read -r W H < <(window_size "$wid")
-white_in_row() {  # x y length on the screen: prints how many pixels are white
+pale_in_row() {  # x y length on the screen: prints how many pixels are the view's
     xwd -root -silent | xwdtopnm 2>/dev/null | pnmdepth 255 |
         pnmcut -left "$1" -top "$2" -width "$3" -height 1 | pnmtoplainpnm |
         tail -n +4 | tr -s ' \n' '\n\n' | grep -v '^$' | paste - - - |
-        awk '$1 == 255 && $2 == 255 && $3 == 255' | wc -l
+        awk '$1 >= 250 && $2 >= 250 && $3 >= 222 && $3 <= 238' | wc -l
 }
-explanation() { [ "$(white_in_row $((W - 100)) $((H / 2)) 40)" -ge 30 ]; }
-no_explanation() { [ "$(white_in_row $((W - 100)) $((H / 2)) 40)" -le 5 ]; }
+explanation() { [ "$(pale_in_row $((W - 100)) $((H / 2)) 40)" -le 5 ]; }
+no_explanation() { [ "$(pale_in_row $((W - 100)) $((H / 2)) 40)" -ge 30 ]; }
 no_explanation || fail "the explanation was shown before F1"
 key_into F1
 wait_for explanation || fail "F1 showed no explanation"

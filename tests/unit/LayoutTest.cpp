@@ -1,10 +1,15 @@
 // Places of the seven free-standing controls, from the outer size of the
-// maximised window.
+// maximised window, and the smallest view they work in.
 #include "logic/Layout.h"
+#include "logic/Handlers.h"
+#include "logic/LessonFacts.h"
+#include "logic/Projection.h"
 
+#include <QRectF>
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -96,5 +101,131 @@ TEST(Layout, ColumnsFollowTheOuterSize)
         // The two at the top do not depend on the height.
         EXPECT_EQ(edgesOf(l.FBText).top, 20);
         EXPECT_EQ(edgesOf(l.Panel4).top, 20);
+    }
+}
+
+// The smallest view, worked out from the layout, judged here by placing each
+// lesson's controls and captions afresh, caption by caption through the
+// frame's own projection and camera, and seeing what covers what.
+namespace {
+
+const LessonCard* const lessons[] = {&PickingCard, &NurbsCard, &FeedbackCard};
+
+// Ink reaches of the size the window's fonts have at ratios 1 and 2: the
+// title's 20 pixels and the subtitles' 15, the long one of 10.2 included.
+struct Reaches {
+    const char* name;
+    TextReach title, picking, nurbs, feedback;
+};
+
+std::function<TextReach(const CaptionFacts&)> reachesOf(const Reaches& r)
+{
+    return [r](const CaptionFacts& caption) {
+        if (&caption == &TitleCaption)
+            return r.title;
+        if (&caption == &PickingSubtitle)
+            return r.picking;
+        if (&caption == &NurbsSubtitle)
+            return r.nurbs;
+        return r.feedback;
+    };
+}
+
+enum class Fault { None, ControlOutside, ControlsMeet, CaptionCovered, CaptionCut };
+
+const char* nameOf(Fault f)
+{
+    switch (f) {
+    case Fault::None: return "none";
+    case Fault::ControlOutside: return "a control outside the view";
+    case Fault::ControlsMeet: return "two controls meet";
+    case Fault::CaptionCovered: return "a control over a caption";
+    case Fault::CaptionCut: return "a caption not whole in the view";
+    }
+    return "?";
+}
+
+constexpr double rounding = 1e-6;
+
+// The first fault found in a view of w × h in a window `margins` larger, in
+// each lesson, from each viewpoint, in the parallel projection.
+Fault faultAt(int w, int h, QSize margins, const Reaches& r)
+{
+    const QRect view(0, 0, w, h);
+    const ControlLayout layout = LayoutForOuterSize(w + margins.width(), h + margins.height());
+    const auto call = FrameProjection(false, w, h, w, h);
+    const auto reachOf = reachesOf(r);
+    for (const LessonCard* lesson : lessons) {
+        const std::vector<QRect> shown = ShownControls(layout, lesson);
+        for (size_t i = 0; i < shown.size(); ++i) {
+            if (!view.contains(shown[i]))
+                return Fault::ControlOutside;
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                if (shown[i].intersects(shown[j]))
+                    return Fault::ControlsMeet;
+        }
+        for (const float* eye : Viewpoints) {
+            const Matrix4 m = Multiplied(ProjectionMatrix(*call), LookAtOriginMatrix(eye));
+            for (const CaptionFacts* caption : {&TitleCaption, lesson->subtitle}) {
+                const Vector4 clip = Transformed(m, {caption->x, caption->y, 0.0, 1.0});
+                const double x = (clip[0] / clip[3] + 1.0) / 2.0 * w;
+                const double y = (1.0 - clip[1] / clip[3]) / 2.0 * h;
+                const TextReach reach = reachOf(*caption);
+                // Edges that meet exactly may come out a rounding error
+                // apart either way.
+                const QRectF ink = QRectF(QPointF(x + reach.left, y - reach.up),
+                                          QPointF(x + reach.right, y + reach.down))
+                                       .adjusted(rounding, rounding, -rounding, -rounding);
+                for (const QRect& control : shown)
+                    if (QRectF(control).intersects(ink))
+                        return Fault::CaptionCovered;
+                if (!QRectF(view).adjusted(1, 1, -1, -1).contains(ink))
+                    return Fault::CaptionCut;
+            }
+        }
+    }
+    return Fault::None;
+}
+
+} // namespace
+
+TEST(Layout, TheSmallestViewIsClearAndNoPixelLessIs)
+{
+    const Reaches ratio1{
+        "fonts at ratio 1", {-1, 178, 18, 6}, {-1, 235, 14, 5}, {-1, 499, 14, 5}, {-1, 204, 14, 5}};
+    const Reaches ratio2{"fonts at ratio 2",
+                         {-0.5, 181, 18, 4.5},
+                         {-0.5, 241, 14, 4},
+                         {-0.5, 514, 14, 4},
+                         {-0.5, 210, 14, 4}};
+    struct Case {
+        const char* window;
+        QSize margins;
+    };
+    const Case windows[] = {{"a menu bar alone (X11, no window manager)", {0, 20}},
+                            {"Qt's own frame and title bar (Wayland)", {6, 53}},
+                            {"a window manager's thin frame", {2, 44}}};
+    for (const Reaches& r : {ratio1, ratio2}) {
+        for (const Case& c : windows) {
+            SCOPED_TRACE(std::string(r.name) + ", " + c.window);
+            const QSize least = SmallestViewSize(c.margins, lessons, reachesOf(r));
+            const int w = least.width(), h = least.height();
+            EXPECT_EQ(faultAt(w, h, c.margins, r), Fault::None);
+            EXPECT_NE(faultAt(w, h - 1, c.margins, r), Fault::None) << "one pixel lower";
+            // One pixel narrower, a taller view has a caption under a control.
+            bool covered = false;
+            for (int taller = h; taller < 2000 && !covered; ++taller)
+                covered = faultAt(w - 1, taller, c.margins, r) == Fault::CaptionCovered;
+            EXPECT_TRUE(covered) << "one pixel narrower";
+            // Every larger view keeps the controls apart and the captions
+            // clear of them; a view much wider than high may push a caption
+            // out of sight, but puts none under a control.
+            for (int wider = w; wider < 2600; wider += 13)
+                for (int taller = h; taller < 1700; taller += 11) {
+                    const Fault f = faultAt(wider, taller, c.margins, r);
+                    ASSERT_TRUE(f == Fault::None || f == Fault::CaptionCut)
+                        << nameOf(f) << " at " << wider << "x" << taller;
+                }
+        }
     }
 }
