@@ -1,7 +1,5 @@
 #include "render/DrawingAids.h"
 
-#include "render/GLResources.h"
-
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -65,11 +63,6 @@ void PrintGLText(GLuint listBase, const char* text, double x, double y)
         glEnable(GL_BLEND);
     if (lit)
         glEnable(GL_LIGHTING);
-}
-
-void PrintCaption(const GLResources& gl, const CaptionFacts& caption)
-{
-    PrintGLText(FontBase(gl, caption.font), caption.text, caption.x, caption.y);
 }
 
 namespace {

@@ -3,11 +3,7 @@
 // Knows nothing of the window or of the user's model.
 #pragma once
 
-#include "logic/Lesson.h"
-
 #include <GL/gl.h>
-
-struct GLResources;
 
 // A length in logical pixels (a glyph height, a point size, a line width)
 // in the device pixels GL counts, at `pixelRatio` device pixels to one.
@@ -48,9 +44,6 @@ struct InkReach {
     int left = 0, right = 0, up = 0, down = 0;
 };
 InkReach TextInkReach(const char* faceName, int pixelHeight, const char* text);
-
-// Writes `caption` through its font of `gl`, as PrintGLText.
-void PrintCaption(const GLResources& gl, const CaptionFacts& caption);
 
 // Fills the 256 lists from `listBase` with the glyphs of `faceName` at a
 // character height of `pixelHeight` pixels: list base + c draws glyph c

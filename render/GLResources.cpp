@@ -1,5 +1,6 @@
 #include "render/GLResources.h"
 
+#include "render/DrawingAids.h"
 #include "render/GLSetup.h"
 #include "render/NurbsStrips.h"
 
@@ -11,6 +12,11 @@ GLuint FontBase(const GLResources& gl, CaptionFont font)
     case CaptionFont::Large: return gl.FontLarge;
     }
     return 0;
+}
+
+void PrintCaption(const GLResources& gl, const CaptionFacts& caption)
+{
+    PrintGLText(FontBase(gl, caption.font), caption.text, caption.x, caption.y);
 }
 
 GLResources MakeGLResources(double pixelRatio)

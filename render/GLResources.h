@@ -25,6 +25,8 @@ struct GLResources {
 
 // The block of glyph lists of `font`.
 GLuint FontBase(const GLResources& gl, CaptionFont font);
+// Writes `caption` through its font, as PrintGLText.
+void PrintCaption(const GLResources& gl, const CaptionFacts& caption);
 
 // The fonts for `pixelRatio` and the NURBS renderers, in the current context.
 GLResources MakeGLResources(double pixelRatio);
