@@ -34,24 +34,6 @@
 
 namespace {
 
-void openPanel()
-{
-    if (!explaining())
-        part<QAction>("Erklaerung1")->trigger();
-    pump(20);
-}
-
-void closePanel()
-{
-    TForm1& f = form();
-    if (explaining())
-        part<ExplanationPanel>("Erklaerung")->hideAndGiveBack();
-    QElapsedTimer waited;
-    waited.start();
-    while (view()->width() < f.width() && waited.elapsed() < 2000)
-        pump(20);
-}
-
 QString panelText()
 {
     return part<ExplanationPanel>("Erklaerung")->Text->toPlainText();
@@ -235,21 +217,21 @@ TEST(ExplanationFacts, APressIsExplainedWithGLsOwnNumbers)
         const auto pressAt = [](QPoint at) {
             reportOf([&] { QTest::mouseClick(view(), Qt::LeftButton, {}, at); });
         };
-        openPanel();
+        showExplanation();
         GLState gl = stateAfterFrame();
         if (c.openedAfter) {
             pressAt(QPoint(view()->width() / 8, view()->height() / 8));
-            closePanel();
+            hideExplanation();
             gl = stateAfterFrame();
         }
         const QPoint pointer(int(view()->width() * c.at.x()), int(view()->height() * c.at.y()));
         pressAt(pointer);
         const SelectionResult own = ownPass(pointer);
-        openPanel();
+        showExplanation();
         const QString text = panelText();
         SCOPED_TRACE(text.toStdString());
         expectThePress(text, gl, pointer, own);
-        closePanel();
+        hideExplanation();
     }
     resetScene();
 }
@@ -274,7 +256,7 @@ TEST(ExplanationFacts, APickAndADragAreExplainedWithGLsOwnNumbers)
         showCurves();
         items("RadioGroup2")->button(c.projection)->click();
         items("RadioGroup3")->button(c.viewpoint)->click();
-        openPanel();
+        showExplanation();
         const GLState gl = stateAfterFrame();
         const QPoint from = toPointer(pointOnScreen(c.point));
         const float lay[2] = {model().EditCtrlPoints[c.point][0],
@@ -320,13 +302,7 @@ TEST(ExplanationFacts, APickAndADragAreExplainedWithGLsOwnNumbers)
         // The way back from the pointer, by GL's own matrices of the frame.
         const double ratio = view()->devicePixelRatioF();
         const double winX = to.x() * ratio, winY = gl.viewport[3] - to.y() * ratio;
-        GLdouble camera[16];
-        glMatrixMode(GL_MODELVIEW);
-        glPushMatrix();
-        glLoadIdentity();
-        gluLookAt(model().Eye[0], model().Eye[1], model().Eye[2], 0, 0, 0, 0, 1, 0);
-        glGetDoublev(GL_MODELVIEW_MATRIX, camera);
-        glPopMatrix();
+        const std::array<GLdouble, 16> camera = cameraMatrix();
         for (int depth : {0, 1}) {
             const auto call =
                 callArguments(text.mid(text.indexOf(QStringLiteral("gluUnProject(%1, %2, %3,")
@@ -341,10 +317,10 @@ TEST(ExplanationFacts, APickAndADragAreExplainedWithGLsOwnNumbers)
                 EXPECT_EQ(call[3 + v], gl.viewport[v]);
         }
         GLdouble atNear[3], atFar[3];
-        ASSERT_TRUE(gluUnProject(winX, winY, 0, camera, gl.projection.data(), gl.viewport.data(),
-                                 &atNear[0], &atNear[1], &atNear[2]));
-        ASSERT_TRUE(gluUnProject(winX, winY, 1, camera, gl.projection.data(), gl.viewport.data(),
-                                 &atFar[0], &atFar[1], &atFar[2]));
+        ASSERT_TRUE(gluUnProject(winX, winY, 0, camera.data(), gl.projection.data(),
+                                 gl.viewport.data(), &atNear[0], &atNear[1], &atNear[2]));
+        ASSERT_TRUE(gluUnProject(winX, winY, 1, camera.data(), gl.projection.data(),
+                                 gl.viewport.data(), &atFar[0], &atFar[1], &atFar[2]));
         const double t = -atNear[2] / (atFar[2] - atNear[2]);
         const double hitX = atNear[0] + t * (atFar[0] - atNear[0]),
                      hitY = atNear[1] + t * (atFar[1] - atNear[1]);
@@ -381,7 +357,7 @@ TEST(ExplanationFacts, APickAndADragAreExplainedWithGLsOwnNumbers)
             }
             EXPECT_EQ(lines, 2);
         }
-        closePanel();
+        hideExplanation();
     }
     resetScene();
 }
@@ -408,7 +384,7 @@ TEST(ExplanationFacts, TheFeedbackPassIsExplainedWithGLsOwnNumbers)
         items("RadioGroup1")->button(c.movement)->click();
         part<QSpinBox>("Wert1")->setValue(c.value1);
         model().Angle = c.angle;
-        openPanel();
+        showExplanation();
         const GLState gl = stateAfterFrame();
         const QString text = panelText();
         SCOPED_TRACE(text.toStdString());
@@ -489,7 +465,7 @@ TEST(ExplanationFacts, TheFeedbackPassIsExplainedWithGLsOwnNumbers)
         }
         // Two markers, two figures and their five corners at the least.
         EXPECT_GE(checked, 6);
-        closePanel();
+        hideExplanation();
     }
     resetScene();
 }

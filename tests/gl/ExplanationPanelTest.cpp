@@ -35,14 +35,6 @@
 
 namespace {
 
-ExplanationPanel* showPanel()
-{
-    if (!explaining())
-        part<QAction>("Erklaerung1")->trigger();
-    pump(50);
-    return explaining();
-}
-
 QString shown()
 {
     return part<ExplanationPanel>("Erklaerung")->Text->toPlainText();
@@ -156,7 +148,7 @@ TEST(ExplanationPanel, StaysInViewBesideAViewThatKeepsItsControlsAndPicksRight)
 {
     resetScene();
     const int fullWidth = view()->width();
-    ExplanationPanel* panel = showPanel();
+    ExplanationPanel* panel = showExplanation(50);
     ASSERT_NE(panel, nullptr);
     QElapsedTimer waited;
     waited.start();
@@ -281,7 +273,7 @@ TEST(ExplanationPanel, ASelectionSurvivesTheTurningOf103)
     // Turning about the z axis, the figure's window coordinates change
     // with every tick.
     items("RadioGroup1")->button(3)->click();
-    ExplanationPanel* panel = showPanel();
+    ExplanationPanel* panel = showExplanation(50);
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     ExplanationBox* text = panel->Text;
@@ -314,7 +306,7 @@ TEST(ExplanationPanel, ASelectionSurvivesTheTurningOf103)
 TEST(ExplanationPanel, TheExplanationAndTheListingZoom)
 {
     showListing();
-    ExplanationPanel* panel = showPanel();
+    ExplanationPanel* panel = showExplanation(50);
     ASSERT_NE(panel, nullptr);
     struct Box {
         const char* what;
@@ -377,7 +369,7 @@ TEST(ExplanationPanel, TheExplanationAndTheListingZoom)
 TEST(ExplanationPanel, CallsFitWhenWideAndWrapBetweenArgumentsWhenNarrow)
 {
     resetScene();
-    ExplanationPanel* panel = showPanel();
+    ExplanationPanel* panel = showExplanation(50);
     ASSERT_NE(panel, nullptr);
     // The width it asks for on a 1920 × 1080 screen is within its share.
     EXPECT_LE(panel->widthFor(ExplanationPanel::WidestCall, 1.0),
@@ -502,7 +494,7 @@ TEST(ExplanationPanel, AnArgumentIsMarkedWhileChangedAndTheBookOrALessonBringsIt
     EXPECT_EQ(QApplication::focusWidget(), view());
 
     // Shown again, it shows the value; its button brings back the book's.
-    showPanel();
+    showExplanation(50);
     EXPECT_EQ(arguments->PickWidth->value(), 5);
     marked(true);
     arguments->PickBook->click();

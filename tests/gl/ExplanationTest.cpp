@@ -24,24 +24,9 @@
 
 namespace {
 
-ExplanationPanel* openExplanation()
-{
-    if (!explaining())
-        part<QAction>("Erklaerung1")->trigger();
-    pump(20);
-    return explaining();
-}
-
 void closeExplanation()
 {
-    TForm1& f = form();
-    if (explaining())
-        part<ExplanationPanel>("Erklaerung")->hideAndGiveBack();
-    // The view takes back the panel's width.
-    QElapsedTimer waited;
-    waited.start();
-    while (view()->width() < f.width() && waited.elapsed() < 2000)
-        pump(20);
+    hideExplanation();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
 }
 
@@ -139,10 +124,10 @@ TEST(Explanation, F1OpensAndClosesItWhereverTheKeyboardIs)
 
     // Its own close button, and the main window closing ("Ende", the close
     // button, the system menu all come as this event).
-    openExplanation();
+    showExplanation();
     part<ExplanationPanel>("Erklaerung")->close();
     EXPECT_EQ(explaining(), nullptr);
-    openExplanation();
+    showExplanation();
     QCloseEvent closing;
     QCoreApplication::sendEvent(&f, &closing);
     EXPECT_EQ(explaining(), nullptr);
@@ -158,7 +143,7 @@ TEST(Explanation, APressOnTheCubeListsItsPickMatrixAndTheCubeNearest)
     model().RotAxis[1] = 1.0f;
     model().Angle = 45.0f;
     // Open first: the scene is measured in the window as the press finds it.
-    openExplanation();
+    showExplanation();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     const float overlap[3] = {6.0f, 3.0f, 0.0f};
     const QPointF window = project(overlap);
@@ -248,7 +233,7 @@ TEST(Explanation, ThePickOutlineGoesWhenTheViewItWasMadeInChanges)
         resetScene();
         InitCurveData(model());
         model().ExampleCase = c.example;
-        openExplanation();
+        showExplanation();
         ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
         const QPoint at(view()->width() / 2, view()->height() / 2);
         reportOf([&] { QTest::mouseClick(view(), Qt::LeftButton, {}, at); });
@@ -269,7 +254,7 @@ TEST(Explanation, ADragInPerspectiveListsTheTwoUnprojectedPoints)
     items("RadioGroup2")->button(0)->click();
     ASSERT_TRUE(model().PerspectiveOn);
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-    openExplanation();
+    showExplanation();
     QTest::mousePress(view(), Qt::LeftButton, {}, toPointer(pointOnScreen(7)));
     ASSERT_EQ(model().PickedPoint, 7u);
     const QPoint to(view()->width() * 2 / 5, view()->height() / 3);
@@ -355,7 +340,7 @@ TEST(Explanation, TheWorkedCornerIsTheListingsFirstLine)
                                                 << ", viewpoint " << viewpoint << ", turned "
                                                 << turn.angle << ", Value1 " << turn.value1);
                 showListing();
-                openExplanation();
+                showExplanation();
                 // Nothing runs the timer from here to the frame.
                 items("RadioGroup2")->button(projection)->click();
                 items("RadioGroup3")->button(viewpoint)->click();
@@ -410,7 +395,7 @@ TEST(Explanation, TheWorkedCornerIsTheListingsFirstLine)
     // A press runs the lesson through its pick region: the pass it lists
     // then is that one, and the next frame's is the frame's again.
     showListing();
-    openExplanation();
+    showExplanation();
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     const QPoint pointer(view()->width() / 3, view()->height() / 3);
     QTest::mouseClick(view(), Qt::LeftButton, {}, pointer);
@@ -433,7 +418,7 @@ TEST(Explanation, TheWorkedCornerIsTheListingsFirstLine)
 TEST(Explanation, TheFeedbackListingIsRefilledOnlyWhenItChanges)
 {
     showListing();
-    ExplanationPanel* window = openExplanation();
+    ExplanationPanel* window = showExplanation();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     const QString text = explanation();
@@ -469,7 +454,7 @@ TEST(Explanation, ClosedItIsNeitherDrawnNorWorkedOut)
     const std::vector<GLubyte> before = framePixels();
 
     // Show, press, hide: the outline goes with the panel.
-    openExplanation();
+    showExplanation();
     const QPoint at(view()->width() / 2, view()->height() / 2);
     reportOf([&] { QTest::mouseClick(view(), Qt::LeftButton, {}, at); });
     EXPECT_TRUE(f.NextFrame().pickRegion.has_value());

@@ -117,6 +117,27 @@ std::vector<Segment> linesOfFrame()
     return lines;
 }
 
+double distance(QPointF a, QPointF b);
+
+// The green lines of a frame are the curve and its control polygon: an edge
+// of the polygon joins two neighbouring points as they lie on the screen,
+// while a piece of the curve is a few pixels long.
+struct ControlPolygon {
+    std::array<QPointF, ControlPointCount> points;
+    ControlPolygon()
+    {
+        for (int i = 0; i < ControlPointCount; ++i)
+            points[size_t(i)] = pointOnScreen(i);
+    }
+    bool hasEdge(const Segment& s) const
+    {
+        for (size_t i = 0; i + 1 < points.size(); ++i)
+            if (distance(s.a, points[i]) < 0.25 && distance(s.b, points[i + 1]) < 0.25)
+                return true;
+        return false;
+    }
+};
+
 double distance(QPointF a, QPointF b)
 {
     return std::hypot(a.x() - b.x(), a.y() - b.y());
@@ -259,16 +280,11 @@ TEST(NurbsEdit, ThePickablePointsViewIsTheFramesProjectionAndCamera)
             ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
             const auto view = PickablePointsView(model(), lastFrame());
             ASSERT_TRUE(view.has_value());
-            GLdouble projectionMatrix[16], camera[16];
+            GLdouble projectionMatrix[16];
             GLint viewport[4];
             glGetDoublev(GL_PROJECTION_MATRIX, projectionMatrix);
             glGetIntegerv(GL_VIEWPORT, viewport);
-            glMatrixMode(GL_MODELVIEW);
-            glPushMatrix();
-            glLoadIdentity();
-            gluLookAt(model().Eye[0], model().Eye[1], model().Eye[2], 0, 0, 0, 0, 1, 0);
-            glGetDoublev(GL_MODELVIEW_MATRIX, camera);
-            glPopMatrix();
+            const std::array<GLdouble, 16> camera = cameraMatrix();
             glMatrixMode(GL_PROJECTION);
             // GL keeps its matrices in floats.
             for (int i = 0; i < 16; ++i) {
@@ -310,18 +326,9 @@ TEST(NurbsEdit, TheGreenCurveRunsFromPointZeroToPointFifteen)
         if (c.edit)
             c.edit();
         ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
-        std::array<QPointF, 16> points;
-        for (int i = 0; i < 16; ++i)
-            points[size_t(i)] = pointOnScreen(i);
-        // Green lines are the curve and its control polygon; an edge of the
-        // polygon joins two neighbouring points, while a piece of the curve
-        // is a few pixels long.
-        const auto polygonEdge = [&points](const Segment& s) {
-            for (size_t i = 0; i + 1 < points.size(); ++i)
-                if (distance(s.a, points[i]) < 0.25 && distance(s.b, points[i + 1]) < 0.25)
-                    return true;
-            return false;
-        };
+        const ControlPolygon polygon;
+        const auto& points = polygon.points;
+        const auto polygonEdge = [&polygon](const Segment& s) { return polygon.hasEdge(s); };
         const auto isGreen = [](const std::array<GLfloat, 4>& rgba) {
             return rgba[0] < 0.1f && rgba[1] > 0.9f && rgba[2] < 0.1f;
         };
@@ -590,15 +597,8 @@ TEST(NurbsEdit, TheToleranceChosenInThePanelIsTheLongestPieceOfTheGreenCurve)
     pump(LessonSpeechDelayMs + 50);
     ASSERT_NE(explaining(), nullptr);
     LessonArguments* arguments = part<ExplanationPanel>("Erklaerung")->Arguments;
-    std::array<QPointF, 16> points;
-    for (int i = 0; i < 16; ++i)
-        points[size_t(i)] = pointOnScreen(i);
-    const auto polygonEdge = [&points](const Segment& s) {
-        for (size_t i = 0; i + 1 < points.size(); ++i)
-            if (distance(s.a, points[i]) < 0.25 && distance(s.b, points[i + 1]) < 0.25)
-                return true;
-        return false;
-    };
+    const ControlPolygon polygon;
+    const auto polygonEdge = [&polygon](const Segment& s) { return polygon.hasEdge(s); };
     const auto coloured = [](const Segment& s, float r, float g) {
         return std::abs(s.rgba[0] - r) < 0.1f && std::abs(s.rgba[1] - g) < 0.1f && s.rgba[2] < 0.1f;
     };

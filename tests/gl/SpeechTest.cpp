@@ -89,31 +89,7 @@ void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int times 
         QTest::keyClick(form().windowHandle(), k, modifiers);
 }
 
-testing::AssertionResult tabIntoView()
-{
-    TForm1& f = form();
-    f.activateWindow();
-    if (!QTest::qWaitForWindowActive(f.windowHandle()))
-        return testing::AssertionFailure() << "the window did not become active";
-    items("RadioGroup1")->checkedButton()->setFocus(Qt::TabFocusReason);
-    key(Qt::Key_Backtab, Qt::ShiftModifier);
-    if (!view()->hasFocus())
-        return testing::AssertionFailure() << "Shift+Tab did not reach the view";
-    return testing::AssertionSuccess();
-}
-
-class Speech : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!QAccessible::isActive())
-            GTEST_SKIP() << "Qt's accessibility bridge is off: run under tests/with_a11y_bus.sh";
-    }
-    void TearDown() override
-    {
-        items("RadioGroup1")->checkedButton()->setFocus(Qt::TabFocusReason);
-    }
-};
+class Speech : public ScreenReaderTest { };
 
 QString pointSaid(PointEvent event, int point)
 {

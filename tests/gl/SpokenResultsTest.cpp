@@ -76,19 +76,6 @@ void key(Qt::Key k, int times = 1)
         QTest::keyClick(form().windowHandle(), k);
 }
 
-testing::AssertionResult tabIntoView()
-{
-    TForm1& f = form();
-    f.activateWindow();
-    if (!QTest::qWaitForWindowActive(f.windowHandle()))
-        return testing::AssertionFailure() << "the window did not become active";
-    items("RadioGroup1")->checkedButton()->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(f.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
-    if (!view()->hasFocus())
-        return testing::AssertionFailure() << "Shift+Tab did not reach the view";
-    return testing::AssertionSuccess();
-}
-
 // "x -7,00 y 2,00" and Edit2's "x=-7,00     y=2,00" as their two numbers.
 QStringList twoNumbers(const QString& text)
 {
@@ -97,16 +84,11 @@ QStringList twoNumbers(const QString& text)
     return m.hasMatch() ? QStringList{m.captured(1), m.captured(2)} : QStringList{};
 }
 
-class SpokenResults : public testing::Test {
+class SpokenResults : public ScreenReaderTest {
 protected:
-    void SetUp() override
-    {
-        if (!QAccessible::isActive())
-            GTEST_SKIP() << "Qt's accessibility bridge is off: run under tests/with_a11y_bus.sh";
-    }
     void TearDown() override
     {
-        items("RadioGroup1")->checkedButton()->setFocus(Qt::TabFocusReason);
+        ScreenReaderTest::TearDown();
         resetScene();
     }
 };

@@ -11,6 +11,8 @@
 #include <GL/gl.h>
 // Framebuffer objects are OpenGL 3.0; Windows' gl.h stops at 1.1.
 #include <GL/glext.h>
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QByteArray>
@@ -23,6 +25,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -183,6 +186,24 @@ void resetScene()
     while (glGetError() != GL_NO_ERROR) { }
 }
 
+ExplanationPanel* showExplanation(int settleMs)
+{
+    if (!explaining())
+        part<QAction>("Erklaerung1")->trigger();
+    pump(settleMs);
+    return explaining();
+}
+
+void hideExplanation()
+{
+    if (explaining())
+        part<ExplanationPanel>("Erklaerung")->hideAndGiveBack();
+    QElapsedTimer waited;
+    waited.start();
+    while (view()->width() < form().width() && waited.elapsed() < 2000)
+        pump(20);
+}
+
 ListingMemo& showListing()
 {
     resetScene();
@@ -266,6 +287,21 @@ GLfloat writeOnWhite(GLuint base, const char* text, QSize area, double x, double
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     return raster[0] - static_cast<GLfloat>(x);
+}
+
+std::array<GLdouble, 16> cameraMatrix()
+{
+    std::array<GLdouble, 16> camera{};
+    GLint mode = 0;
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    gluLookAt(model().Eye[0], model().Eye[1], model().Eye[2], 0, 0, 0, 0, 1, 0);
+    glGetDoublev(GL_MODELVIEW_MATRIX, camera.data());
+    glPopMatrix();
+    glMatrixMode(GLenum(mode));
+    return camera;
 }
 
 QPointF project(const float world[3], const std::function<void()>& model)
@@ -375,4 +411,31 @@ int main(int argc, char** argv)
     const int result = RUN_ALL_TESTS();
     CheckLeaksWhileDriverIsLoaded();
     return result;
+}
+
+void ScreenReaderTest::SetUp()
+{
+    if (!QAccessible::isActive())
+        GTEST_SKIP() << "Qt's accessibility bridge is off: run under tests/with_a11y_bus.sh";
+}
+
+void ScreenReaderTest::TearDown()
+{
+    items("RadioGroup1")->checkedButton()->setFocus(Qt::TabFocusReason);
+}
+
+testing::AssertionResult tabIntoView()
+{
+    TForm1& f = form();
+    f.activateWindow();
+    if (!QTest::qWaitForWindowActive(f.windowHandle()))
+        return testing::AssertionFailure() << "the window did not become active";
+    items("RadioGroup1")->checkedButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+    if (!view()->hasFocus()) {
+        const QWidget* at = QApplication::focusWidget();
+        return testing::AssertionFailure() << "Shift+Tab from the first control left the focus on "
+                                           << (at ? qPrintable(at->objectName()) : "nothing");
+    }
+    return testing::AssertionSuccess();
 }

@@ -25,10 +25,12 @@
 #include <QWindow>
 #include <array>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <utility>
 #include <vector>
 
+class ExplanationPanel;
 class QMessageBox;
 
 // The tests drive the window through its parts, found by their object names
@@ -88,6 +90,11 @@ std::vector<std::pair<QWidget*, QRect>> controlPlaces(const ControlLayout& layou
 // off, window maximised.
 void resetScene();
 
+// The explanation panel shown by F1 as a user shows it, or null if F1 did
+// not show it; and hidden again, the view given back the panel's width.
+ExplanationPanel* showExplanation(int settleMs = 20);
+void hideExplanation();
+
 // Example 10.3 from a quiet scene, one frame shown and its events handled:
 // the window's listing box holds the listing of that frame.
 ListingMemo& showListing();
@@ -113,6 +120,10 @@ QRect inkBox(QRect area, const std::function<bool(const std::array<GLubyte, 3>&)
 // device pixel over `area` (origin bottom left); the matrices are left as
 // they were. Returns how far the raster position moved along x.
 GLfloat writeOnWhite(GLuint base, const char* text, QSize area, double x, double y);
+
+// The modelview of the camera a frame of `model()` sets: gluLookAt from the
+// eye to the origin, y up. The current matrix mode is left as it was.
+std::array<GLdouble, 16> cameraMatrix();
 
 // Where a world point lands in window coordinates (origin bottom left, device
 // pixels) under the last frame's projection, the camera and `model`.
@@ -144,6 +155,19 @@ struct Hits {
     std::vector<std::pair<double, double>> depths;
 };
 Hits pickAt(QPointF window);
+
+// The tests of what a screen reader is told: Qt's accessibility bridge must
+// be on (tests/with_a11y_bus.sh), and each leaves the keyboard on the first
+// control, away from the view.
+// The keyboard brought to the view as a user brings it: the window active,
+// Shift+Tab from the first control, round the end of the chain.
+testing::AssertionResult tabIntoView();
+
+class ScreenReaderTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
 
 inline bool isColour(const std::array<GLubyte, 3>& p, int r, int g, int b, int tolerance = 40)
 {

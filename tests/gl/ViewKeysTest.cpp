@@ -55,20 +55,6 @@ bool activate()
     return QTest::qWaitForWindowActive(form().windowHandle());
 }
 
-// The window has the keyboard, and the view takes it by Shift+Tab from the
-// first control, round the end of the chain.
-testing::AssertionResult tabIntoView()
-{
-    if (!activate())
-        return testing::AssertionFailure() << "the window did not become active";
-    items("RadioGroup1")->checkedButton()->setFocus(Qt::TabFocusReason);
-    key(Qt::Key_Backtab, Qt::ShiftModifier);
-    if (!view()->hasFocus())
-        return testing::AssertionFailure() << "Shift+Tab from the first control left the focus on "
-                                           << qPrintable(QApplication::focusWidget()->objectName());
-    return testing::AssertionSuccess();
-}
-
 // The arrow keys that take the cursor from where it is to `to`.
 void arrowsTo(QPoint to)
 {
