@@ -106,10 +106,20 @@ LessonArguments::LessonArguments(QWidget* parent)
     : QGroupBox(QStringLiteral("Argumente zum Ausprobieren"), parent)
 {
     setObjectName(QStringLiteral("Argumente"));
-    auto* layout = new QVBoxLayout(this);
+    new QVBoxLayout(this);
+    buildPickRow();
+    buildToleranceRow();
+    buildFeedbackRow();
+    markPick();
+    markTolerance();
+    markFeedback();
+    wire();
+}
+
+void LessonArguments::buildPickRow()
+{
     QHBoxLayout* controls = nullptr;
     const QString bookSides = QStringLiteral("%1 × %1").arg(BookPickSide);
-
     m_pickRow = makeRow(this, "Pickbereich",
                         QStringLiteral("Pickbereich in Pixeln, Breite und Höhe von gluPickMatrix:"),
                         m_pickChanged, controls);
@@ -129,8 +139,12 @@ LessonArguments::LessonArguments(QWidget* parent)
     controls->addWidget(PickHeight);
     controls->addStretch();
     addBookLine(m_pickRow, PickBook, m_pickChanged);
-    layout->addWidget(m_pickRow);
+    layout()->addWidget(m_pickRow);
+}
 
+void LessonArguments::buildToleranceRow()
+{
+    QHBoxLayout* controls = nullptr;
     const QString bookTolerance = QString::number(double(BookSamplingTolerance));
     m_toleranceRow = makeRow(this, "Abtasttoleranz",
                              QStringLiteral("Abtasttoleranz der grünen Kurve in Pixeln "
@@ -145,8 +159,12 @@ LessonArguments::LessonArguments(QWidget* parent)
     controls->addWidget(Tolerance);
     controls->addStretch();
     addBookLine(m_toleranceRow, ToleranceBook, m_toleranceChanged);
-    layout->addWidget(m_toleranceRow);
+    layout()->addWidget(m_toleranceRow);
+}
 
+void LessonArguments::buildFeedbackRow()
+{
+    QHBoxLayout* controls = nullptr;
     const QString bookType = QString::fromLatin1(FeedbackLayoutOf(BookFeedbackType).name);
     m_feedbackRow = makeRow(this, "FeedbackTyp",
                             QStringLiteral("Feedback-Typ, das zweite Argument von "
@@ -155,20 +173,19 @@ LessonArguments::LessonArguments(QWidget* parent)
     FeedbackType = new QComboBox(m_feedbackRow);
     FeedbackType->setObjectName(QStringLiteral("Typ"));
     FeedbackType->setAccessibleName(QStringLiteral("Feedback-Typ"));
-    for (const FeedbackLayout& layout : FeedbackLayouts)
-        FeedbackType->addItem(QString::fromLatin1(layout.name), QVariant::fromValue(layout.type));
+    for (const FeedbackLayout& each : FeedbackLayouts)
+        FeedbackType->addItem(QString::fromLatin1(each.name), QVariant::fromValue(each.type));
     FeedbackType->setCurrentIndex(FeedbackType->findData(QVariant::fromValue(BookFeedbackType)));
     FeedbackBook = makeBookButton(m_feedbackRow, "TypBuchwert", bookType,
                                   QStringLiteral("Feedback-Typ auf den Buchwert ") + bookType);
     controls->addWidget(FeedbackType);
     controls->addStretch();
     addBookLine(m_feedbackRow, FeedbackBook, m_feedbackChanged);
-    layout->addWidget(m_feedbackRow);
+    layout()->addWidget(m_feedbackRow);
+}
 
-    markPick();
-    markTolerance();
-    markFeedback();
-
+void LessonArguments::wire()
+{
     const auto pickChosen = [this] {
         markPick();
         emit pickRegionChosen(PickWidth->value(), PickHeight->value());

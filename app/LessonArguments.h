@@ -56,6 +56,11 @@ signals:
     void feedbackTypeChosen(GLenum type);
 
 private:
+    // Each lesson's row, and what its controls send.
+    void buildPickRow();
+    void buildToleranceRow();
+    void buildFeedbackRow();
+    void wire();
     // The marks of each row after its values changed.
     void markPick();
     void markTolerance();
