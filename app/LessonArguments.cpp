@@ -51,10 +51,14 @@ QWidget* makeRow(QWidget* parent, const char* name, const QString& caption, QLab
     return row;
 }
 
-// The button that brings the book's value back and the row's mark, on a
-// line of their own under the row's controls.
-void addBookLine(QWidget* row, QPushButton* book, QLabel* changedMark)
+// The row's controls on their line, and the button that brings the book's
+// value back with the row's mark on a line of their own under them.
+void fillRow(QWidget* row, QHBoxLayout* controls, std::initializer_list<QWidget*> widgets,
+             QPushButton* book, QLabel* changedMark)
 {
+    for (QWidget* widget : widgets)
+        controls->addWidget(widget);
+    controls->addStretch();
     auto* line = new QHBoxLayout;
     line->addWidget(book);
     line->addWidget(changedMark);
@@ -133,12 +137,8 @@ void LessonArguments::buildPickRow()
     // label before the control's own name, which holds it already.
     auto* widthLabel = new QLabel(QStringLiteral("Breite"), m_pickRow);
     auto* heightLabel = new QLabel(QStringLiteral("Höhe"), m_pickRow);
-    controls->addWidget(widthLabel);
-    controls->addWidget(PickWidth);
-    controls->addWidget(heightLabel);
-    controls->addWidget(PickHeight);
-    controls->addStretch();
-    addBookLine(m_pickRow, PickBook, m_pickChanged);
+    fillRow(m_pickRow, controls, {widthLabel, PickWidth, heightLabel, PickHeight}, PickBook,
+            m_pickChanged);
     layout()->addWidget(m_pickRow);
 }
 
@@ -156,9 +156,7 @@ void LessonArguments::buildToleranceRow()
     ToleranceBook =
         makeBookButton(m_toleranceRow, "ToleranzBuchwert", bookTolerance,
                        QStringLiteral("Abtasttoleranz auf den Buchwert ") + bookTolerance);
-    controls->addWidget(Tolerance);
-    controls->addStretch();
-    addBookLine(m_toleranceRow, ToleranceBook, m_toleranceChanged);
+    fillRow(m_toleranceRow, controls, {Tolerance}, ToleranceBook, m_toleranceChanged);
     layout()->addWidget(m_toleranceRow);
 }
 
@@ -178,9 +176,7 @@ void LessonArguments::buildFeedbackRow()
     FeedbackType->setCurrentIndex(FeedbackType->findData(QVariant::fromValue(BookFeedbackType)));
     FeedbackBook = makeBookButton(m_feedbackRow, "TypBuchwert", bookType,
                                   QStringLiteral("Feedback-Typ auf den Buchwert ") + bookType);
-    controls->addWidget(FeedbackType);
-    controls->addStretch();
-    addBookLine(m_feedbackRow, FeedbackBook, m_feedbackChanged);
+    fillRow(m_feedbackRow, controls, {FeedbackType}, FeedbackBook, m_feedbackChanged);
     layout()->addWidget(m_feedbackRow);
 }
 

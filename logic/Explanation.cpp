@@ -141,20 +141,6 @@ QStringList vertexValueNames(const FeedbackLayout& layout)
 
 } // namespace
 
-QString FeedbackVertexText(const FeedbackLayout& layout)
-{
-    QString text = QStringLiteral("Fenster-x und Fenster-y in Pixeln von links unten");
-    if (layout.depth)
-        text += QStringLiteral(", Tiefe von 0 bis 1");
-    if (layout.w)
-        text += QStringLiteral(", w, die Clipkoordinate, durch die GL geteilt hat");
-    if (layout.colour)
-        text += QStringLiteral(", dann Rot, Grün, Blau und Alpha von 0 bis 1");
-    if (layout.texture)
-        text += QStringLiteral(", dann die Texturkoordinaten s, t, r und q");
-    return text;
-}
-
 QString TupleText(const QStringList& values, const QLocale& locale)
 {
     const QString between =
@@ -831,7 +817,7 @@ QStringList FeedbackExplanation(const DemoModel&, const ExplanationRecord& recor
     lines << QStringLiteral("  glRenderMode(GL_RENDER);  → %1 Werte").arg(count);
     lines << QStringLiteral("%1: jede Ecke sind %2 Werte: %3. Nichts davon erscheint auf dem "
                             "Bildschirm.")
-                 .arg(type, NumberWord(layout.values()), FeedbackVertexText(layout));
+                 .arg(type, NumberWord(layout.values()), FeedbackVertexText(layout, true));
     if (!book) {
         const FeedbackLayout& bookLayout = FeedbackLayoutOf(BookFeedbackType);
         const int more = bookLayout.values() - layout.values();

@@ -133,10 +133,6 @@ std::optional<VertexWalk> FeedbackVertexWalk(const FeedbackAccount& feedback);
 // under the pass's feedback type.
 QStringList VertexWalkLines(const FeedbackAccount& feedback, const QLocale& locale);
 
-// What a vertex of `layout` is, value by value, in a sentence: "Fenster-x
-// und Fenster-y in Pixeln von links unten, Tiefe von 0 bis 1, ...".
-QString FeedbackVertexText(const FeedbackLayout& layout);
-
 // A point or tuple in a sentence, its values already written in `locale`:
 // "(1.5, 2)" where the decimal separator is a point, "(1,5; 2)" where it is
 // a comma, so that the values stay apart.

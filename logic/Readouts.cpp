@@ -141,3 +141,19 @@ QStringList FeedbackListing(const FeedbackTokens& tokens, const QLocale& locale)
     }
     return lines;
 }
+
+QString FeedbackVertexText(const FeedbackLayout& layout, bool explained)
+{
+    QString text = QStringLiteral("Fenster-x und Fenster-y in Pixeln von links unten");
+    if (layout.depth)
+        text += QStringLiteral(", Tiefe von 0 bis 1");
+    if (layout.w)
+        text += explained ? QStringLiteral(", w, die Clipkoordinate, durch die GL geteilt hat")
+                          : QStringLiteral(", w");
+    if (layout.colour)
+        text += explained ? QStringLiteral(", dann Rot, Grün, Blau und Alpha von 0 bis 1")
+                          : QStringLiteral(", dann Rot, Grün, Blau und Alpha");
+    if (layout.texture)
+        text += QStringLiteral(", dann die Texturkoordinaten s, t, r und q");
+    return text;
+}

@@ -58,3 +58,10 @@ QStringList FeedbackListing(const FeedbackTokens& tokens, const QLocale& locale)
 // point.
 QString FeedbackColumns(const FeedbackLayout& layout);
 QString FeedbackPointColumns(const FeedbackLayout& layout);
+
+// What a vertex of `layout` is, value by value, in a sentence: "Fenster-x
+// und Fenster-y in Pixeln von links unten, Tiefe von 0 bis 1, ...". With
+// `explained`, what w is and the colours' range too, as the explanation
+// says it; without, as short as a screen reader's description of the
+// listing wants it.
+QString FeedbackVertexText(const FeedbackLayout& layout, bool explained);

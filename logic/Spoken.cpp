@@ -84,18 +84,9 @@ QString LessonChosenSpoken(const LessonCard* lesson)
 QString ListingDescription(GLenum type)
 {
     const FeedbackLayout& layout = FeedbackLayoutOf(type);
-    QString numbers = QStringLiteral("Fenster-x und Fenster-y in Pixeln von links unten");
-    if (layout.depth)
-        numbers += QStringLiteral(", Tiefe von 0 bis 1");
-    if (layout.w)
-        numbers += QStringLiteral(", w");
-    if (layout.colour)
-        numbers += QStringLiteral(", dann Rot, Grün, Blau und Alpha");
-    if (layout.texture)
-        numbers += QStringLiteral(", dann die Texturkoordinaten s, t, r und q");
     return QStringLiteral("Der Feedback-Puffer, ein Eintrag je Zeile. Eine Vertex-Zeile hat "
                           "%1 Zahlen: %2.")
-        .arg(NumberWord(layout.values()), numbers);
+        .arg(NumberWord(layout.values()), FeedbackVertexText(layout, false));
 }
 
 namespace {
