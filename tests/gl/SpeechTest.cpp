@@ -177,6 +177,11 @@ TEST_F(Speech, TheCrosshairSaysWhatLiesUnderItWithoutAPressOrAFrame)
     TForm1& f = form();
     resetScene();
     lessonItem(Example::Picking)->trigger();
+    // The lesson's name is said a moment after the menu closes: once it has
+    // been, nothing said of the crosshair below comes before it.
+    const QString chosen = LessonChosenSpoken(LessonCardOf(Example::Picking));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return LastAnnounced(view()) == chosen; }, 3000))
+        << qPrintable(LastAnnounced(view()));
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     ASSERT_TRUE(tabIntoView());
     const float cube[3] = {0, 3, 6};
