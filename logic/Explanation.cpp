@@ -393,7 +393,6 @@ QStringList FeedbackGroupLines(const FeedbackTokens& tokens, const QLocale& loca
 {
     const FeedbackLayout& layout = FeedbackLayoutOf(tokens.type);
     const QStringList valueNames = vertexValueNames(layout);
-    const QString columns = FeedbackColumns(layout);
     QStringList lines;
     const auto vertexLines = [&](const FeedbackToken& token) {
         int number = 0;
@@ -413,6 +412,10 @@ QStringList FeedbackGroupLines(const FeedbackTokens& tokens, const QLocale& loca
 
     for (const FeedbackToken& token : tokens.tokens) {
         const QString name = tokenName(token.value);
+        // The header the listing beside the view writes for the token, quoted
+        // below where it has one.
+        const QString listed =
+            inListing(FeedbackListingHeader(token, layout, locale).value_or(QString()));
         const QString head =
             QStringLiteral("%1: %2").arg(valuesAt(token.at, token.at)).arg(c(token.value));
         const GLint operandAt = token.at + 1;
@@ -426,7 +429,7 @@ QStringList FeedbackGroupLines(const FeedbackTokens& tokens, const QLocale& loca
                     QStringLiteral(", %1: Marke %2")
                         .arg(valuesAt(operandAt, operandAt))
                         .arg(n(*token.marker, locale));
-            lines << inListing(QStringLiteral("Passthrough: ") + n(*token.marker, locale));
+            lines << listed;
             break;
         case FeedbackKind::Polygon:
             if (!token.vertexCount) {
@@ -437,13 +440,12 @@ QStringList FeedbackGroupLines(const FeedbackTokens& tokens, const QLocale& loca
                     QStringLiteral(", %1: %2 Ecken")
                         .arg(valuesAt(operandAt, operandAt))
                         .arg(*token.vertexCount);
-            lines << inListing(
-                QStringLiteral("Dreieck - %1 Vertices, %2):").arg(*token.vertexCount).arg(columns));
+            lines << listed;
             vertexLines(token);
             break;
         case FeedbackKind::Point:
             lines << head + QStringLiteral(" = ") + name + QStringLiteral(", ein Punkt");
-            lines << inListing(QStringLiteral("Vertex - (%1):").arg(FeedbackPointColumns(layout)));
+            lines << listed;
             vertexLines(token);
             break;
         case FeedbackKind::Line:
@@ -452,7 +454,7 @@ QStringList FeedbackGroupLines(const FeedbackTokens& tokens, const QLocale& loca
                     (token.kind == FeedbackKind::LineReset
                          ? QStringLiteral(", eine Linie, mit der das Strichmuster neu beginnt")
                          : QStringLiteral(", eine Linie"));
-            lines << inListing(QStringLiteral("Linie - 2 Vertices, %1):").arg(columns));
+            lines << listed;
             vertexLines(token);
             break;
         case FeedbackKind::Skipped:

@@ -76,9 +76,10 @@ QStringList columnGroups(const FeedbackLayout& layout)
         groups << QStringLiteral("strq");
     return groups;
 }
-} // namespace
 
-QString FeedbackColumns(const FeedbackLayout& layout)
+// What a vertex line holds, after a polygon's or line's count: "xyz- und
+// RGBA-Werte".
+QString feedbackColumns(const FeedbackLayout& layout)
 {
     const QStringList groups = columnGroups(layout);
     QString text;
@@ -89,54 +90,51 @@ QString FeedbackColumns(const FeedbackLayout& layout)
     }
     return text + QStringLiteral("Werte");
 }
+} // namespace
 
-QString FeedbackPointColumns(const FeedbackLayout& layout)
+std::optional<QString> FeedbackListingHeader(const FeedbackToken& token,
+                                             const FeedbackLayout& layout, const QLocale& locale)
 {
-    return columnGroups(layout).join(QLatin1Char(' ')).toUpper();
+    switch (token.kind) {
+    case FeedbackKind::PassThrough:
+        if (token.marker)
+            return QStringLiteral("Passthrough: ") + LocaleFixed("%.2f", *token.marker, locale);
+        break;
+    case FeedbackKind::Polygon:
+        if (token.vertexCount)
+            return QStringLiteral("Dreieck - %1 Vertices, %2):")
+                .arg(*token.vertexCount)
+                .arg(feedbackColumns(layout));
+        break;
+    case FeedbackKind::Point:
+        return QStringLiteral("Vertex - (%1):")
+            .arg(columnGroups(layout).join(QLatin1Char(' ')).toUpper());
+    case FeedbackKind::Line:
+    case FeedbackKind::LineReset:
+        return QStringLiteral("Linie - 2 Vertices, %1):").arg(feedbackColumns(layout));
+    case FeedbackKind::Skipped: break;
+    }
+    return std::nullopt;
 }
 
 QStringList FeedbackListing(const FeedbackTokens& tokens, const QLocale& locale)
 {
     const FeedbackLayout& layout = FeedbackLayoutOf(tokens.type);
-    const QString columns = FeedbackColumns(layout);
     QStringList lines;
-    const auto vertexLines = [&](const FeedbackToken& token) {
+    // A token cut short before its marker or count shows nothing.
+    for (const FeedbackToken& token : tokens.tokens) {
+        const std::optional<QString> header = FeedbackListingHeader(token, layout, locale);
+        if (!header)
+            continue;
+        // A marker starts a group of its own.
+        if (token.kind == FeedbackKind::PassThrough)
+            lines << QString();
+        lines << *header;
         for (const FeedbackVertex& vertex : token.vertices) {
             QString line = QStringLiteral("  ");
             for (GLfloat value : vertex.values)
                 line += LocaleFixed("%4.2f ", value, locale);
             lines << line;
-        }
-    };
-
-    // A token cut short before its marker or count shows nothing.
-    for (const FeedbackToken& token : tokens.tokens) {
-        switch (token.kind) {
-        case FeedbackKind::PassThrough:
-            if (token.marker) {
-                lines << QString();
-                lines << QStringLiteral("Passthrough: ") +
-                        LocaleFixed("%.2f", *token.marker, locale);
-            }
-            break;
-        case FeedbackKind::Polygon:
-            if (token.vertexCount) {
-                lines << QStringLiteral("Dreieck - %1 Vertices, %2):")
-                             .arg(*token.vertexCount)
-                             .arg(columns);
-                vertexLines(token);
-            }
-            break;
-        case FeedbackKind::Point:
-            lines << QStringLiteral("Vertex - (%1):").arg(FeedbackPointColumns(layout));
-            vertexLines(token);
-            break;
-        case FeedbackKind::Line:
-        case FeedbackKind::LineReset:
-            lines << QStringLiteral("Linie - 2 Vertices, %1):").arg(columns);
-            vertexLines(token);
-            break;
-        case FeedbackKind::Skipped: break;
         }
     }
     return lines;

@@ -53,11 +53,12 @@ std::optional<QString> DragTo(DemoModel& model, const FrameMeasure& lastFrame, d
 // ("xyz- und RGBA-Werte" for the lesson's GL_3D_COLOR).
 QStringList FeedbackListing(const FeedbackTokens& tokens, const QLocale& locale);
 
-// What a vertex line of `layout` holds, as the listing's headers name it:
-// "xyz- und RGBA-Werte" after a polygon's or line's count, "XYZ RGBA" for a
-// point.
-QString FeedbackColumns(const FeedbackLayout& layout);
-QString FeedbackPointColumns(const FeedbackLayout& layout);
+// The line the listing heads `token` of a buffer of `layout` with, naming
+// what its vertex lines hold ("Dreieck - 3 Vertices, xyz- und RGBA-Werte):",
+// "Vertex - (XYZ RGBA):", "Passthrough: 1,00"); none for a token the listing
+// skips or that the buffer cuts short before its marker or count.
+std::optional<QString> FeedbackListingHeader(const FeedbackToken& token,
+                                             const FeedbackLayout& layout, const QLocale& locale);
 
 // What a vertex of `layout` is, value by value, in a sentence: "Fenster-x
 // und Fenster-y in Pixeln von links unten, Tiefe von 0 bis 1, ...". With
