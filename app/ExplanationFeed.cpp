@@ -30,16 +30,22 @@ ExplanationPanel* ExplanationFeed::shown() const
     return m_panel && m_panel->isVisible() ? m_panel : nullptr;
 }
 
-void ExplanationFeed::keepPress(QPointF at, const HitRecords& hits, GLsizei bufferSize)
+PressAccount ExplanationFeed::pressAccount(QPointF at, const HitRecords& hits, GLsizei bufferSize,
+                                           GLuint captionName) const
 {
     const QSize client = m_frames.clientPixels();
     const FrameMeasure& last = m_frames.lastFrame();
+    return PressAccountFor(m_model, last, at.x(), at.y(), client.width(), client.height(),
+                           bufferSize, PickRegionPixels(m_model.PickWidth, last.PixelRatio),
+                           PickRegionPixels(m_model.PickHeight, last.PixelRatio), captionName,
+                           hits);
+}
+
+void ExplanationFeed::keepPress(QPointF at, const HitRecords& hits, GLsizei bufferSize)
+{
     const LessonCard* card = LessonCardOf(m_model.ExampleCase);
     ExplanationRecord& record = recordOf(m_model.ExampleCase);
-    record.press = PressAccountFor(m_model, last, at.x(), at.y(), client.width(), client.height(),
-                                   bufferSize, PickRegionPixels(m_model.PickWidth, last.PixelRatio),
-                                   PickRegionPixels(m_model.PickHeight, last.PixelRatio),
-                                   card ? card->captionName : 0, hits);
+    record.press = pressAccount(at, hits, bufferSize, card ? card->captionName : 0);
     record.drag.reset();
     explain();
 }
@@ -64,13 +70,9 @@ std::optional<SelectionCall> ExplanationFeed::pressToSelectAgain() const
 void ExplanationFeed::keepPressSelectedAgain(const SelectionCall& press, const HitRecords& hits,
                                              GLsizei bufferSize)
 {
-    const QSize client = m_frames.clientPixels();
-    const FrameMeasure& last = m_frames.lastFrame();
     ExplanationRecord& record = recordOf(Example::Picking);
-    record.press = PressAccountFor(
-        m_model, last, press.pointerX, press.pointerY, client.width(), client.height(), bufferSize,
-        PickRegionPixels(m_model.PickWidth, last.PixelRatio),
-        PickRegionPixels(m_model.PickHeight, last.PixelRatio), press.captionName, hits);
+    record.press =
+        pressAccount({press.pointerX, press.pointerY}, hits, bufferSize, press.captionName);
     record.press->reselected = true;
 }
 

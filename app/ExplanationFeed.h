@@ -69,6 +69,10 @@ public:
 
 private:
     ExplanationRecord& recordOf(Example example) { return m_records[example]; }
+    // The account of a selection at `at` through the model's pick region,
+    // into the last frame's view.
+    PressAccount pressAccount(QPointF at, const HitRecords& hits, GLsizei bufferSize,
+                              GLuint captionName) const;
 
     const DemoModel& m_model;
     const ViewFrames& m_frames;
