@@ -194,30 +194,30 @@ void LessonArguments::wire()
         PickHeight->setValue(BookPickSide);
         pickChosen();
     });
-    connect(Tolerance, &QSpinBox::valueChanged, this, [this](int value) {
+    const auto toleranceChosen = [this] {
         markTolerance();
-        emit samplingToleranceChosen(value);
-    });
-    connect(ToleranceBook, &QPushButton::clicked, this, [this] {
+        emit samplingToleranceChosen(Tolerance->value());
+    };
+    connect(Tolerance, &QSpinBox::valueChanged, this, toleranceChosen);
+    connect(ToleranceBook, &QPushButton::clicked, this, [this, toleranceChosen] {
         {
             const QSignalBlocker quiet(Tolerance);
             Tolerance->setValue(int(BookSamplingTolerance));
         }
-        markTolerance();
-        emit samplingToleranceChosen(Tolerance->value());
+        toleranceChosen();
     });
-    connect(FeedbackType, &QComboBox::currentIndexChanged, this, [this] {
+    const auto feedbackChosen = [this] {
         markFeedback();
         emit feedbackTypeChosen(FeedbackType->currentData().value<GLenum>());
-    });
-    connect(FeedbackBook, &QPushButton::clicked, this, [this] {
+    };
+    connect(FeedbackType, &QComboBox::currentIndexChanged, this, feedbackChosen);
+    connect(FeedbackBook, &QPushButton::clicked, this, [this, feedbackChosen] {
         {
             const QSignalBlocker quiet(FeedbackType);
             FeedbackType->setCurrentIndex(
                 FeedbackType->findData(QVariant::fromValue(BookFeedbackType)));
         }
-        markFeedback();
-        emit feedbackTypeChosen(BookFeedbackType);
+        feedbackChosen();
     });
 }
 
