@@ -275,12 +275,22 @@ private:
             m_form.showNormal();
             m_form.setGeometry(work.x(), work.y(), 1 + pick(work.width()), 1 + pick(work.height()));
             break;
-        default:
-            // The layout never gives the view zero size by itself.
-            ViewOf(m_form)->resize(pick(3) == 0 ? 0 : pick(work.width()),
-                                   pick(3) == 0 ? 0 : pick(work.height()));
-            m_form.FormPaint();
+        default: {
+            // The window keeps the view at its smallest size or larger, and
+            // the layout never gives it zero: the view is squeezed as far as
+            // it lets itself be, and a frame is handed a client area of the
+            // size asked for, zero included, as one drawn just before the
+            // view grew again would have had.
+            const int width = pick(3) == 0 ? 0 : pick(work.width());
+            const int height = pick(3) == 0 ? 0 : pick(work.height());
+            GLView* view = ViewOf(m_form);
+            view->resize(width, height);
+            FrameSnapshot frame = m_form.NextFrame();
+            frame.clientWidth = width;
+            frame.clientHeight = height;
+            view->renderNow([this, &frame] { m_form.RenderFrame(frame); });
             break;
+        }
         }
         QTest::qWait(pick(2) * 30);
     }
