@@ -19,8 +19,6 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFontMetricsF>
-#include <QFrame>
-#include <QGroupBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -158,10 +156,7 @@ TEST(ExplanationPanel, StaysInViewBesideAViewThatKeepsItsControlsAndPicksRight)
     EXPECT_GE(panel->x(), view()->x() + view()->width());
 
     const auto controlsInside = [] {
-        for (QWidget* control : std::initializer_list<QWidget*>{
-                 part<QFrame>("Panel1"), part<QFrame>("Panel2"), part<QFrame>("Panel4"),
-                 part<ListingMemo>("FBText"), part<QGroupBox>("RadioGroup1"),
-                 part<QGroupBox>("RadioGroup2"), part<QGroupBox>("RadioGroup3")}) {
+        for (QWidget* control : controlsOverView()) {
             SCOPED_TRACE(control->objectName().toStdString());
             EXPECT_TRUE(view()->rect().contains(control->geometry()))
                 << control->geometry().x() << "," << control->geometry().y() << " in "

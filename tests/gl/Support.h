@@ -84,6 +84,8 @@ void showNormalWindow();
 // The seven controls lying over the view, each with the place the layout
 // gives it.
 std::vector<std::pair<QWidget*, QRect>> controlPlaces(const ControlLayout& layout);
+// The same seven, without places.
+std::vector<QWidget*> controlsOverView();
 
 // Puts the model and the controls back to a known, quiet state: no example,
 // no movement and the pause switch on, parallel projection, front view, axes
