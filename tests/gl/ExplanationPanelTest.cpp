@@ -192,7 +192,6 @@ TEST(ExplanationPanel, StaysInViewBesideAViewThatKeepsItsControlsAndPicksRight)
 TEST(ExplanationPanel, ExplainsTheLastPressAfterTheFact)
 {
     resetScene();
-    TForm1& f = form();
     ASSERT_EQ(explaining(), nullptr);
     const QPoint pointer = pointerOnTheCube();
 
@@ -224,13 +223,9 @@ TEST(ExplanationPanel, ExplainsTheLastPressAfterTheFact)
                  stillShown = explaining() != nullptr;
              });
     EXPECT_TRUE(stillShown);
-    part<ExplanationPanel>("Erklaerung")->hideAndGiveBack();
-    ASSERT_EQ(explaining(), nullptr);
     // The view has its whole width again, as the next tick would draw it.
-    QElapsedTimer waited;
-    waited.start();
-    while (view()->width() < f.width() && waited.elapsed() < 2000)
-        pump(20);
+    hideExplanation();
+    ASSERT_EQ(explaining(), nullptr);
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     ASSERT_EQ(pointerOnTheCube(), pointer);
 

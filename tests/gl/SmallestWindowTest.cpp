@@ -88,9 +88,7 @@ TEST(WindowSize, TheSmallestWindowKeepsEachLessonsControlsApartAndItsSceneInSigh
         SCOPED_TRACE(c.name);
         resetScene();
         if (c.explaining) {
-            part<QAction>("Erklaerung1")->trigger();
-            pump(50);
-            ASSERT_TRUE(explaining());
+            ASSERT_TRUE(showExplanation(50));
             ASSERT_FALSE(part<ExplanationPanel>("Erklaerung")->isFloating());
         }
         showNormalWindow();
