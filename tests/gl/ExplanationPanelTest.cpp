@@ -295,7 +295,7 @@ TEST(ExplanationPanel, ASelectionSurvivesTheTurningOf103)
 // listing, each on its own, between limits.
 TEST(ExplanationPanel, TheExplanationAndTheListingZoom)
 {
-    showListing();
+    ListingMemo& listing = showListing();
     ExplanationPanel* panel = showExplanation(50);
     ASSERT_NE(panel, nullptr);
     struct Box {
@@ -305,15 +305,13 @@ TEST(ExplanationPanel, TheExplanationAndTheListingZoom)
     };
     const Box boxes[] = {
         {"explanation", panel->Text, panel->Text->Zoom()},
-        {"listing", part<ListingMemo>("FBText"),
-         part<ListingMemo>("FBText")->findChild<TextZoom*>()},
+        {"listing", &listing, listing.findChild<TextZoom*>()},
     };
     const auto pixels = [](QWidget* w) { return QFontInfo(w->font()).pixelSize(); };
     for (const Box& b : boxes) {
         SCOPED_TRACE(b.what);
         ASSERT_NE(b.zoom, nullptr);
-        QWidget* other =
-            b.box == panel->Text ? static_cast<QWidget*>(part<ListingMemo>("FBText")) : panel->Text;
+        QWidget* other = b.box == panel->Text ? static_cast<QWidget*>(&listing) : panel->Text;
         const int otherBefore = pixels(other);
         b.box->setFocus();
         const int base = pixels(b.box);
