@@ -76,7 +76,7 @@ TEST(ControlsOverView, TheCompositorShowsEachLessonsControlsNotTheFrameBelow)
         ASSERT_TRUE(client) << "the window is not in the compositor's picture";
         const qreal ratio = f.devicePixelRatioF();
         int shown = 0;
-        for (const auto& [control, place] : controlPlaces(LayoutForOuterSize(0, 0))) {
+        for (QWidget* control : controlsOverView()) {
             if (!control->isVisible())
                 continue;
             SCOPED_TRACE(control->objectName().toStdString());

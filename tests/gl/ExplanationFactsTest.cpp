@@ -17,7 +17,6 @@
 #include <GL/glu.h>
 #include <QAction>
 #include <QButtonGroup>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>

@@ -19,8 +19,6 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFontMetricsF>
-#include <QFrame>
-#include <QGroupBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -158,10 +156,7 @@ TEST(ExplanationPanel, StaysInViewBesideAViewThatKeepsItsControlsAndPicksRight)
     EXPECT_GE(panel->x(), view()->x() + view()->width());
 
     const auto controlsInside = [] {
-        for (QWidget* control : std::initializer_list<QWidget*>{
-                 part<QFrame>("Panel1"), part<QFrame>("Panel2"), part<QFrame>("Panel4"),
-                 part<ListingMemo>("FBText"), part<QGroupBox>("RadioGroup1"),
-                 part<QGroupBox>("RadioGroup2"), part<QGroupBox>("RadioGroup3")}) {
+        for (QWidget* control : controlsOverView()) {
             SCOPED_TRACE(control->objectName().toStdString());
             EXPECT_TRUE(view()->rect().contains(control->geometry()))
                 << control->geometry().x() << "," << control->geometry().y() << " in "
@@ -197,7 +192,6 @@ TEST(ExplanationPanel, StaysInViewBesideAViewThatKeepsItsControlsAndPicksRight)
 TEST(ExplanationPanel, ExplainsTheLastPressAfterTheFact)
 {
     resetScene();
-    TForm1& f = form();
     ASSERT_EQ(explaining(), nullptr);
     const QPoint pointer = pointerOnTheCube();
 
@@ -229,13 +223,9 @@ TEST(ExplanationPanel, ExplainsTheLastPressAfterTheFact)
                  stillShown = explaining() != nullptr;
              });
     EXPECT_TRUE(stillShown);
-    part<ExplanationPanel>("Erklaerung")->hideAndGiveBack();
-    ASSERT_EQ(explaining(), nullptr);
     // The view has its whole width again, as the next tick would draw it.
-    QElapsedTimer waited;
-    waited.start();
-    while (view()->width() < f.width() && waited.elapsed() < 2000)
-        pump(20);
+    hideExplanation();
+    ASSERT_EQ(explaining(), nullptr);
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     ASSERT_EQ(pointerOnTheCube(), pointer);
 
@@ -305,7 +295,7 @@ TEST(ExplanationPanel, ASelectionSurvivesTheTurningOf103)
 // listing, each on its own, between limits.
 TEST(ExplanationPanel, TheExplanationAndTheListingZoom)
 {
-    showListing();
+    ListingMemo& listing = showListing();
     ExplanationPanel* panel = showExplanation(50);
     ASSERT_NE(panel, nullptr);
     struct Box {
@@ -315,15 +305,13 @@ TEST(ExplanationPanel, TheExplanationAndTheListingZoom)
     };
     const Box boxes[] = {
         {"explanation", panel->Text, panel->Text->Zoom()},
-        {"listing", part<ListingMemo>("FBText"),
-         part<ListingMemo>("FBText")->findChild<TextZoom*>()},
+        {"listing", &listing, listing.findChild<TextZoom*>()},
     };
     const auto pixels = [](QWidget* w) { return QFontInfo(w->font()).pixelSize(); };
     for (const Box& b : boxes) {
         SCOPED_TRACE(b.what);
         ASSERT_NE(b.zoom, nullptr);
-        QWidget* other =
-            b.box == panel->Text ? static_cast<QWidget*>(part<ListingMemo>("FBText")) : panel->Text;
+        QWidget* other = b.box == panel->Text ? static_cast<QWidget*>(&listing) : panel->Text;
         const int otherBefore = pixels(other);
         b.box->setFocus();
         const int base = pixels(b.box);

@@ -271,20 +271,15 @@ TEST(Explanation, ADragInPerspectiveListsTheTwoUnprojectedPoints)
 
     // The line of sight by GL's own matrices of the frame: the projection as
     // GL holds it and the camera, under which the points are drawn.
-    GLdouble projection[16], modelview[16];
+    GLdouble projection[16];
     glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    gluLookAt(model().Eye[0], model().Eye[1], model().Eye[2], 0, 0, 0, 0, 1, 0);
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-    glPopMatrix();
+    const std::array<GLdouble, 16> camera = cameraMatrix();
     const double ratio = view()->devicePixelRatioF();
     const double winX = to.x() * ratio, winY = lastFrame().Viewport[3] - to.y() * ratio;
     for (int depth : {0, 1}) {
         SCOPED_TRACE(depth);
         GLdouble p[3];
-        ASSERT_TRUE(gluUnProject(winX, winY, depth, modelview, projection, lastFrame().Viewport,
+        ASSERT_TRUE(gluUnProject(winX, winY, depth, camera.data(), projection, lastFrame().Viewport,
                                  &p[0], &p[1], &p[2]));
         // The call with this move's window point, and its result as GL's
         // own matrices give it, to the rounding of GL's float matrices.

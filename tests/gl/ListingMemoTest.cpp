@@ -435,23 +435,23 @@ TEST(ListingMemo, TabReachesEveryControlInOrder)
 TEST(ListingMemo, SelectAllAndCopyPutTheListingOnTheClipboardAcrossRefills)
 {
     TForm1& f = form();
-    showListing();
+    ListingMemo& memo = showListing();
     items("RadioGroup3")->checkedButton()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(f.focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(f.focusWidget(), part<ListingMemo>("FBText"));
-    QTest::keyClick(part<ListingMemo>("FBText"), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(part<ListingMemo>("FBText"), Qt::Key_C, Qt::ControlModifier);
-    const QString before = part<ListingMemo>("FBText")->toPlainText();
+    ASSERT_EQ(f.focusWidget(), &memo);
+    QTest::keyClick(&memo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&memo, Qt::Key_C, Qt::ControlModifier);
+    const QString before = memo.toPlainText();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), before);
     EXPECT_EQ(before.split('\n').size(), 11);
 
     // The figure turns under the selection; the box goes on working.
     part<QSpinBox>("Wert1")->setValue(3);
     f.FormPaint();
-    const QString after = part<ListingMemo>("FBText")->toPlainText();
+    const QString after = memo.toPlainText();
     ASSERT_NE(after, before);
-    QTest::keyClick(part<ListingMemo>("FBText"), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(part<ListingMemo>("FBText"), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(&memo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&memo, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), after);
     items("RadioGroup1")->checkedButton()->setFocus();
     // A frame without the example hides the box again.

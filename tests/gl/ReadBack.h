@@ -138,12 +138,13 @@ inline ShownScreen ReadShownScreen(TForm1& form)
 {
     form.Frames().makeCurrent();
     glFinish();
+    GLView* view = ViewOf(form);
     QImage shot;
     if (QGuiApplication::platformName() == QLatin1String("wayland")) {
         const QImage picture = CompositorPicture();
         if (const auto client = ClientAreaInPicture(picture, form)) {
             const qreal ratio = form.devicePixelRatioF();
-            const QPoint at = ViewOf(form)->mapTo(&form, QPoint(0, 0));
+            const QPoint at = view->mapTo(&form, QPoint(0, 0));
             shot = picture.copy(QRect(
                 *client +
                     QPoint(int(std::lround(at.x() * ratio)), int(std::lround(at.y() * ratio))),
@@ -153,7 +154,7 @@ inline ShownScreen ReadShownScreen(TForm1& form)
             // it. Only what the frame shows is compared.
             QPainter blank(&shot);
             for (const QWidget* control :
-                 ViewOf(form)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                 view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 const QRect r = control->geometry();
                 blank.fillRect(
                     QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio),
@@ -161,7 +162,7 @@ inline ShownScreen ReadShownScreen(TForm1& form)
             }
         }
     } else {
-        shot = ViewOf(form)->screen()->grabWindow(ViewOf(form)->winId()).toImage();
+        shot = view->screen()->grabWindow(view->winId()).toImage();
     }
     shot = shot.convertToFormat(QImage::Format_RGB888);
     std::vector<GLubyte> pixels;

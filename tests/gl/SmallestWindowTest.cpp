@@ -15,9 +15,6 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QElapsedTimer>
-#include <QFrame>
-#include <QGroupBox>
-#include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -71,10 +68,9 @@ std::string text(const QRect& r)
 std::vector<QWidget*> shownControls()
 {
     std::vector<QWidget*> shown;
-    for (const char* name :
-         {"Panel1", "Panel2", "Panel4", "FBText", "RadioGroup1", "RadioGroup2", "RadioGroup3"})
-        if (QWidget* w = part<QWidget>(name); w->isVisible())
-            shown.push_back(w);
+    for (QWidget* control : controlsOverView())
+        if (control->isVisible())
+            shown.push_back(control);
     return shown;
 }
 
@@ -92,9 +88,7 @@ TEST(WindowSize, TheSmallestWindowKeepsEachLessonsControlsApartAndItsSceneInSigh
         SCOPED_TRACE(c.name);
         resetScene();
         if (c.explaining) {
-            part<QAction>("Erklaerung1")->trigger();
-            pump(50);
-            ASSERT_TRUE(explaining());
+            ASSERT_TRUE(showExplanation(50));
             ASSERT_FALSE(part<ExplanationPanel>("Erklaerung")->isFloating());
         }
         showNormalWindow();

@@ -218,10 +218,10 @@ TEST_F(SpokenResults, ACarryIsSaidOnceAnIntervalAndEndsWhereEdit2Says)
         std::count_if(said.begin(), said.end(), [&](const Utterance& u) { return u.at < stopped; });
     EXPECT_GE(during, 3);
     // The last word is where the point rests, the numbers Edit2 shows.
-    EXPECT_EQ(twoNumbers(said.back().text), twoNumbers(part<QLineEdit>("Edit2")->text()))
-        << said.back().text.toStdString() << " against "
-        << part<QLineEdit>("Edit2")->text().toStdString();
-    EXPECT_FALSE(twoNumbers(part<QLineEdit>("Edit2")->text()).isEmpty());
+    const QString rests = part<QLineEdit>("Edit2")->text();
+    EXPECT_EQ(twoNumbers(said.back().text), twoNumbers(rests))
+        << said.back().text.toStdString() << " against " << rests.toStdString();
+    EXPECT_FALSE(twoNumbers(rests).isEmpty());
     key(Qt::Key_Escape);
 }
 
@@ -234,23 +234,22 @@ TEST_F(SpokenResults, AltTakesTheMenuBarThoughTheReaderHandsItsKeysBackLate)
     resetScene();
     lessonItem(Example::Picking)->trigger();
     ASSERT_TRUE(tabIntoView());
+    const QMenuBar* bar = part<QMenuBar>("MainMenu1");
     for (int walk = 0; walk < 3; ++walk) {
         SCOPED_TRACE(walk);
         QWidget* had = QApplication::focusWidget();
         ASSERT_EQ(had, view());
         QTest::keyPress(had, Qt::Key_Alt);
         QTest::keyRelease(had, Qt::Key_Alt);
-        ASSERT_NE(part<QMenuBar>("MainMenu1")->activeAction(), nullptr)
-            << "Alt did not take the bar";
+        ASSERT_NE(bar->activeAction(), nullptr) << "Alt did not take the bar";
         for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
             QKeyEvent copy(type, Qt::Key_Alt,
                            type == QEvent::KeyPress ? Qt::AltModifier : Qt::NoModifier);
             QCoreApplication::sendEvent(had, &copy);
         }
         pump(20);
-        EXPECT_NE(part<QMenuBar>("MainMenu1")->activeAction(), nullptr)
-            << "the copies let go of the bar";
-        EXPECT_TRUE(part<QMenuBar>("MainMenu1")->hasFocus());
+        EXPECT_NE(bar->activeAction(), nullptr) << "the copies let go of the bar";
+        EXPECT_TRUE(bar->hasFocus());
         // Escape gives the keyboard back to the view.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         pump(20);

@@ -114,6 +114,14 @@ std::vector<std::pair<QWidget*, QRect>> controlPlaces(const ControlLayout& l)
             {part<QGroupBox>("RadioGroup3"), l.RadioGroup3}};
 }
 
+std::vector<QWidget*> controlsOverView()
+{
+    std::vector<QWidget*> controls;
+    for (const auto& [control, place] : controlPlaces(ControlLayout{}))
+        controls.push_back(control);
+    return controls;
+}
+
 void showNormalWindow()
 {
     TForm1& f = form();

@@ -84,6 +84,8 @@ void showNormalWindow();
 // The seven controls lying over the view, each with the place the layout
 // gives it.
 std::vector<std::pair<QWidget*, QRect>> controlPlaces(const ControlLayout& layout);
+// The same seven, without places.
+std::vector<QWidget*> controlsOverView();
 
 // Puts the model and the controls back to a known, quiet state: no example,
 // no movement and the pause switch on, parallel projection, front view, axes
@@ -156,13 +158,13 @@ struct Hits {
 };
 Hits pickAt(QPointF window);
 
-// The tests of what a screen reader is told: Qt's accessibility bridge must
-// be on (tests/with_a11y_bus.sh), and each leaves the keyboard on the first
-// control, away from the view.
 // The keyboard brought to the view as a user brings it: the window active,
 // Shift+Tab from the first control, round the end of the chain.
 testing::AssertionResult tabIntoView();
 
+// The tests of what a screen reader is told: Qt's accessibility bridge must
+// be on (tests/with_a11y_bus.sh), and each leaves the keyboard on the first
+// control, away from the view.
 class ScreenReaderTest : public testing::Test {
 protected:
     void SetUp() override;
