@@ -592,11 +592,10 @@ TEST(NurbsEdit, CullingChangesNoHitRecordAndNoPixel)
 TEST(NurbsEdit, TheToleranceChosenInThePanelIsTheLongestPieceOfTheGreenCurve)
 {
     showCurves();
-    part<QAction>("Erklaerung1")->trigger();
     // A lesson chosen by a test before is said this long after.
-    pump(LessonSpeechDelayMs + 50);
-    ASSERT_NE(explaining(), nullptr);
-    LessonArguments* arguments = part<ExplanationPanel>("Erklaerung")->Arguments;
+    ExplanationPanel* panel = showExplanation(LessonSpeechDelayMs + 50);
+    ASSERT_NE(panel, nullptr);
+    LessonArguments* arguments = panel->Arguments;
     const ControlPolygon polygon;
     const auto polygonEdge = [&polygon](const Segment& s) { return polygon.hasEdge(s); };
     const auto coloured = [](const Segment& s, float r, float g) {
@@ -628,14 +627,14 @@ TEST(NurbsEdit, TheToleranceChosenInThePanelIsTheLongestPieceOfTheGreenCurve)
         EXPECT_LE(longest, tolerance + 0.5);
         green.push_back(greenPieces);
         red.push_back(redPieces);
-        const QString said = LastAnnounced(part<ExplanationPanel>("Erklaerung"));
+        const QString said = LastAnnounced(panel);
         const QString pieces = QStringLiteral("grüne Kurve aus %1 Strecken, rote aus %2")
                                    .arg(greenPieces)
                                    .arg(redPieces);
         EXPECT_TRUE(said.startsWith(QStringLiteral("Abtasttoleranz %1 Pixel").arg(tolerance)))
             << said.toStdString();
         EXPECT_TRUE(said.contains(pieces)) << said.toStdString();
-        const QString text = part<ExplanationPanel>("Erklaerung")->Text->toPlainText();
+        const QString text = panel->Text->toPlainText();
         EXPECT_TRUE(
             text.contains(QStringLiteral("  gluNurbsProperty(Nurb2, GLU_SAMPLING_TOLERANCE, %1);")
                               .arg(tolerance)));
