@@ -195,10 +195,9 @@ TEST(Feedback, EachFeedbackTypeListsWhatGLWritesOfAVertex)
                          << layout.name << ", " << (projection == 0 ? "perspective" : "parallel"));
             showFeedback(0);
             items("RadioGroup2")->button(projection)->click();
-            part<QAction>("Erklaerung1")->trigger();
-            pump(50);
-            ASSERT_NE(explaining(), nullptr);
-            LessonArguments* arguments = part<ExplanationPanel>("Erklaerung")->Arguments;
+            ExplanationPanel* panel = showExplanation(50);
+            ASSERT_NE(panel, nullptr);
+            LessonArguments* arguments = panel->Arguments;
             if (c.type == BookFeedbackType)
                 arguments->FeedbackBook->click();
             else
@@ -249,7 +248,7 @@ TEST(Feedback, EachFeedbackTypeListsWhatGLWritesOfAVertex)
                 << part<ListingMemo>("FBText")->accessibleDescription().toStdString();
 
             // The worked corner ends with this very line.
-            const QString text = part<ExplanationPanel>("Erklaerung")->Text->toPlainText();
+            const QString text = panel->Text->toPlainText();
             const qsizetype from = text.indexOf(listed) + listed.size();
             ASSERT_GE(from, listed.size()) << text.toStdString();
             const auto worked =
@@ -264,7 +263,7 @@ TEST(Feedback, EachFeedbackTypeListsWhatGLWritesOfAVertex)
             // Two markers of two values, the triangle's token, count and
             // corners, the line's token and ends.
             const int values = 2 * 2 + 2 + 3 * n + 1 + 2 * n;
-            const QString said = LastAnnounced(part<ExplanationPanel>("Erklaerung"));
+            const QString said = LastAnnounced(panel);
             EXPECT_TRUE(said.startsWith(QString::fromLatin1(layout.name))) << said.toStdString();
             EXPECT_TRUE(said.contains(
                 QStringLiteral(": %1 Werte je Ecke, %2 Werte im Puffer").arg(n).arg(values)))

@@ -117,7 +117,10 @@ std::vector<Segment> linesOfFrame()
     return lines;
 }
 
-double distance(QPointF a, QPointF b);
+double distance(QPointF a, QPointF b)
+{
+    return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
 
 // The green lines of a frame are the curve and its control polygon: an edge
 // of the polygon joins two neighbouring points as they lie on the screen,
@@ -137,11 +140,6 @@ struct ControlPolygon {
         return false;
     }
 };
-
-double distance(QPointF a, QPointF b)
-{
-    return std::hypot(a.x() - b.x(), a.y() - b.y());
-}
 
 } // namespace
 
@@ -328,14 +326,13 @@ TEST(NurbsEdit, TheGreenCurveRunsFromPointZeroToPointFifteen)
         ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
         const ControlPolygon polygon;
         const auto& points = polygon.points;
-        const auto polygonEdge = [&polygon](const Segment& s) { return polygon.hasEdge(s); };
         const auto isGreen = [](const std::array<GLfloat, 4>& rgba) {
             return rgba[0] < 0.1f && rgba[1] > 0.9f && rgba[2] < 0.1f;
         };
         double fromFirst = HUGE_VAL, fromLast = HUGE_VAL;
         int curveSegments = 0;
         for (const Segment& s : linesOfFrame()) {
-            if (!isGreen(s.rgba) || polygonEdge(s))
+            if (!isGreen(s.rgba) || polygon.hasEdge(s))
                 continue;
             ++curveSegments;
             for (QPointF end : {s.a, s.b}) {
@@ -592,13 +589,11 @@ TEST(NurbsEdit, CullingChangesNoHitRecordAndNoPixel)
 TEST(NurbsEdit, TheToleranceChosenInThePanelIsTheLongestPieceOfTheGreenCurve)
 {
     showCurves();
-    part<QAction>("Erklaerung1")->trigger();
     // A lesson chosen by a test before is said this long after.
-    pump(LessonSpeechDelayMs + 50);
-    ASSERT_NE(explaining(), nullptr);
-    LessonArguments* arguments = part<ExplanationPanel>("Erklaerung")->Arguments;
+    ExplanationPanel* panel = showExplanation(LessonSpeechDelayMs + 50);
+    ASSERT_NE(panel, nullptr);
+    LessonArguments* arguments = panel->Arguments;
     const ControlPolygon polygon;
-    const auto polygonEdge = [&polygon](const Segment& s) { return polygon.hasEdge(s); };
     const auto coloured = [](const Segment& s, float r, float g) {
         return std::abs(s.rgba[0] - r) < 0.1f && std::abs(s.rgba[1] - g) < 0.1f && s.rgba[2] < 0.1f;
     };
@@ -616,7 +611,7 @@ TEST(NurbsEdit, TheToleranceChosenInThePanelIsTheLongestPieceOfTheGreenCurve)
         int greenPieces = 0, redPieces = 0;
         double longest = 0.0;
         for (const Segment& s : linesOfFrame()) {
-            if (polygonEdge(s))
+            if (polygon.hasEdge(s))
                 continue;
             if (coloured(s, 0, 1)) {
                 ++greenPieces;
@@ -628,14 +623,14 @@ TEST(NurbsEdit, TheToleranceChosenInThePanelIsTheLongestPieceOfTheGreenCurve)
         EXPECT_LE(longest, tolerance + 0.5);
         green.push_back(greenPieces);
         red.push_back(redPieces);
-        const QString said = LastAnnounced(part<ExplanationPanel>("Erklaerung"));
+        const QString said = LastAnnounced(panel);
         const QString pieces = QStringLiteral("grüne Kurve aus %1 Strecken, rote aus %2")
                                    .arg(greenPieces)
                                    .arg(redPieces);
         EXPECT_TRUE(said.startsWith(QStringLiteral("Abtasttoleranz %1 Pixel").arg(tolerance)))
             << said.toStdString();
         EXPECT_TRUE(said.contains(pieces)) << said.toStdString();
-        const QString text = part<ExplanationPanel>("Erklaerung")->Text->toPlainText();
+        const QString text = panel->Text->toPlainText();
         EXPECT_TRUE(
             text.contains(QStringLiteral("  gluNurbsProperty(Nurb2, GLU_SAMPLING_TOLERANCE, %1);")
                               .arg(tolerance)));

@@ -197,8 +197,8 @@ TEST(Picking, TheRegionChosenInThePanelDecidesWhatThePressAtTheTorussHoleHits)
     showPicking();
     // Docked first, so that the press sees the view the changes see. A
     // lesson chosen by a test before is said this long after.
-    part<QAction>("Erklaerung1")->trigger();
-    pump(LessonSpeechDelayMs + 50);
+    ExplanationPanel* panel = showExplanation(LessonSpeechDelayMs + 50);
+    ASSERT_NE(panel, nullptr);
     ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     const float hole[3] = {5, 3, 6};
     const float holeEdge[3] = {5 + 1.2f, 3, 6};
@@ -215,7 +215,7 @@ TEST(Picking, TheRegionChosenInThePanelDecidesWhatThePressAtTheTorussHoleHits)
     // The book's region lies inside the hole.
     EXPECT_TRUE(report->startsWith(QStringLiteral("Hits= 0"))) << report->toStdString();
 
-    LessonArguments* arguments = part<ExplanationPanel>("Erklaerung")->Arguments;
+    LessonArguments* arguments = panel->Arguments;
     struct Case {
         int width, height;
         GLint hits;
@@ -242,8 +242,8 @@ TEST(Picking, TheRegionChosenInThePanelDecidesWhatThePressAtTheTorussHoleHits)
         EXPECT_FALSE(box) << "a change is no press: no report";
         EXPECT_EQ(model().PickWidth, c.width);
         EXPECT_EQ(model().PickHeight, c.height);
-        EXPECT_EQ(LastAnnounced(part<ExplanationPanel>("Erklaerung")), c.spoken);
-        const QString text = part<ExplanationPanel>("Erklaerung")->Text->toPlainText();
+        EXPECT_EQ(LastAnnounced(panel), c.spoken);
+        const QString text = panel->Text->toPlainText();
         EXPECT_TRUE(text.contains(QStringLiteral("  glRenderMode(GL_RENDER);  → %1").arg(c.hits)))
             << text.toStdString();
         EXPECT_EQ(text.contains(QStringLiteral("Name 3: Torus")), c.hits == 1);

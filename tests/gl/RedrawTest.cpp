@@ -26,9 +26,8 @@ namespace {
 ShownScreen shown()
 {
     ShownScreen screen = ReadShownScreen(form());
-    EXPECT_EQ(screen.pixels.size(),
-              size_t(frames().clientPixels().width()) * size_t(frames().clientPixels().height()) *
-                  3)
+    const QSize client = frames().clientPixels();
+    EXPECT_EQ(screen.pixels.size(), size_t(client.width()) * size_t(client.height()) * 3)
         << "no picture of the view as the screen shows it";
     return screen;
 }

@@ -42,18 +42,19 @@ Buffer join(std::initializer_list<Buffer> parts)
     return all;
 }
 
-Lines listing(const GLfloat* values, GLint count, const QLocale& locale = english)
+// The listing of a buffer GL wrote under `type`, the lesson's by default.
+Lines listing(const GLfloat* values, GLint count, const QLocale& locale = english,
+              GLenum type = GL_3D_COLOR)
 {
     Lines lines;
-    for (const QString& line :
-         FeedbackListing(ParseFeedbackTokens(values, count, GL_3D_COLOR), locale))
+    for (const QString& line : FeedbackListing(ParseFeedbackTokens(values, count, type), locale))
         lines.push_back(line.toStdString());
     return lines;
 }
 
-Lines listing(const Buffer& buffer, const QLocale& locale = english)
+Lines listing(const Buffer& buffer, const QLocale& locale = english, GLenum type = GL_3D_COLOR)
 {
-    return listing(buffer.data(), static_cast<GLint>(buffer.size()), locale);
+    return listing(buffer.data(), static_cast<GLint>(buffer.size()), locale, type);
 }
 
 std::string withComma(std::string s)
@@ -229,12 +230,8 @@ TEST(FeedbackListing, EachFeedbackTypeNamesAndListsItsValues)
         for (int k = 1; k <= FeedbackLayoutOf(c.type).values(); ++k)
             v.push_back(GLfloat(k));
         const Buffer buffer = join({{kPolygon, 1}, v, {kPoint}, v, {kLine}, v, v});
-        Lines lines;
-        for (const QString& line : FeedbackListing(
-                 ParseFeedbackTokens(buffer.data(), GLint(buffer.size()), c.type), english))
-            lines.push_back(line.toStdString());
         const std::string columns = c.columns;
-        EXPECT_EQ(lines,
+        EXPECT_EQ(listing(buffer, english, c.type),
                   (Lines{"Dreieck - 1 Vertices, " + columns + "):", c.vertex, c.point, c.vertex,
                          "Linie - 2 Vertices, " + columns + "):", c.vertex, c.vertex}));
     }

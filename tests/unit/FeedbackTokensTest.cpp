@@ -35,11 +35,6 @@ Buffer join(std::initializer_list<Buffer> parts)
     return all;
 }
 
-Buffer values(const Values& v)
-{
-    return v;
-}
-
 FeedbackToken marker(GLint at, GLfloat value)
 {
     FeedbackToken t;
@@ -105,24 +100,19 @@ TEST(FeedbackTokens, ParsedAsFarAsTheCountReaches)
     };
     const Case cases[] = {
         {"the lesson's markers, triangle and line",
-         join({{kPassThrough, 1, kPolygon, 3},
-               values(red),
-               values(blue),
-               values(red),
-               {kPassThrough, 2, kLine},
-               values(blue),
-               values(red)}),
+         join(
+             {{kPassThrough, 1, kPolygon, 3}, red, blue, red, {kPassThrough, 2, kLine}, blue, red}),
          {marker(0, 1), drawn(K::Polygon, kPolygon, 2, 3, {red, blue, red}), marker(25, 2),
           drawn(K::Line, kLine, 27, 2, {blue, red})},
          false},
         {"a point and a line that resets the stipple",
-         join({{kPoint}, values(red), {kLineReset}, values(blue), values(blue)}),
+         join({{kPoint}, red, {kLineReset}, blue, blue}),
          {drawn(K::Point, kPoint, 0, 1, {red}),
           drawn(K::LineReset, kLineReset, 8, 2, {blue, blue})},
          false},
         {"an empty buffer", {}, {}, false},
         {"a buffer ending inside a polygon's second vertex",
-         join({{kPassThrough, 1, kPolygon, 3}, values(red), {1, 2, 3}}),
+         join({{kPassThrough, 1, kPolygon, 3}, red, {1, 2, 3}}),
          {marker(0, 1), drawn(K::Polygon, kPolygon, 2, 3, {red}, true)},
          true},
         {"a polygon without its count",
@@ -139,7 +129,7 @@ TEST(FeedbackTokens, ParsedAsFarAsTheCountReaches)
          }()},
          true},
         {"a line with one vertex",
-         join({{kLine}, values(red)}),
+         join({{kLine}, red}),
          {drawn(K::Line, kLine, 0, 2, {red}, true)},
          true},
         {"a point cut in its vertex",
@@ -154,7 +144,7 @@ TEST(FeedbackTokens, ParsedAsFarAsTheCountReaches)
          {skipped(0, 5), skipped(1, kBitmap), skipped(2, 1793.5f), marker(3, 8)},
          false},
         {"a count rounded to the nearest integer",
-         join({{kPolygon, 2.6f}, values(red), values(red), values(red)}),
+         join({{kPolygon, 2.6f}, red, red, red}),
          {drawn(K::Polygon, kPolygon, 0, 3, {red, red, red})},
          false},
         // No vertices follow a count of zero or less: the next value is a token.
@@ -167,7 +157,7 @@ TEST(FeedbackTokens, ParsedAsFarAsTheCountReaches)
          {drawn(K::Polygon, kPolygon, 0, 0, {}), marker(2, 1)},
          false},
         {"a polygon claiming a million vertices",
-         join({{kPolygon, 1e6f}, values(blue)}),
+         join({{kPolygon, 1e6f}, blue}),
          {drawn(K::Polygon, kPolygon, 0, 1000000, {blue}, true)},
          true},
     };
