@@ -593,6 +593,9 @@ TEST(NurbsEdit, TheToleranceChosenInThePanelIsTheLongestPieceOfTheGreenCurve)
     ExplanationPanel* panel = showExplanation(LessonSpeechDelayMs + 50);
     ASSERT_NE(panel, nullptr);
     LessonArguments* arguments = panel->Arguments;
+    // The polygon's edges on the screen as the view beside the docked panel
+    // draws them, in a frame of the narrower view.
+    ASSERT_EQ(renderFrame(), GLenum(GL_NO_ERROR));
     const ControlPolygon polygon;
     const auto coloured = [](const Segment& s, float r, float g) {
         return std::abs(s.rgba[0] - r) < 0.1f && std::abs(s.rgba[1] - g) < 0.1f && s.rgba[2] < 0.1f;
